@@ -1,0 +1,11 @@
+# Every library comes from a Debian package; ./farm installs the packages listed there.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(GMPXX REQUIRED IMPORTED_TARGET gmpxx)
+find_package(fmt REQUIRED)
+find_package(spdlog REQUIRED)
+find_package(CLI11 REQUIRED)
+find_package(GTest REQUIRED)
+if(IDLEFARM_BENCHMARKS)
+    find_package(benchmark REQUIRED)
+endif()
+include(GoogleTest)

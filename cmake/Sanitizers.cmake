@@ -1,0 +1,7 @@
+if(IDLEFARM_SANITIZE)
+    add_compile_options(-fsanitize=${IDLEFARM_SANITIZE} -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=${IDLEFARM_SANITIZE})
+    if(IDLEFARM_SANITIZE MATCHES "undefined")
+        add_compile_options(-fno-sanitize-recover=undefined)
+    endif()
+endif()
