@@ -1,5 +1,6 @@
 # Every library comes from a Debian package; ./farm installs the packages listed there.
 find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
 pkg_check_modules(GMPXX REQUIRED IMPORTED_TARGET gmpxx)
 find_package(fmt REQUIRED)
 find_package(spdlog REQUIRED)

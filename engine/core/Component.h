@@ -1,0 +1,90 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Handle.h"
+#include "engine/tasks/Cancellation.h"
+#include "engine/tasks/Task.h"
+
+namespace engine {
+
+class GameObject;
+class Scene;
+class Transform;
+
+// A piece of behaviour on a scene object. The scene calls, in this order over its life:
+//   Awake      once, when the object is first active (after the whole template or scene is built);
+//   OnEnable   each time it becomes active and enabled;
+//   Start      once, before its first Update; a component created during a frame starts in the next one;
+//   Update     every frame while active and enabled, in creation order;
+//   OnDisable  each time it stops being active and enabled, and before OnDestroy;
+//   OnDestroy  once, at the end of the frame in which it (or its object) was destroyed, if it was awoken.
+// The application's focus, pause and quit notifications reach every awoken component of an active object.
+class Component {
+public:
+    Component() = default;
+    virtual ~Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    GameObject& gameObject() const { return *owner; }
+    Transform& transform() const;
+    Scene& scene() const;
+
+    bool enabled() const { return enabledSelf; }
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+    // True from the moment Destroy is called on it or its object.
+    bool IsDestroyed() const { return destroyed; }
+
+    template <typename T>
+    T* GetComponent() const;
+
+    template <typename T = Component>
+    Handle<T> GetHandle() {
+        return Handle<T>(dynamic_cast<T*>(this), liveness);
+    }
+    // Fires when this component is destroyed; routines pass it to every wait.
+    CancellationToken DestroyToken() const { return destroySource.Token(); }
+
+    // Starts `routine(token)`, a function returning Task<>, on this component: it runs at once up to its
+    // first wait and ends, at its next resumption at the latest, when the component is destroyed, provided it
+    // passes the token to its waits. The callable is kept alive as long as the routine runs.
+    template <typename Routine>
+    void StartRoutine(Routine routine) {
+        RunRoutine(std::move(routine), DestroyToken()).Forget();
+    }
+
+protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+
+private:
+    friend class Scene;
+    friend class GameObject;
+
+    template <typename Routine>
+    static Task<> RunRoutine(Routine routine, CancellationToken token) {
+        co_await routine(token);
+    }
+
+    GameObject* owner = nullptr;
+    bool enabledSelf = true;
+    bool awaitingBuild = false;  // added while a template or scene is being built; woken when it is complete
+    bool awoken = false;
+    bool enableCalled = false;  // OnEnable ran and OnDisable has not yet
+    bool started = false;
+    bool destroyed = false;
+    bool destroyCalled = false;
+    std::shared_ptr<Liveness> liveness = std::make_shared<Liveness>();
+    CancellationSource destroySource;
+};
+
+}  // namespace engine

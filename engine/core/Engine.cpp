@@ -1,0 +1,125 @@
+#include "engine/core/Engine.h"
+
+#include <cassert>
+
+#include "engine/core/Time.h"
+#include "engine/platform/Input.h"
+
+namespace engine {
+
+namespace {
+Engine* currentEngine = nullptr;
+}
+
+Engine::Engine(Platform& platform, Options options)
+    : backend(&platform), taskScheduler(options.scheduler), activeScene(std::make_unique<Scene>()) {
+    assert(!currentEngine && "one engine at a time");
+    currentEngine = this;
+    activeScene->MakeCurrent();
+    Time::Reset();
+    Input::Reset();
+}
+
+Engine::~Engine() {
+    activeScene.reset();
+    taskScheduler.Shutdown();
+    systems.clear();
+    currentEngine = nullptr;
+}
+
+Engine& Engine::Current() {
+    assert(currentEngine && "no engine is running");
+    return *currentEngine;
+}
+
+bool Engine::Exists() {
+    return currentEngine != nullptr;
+}
+
+void Engine::RunFrame() {
+    if (!running) return;
+    inFrame = true;
+    Time::BeginFrame(backend->FrameTime(frameRate));
+    taskScheduler.BeginFrame(Time::frameCount());
+    DeliverEvents();
+    RunFixedSteps();
+    taskScheduler.RunUpdateStep();
+    activeScene->RunStarts();
+    activeScene->RunUpdates();
+    taskScheduler.RunFrameWaits(Time::deltaTime());
+    for (auto& system : systems) system->LateFrame(Time::deltaTime());
+    activeScene->DestroyPending();
+    LoadPendingScene();
+    for (auto& system : systems) system->Draw();
+    backend->Present();
+    inFrame = false;
+    if (quitRequested) FinishQuit();
+}
+
+std::int64_t Engine::Run(std::int64_t frames) {
+    std::int64_t ran = 0;
+    while (running && ran < frames) {
+        RunFrame();
+        ++ran;
+    }
+    return ran;
+}
+
+void Engine::DeliverEvents() {
+    events.clear();
+    backend->PollEvents(Time::frameCount(), Input::Current(), events);
+    for (const auto& event : events) {
+        switch (event.type) {
+            case ApplicationEvent::Type::Focus:
+                focused = event.value;
+                activeScene->NotifyFocus(event.value);
+                break;
+            case ApplicationEvent::Type::Pause:
+                paused = event.value;
+                activeScene->NotifyPause(event.value);
+                break;
+            case ApplicationEvent::Type::Quit:
+                Quit();
+                break;
+        }
+    }
+}
+
+void Engine::RunFixedSteps() {
+    physicsAccumulator += Time::deltaTime();
+    while (physicsAccumulator >= Time::fixedDeltaTime) {
+        physicsAccumulator -= Time::fixedDeltaTime;
+        for (auto& system : systems) system->FixedStep(Time::fixedDeltaTime);
+        taskScheduler.RunPhysicsWaits();
+    }
+}
+
+void Engine::RegisterScene(std::string name, std::function<void(Scene&)> build) {
+    sceneBuilders[std::move(name)] = std::move(build);
+}
+
+bool Engine::LoadScene(std::string_view name) {
+    if (!sceneBuilders.contains(name)) return false;
+    pendingScene = std::string(name);
+    if (!inFrame) LoadPendingScene();
+    return true;
+}
+
+void Engine::LoadPendingScene() {
+    if (!pendingScene) return;
+    auto builder = sceneBuilders.find(*pendingScene);
+    pendingScene.reset();
+    activeScene->Clear();
+    for (auto& system : systems) system->OnSceneCleared();
+    Scene& scene = *activeScene;
+    scene.Build([&] { builder->second(scene); });
+}
+
+void Engine::FinishQuit() {
+    activeScene->NotifyQuit();
+    activeScene->Clear();
+    for (auto& system : systems) system->OnSceneCleared();
+    running = false;
+}
+
+}  // namespace engine

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Scene.h"
+#include "engine/core/System.h"
+#include "engine/platform/Platform.h"
+#include "engine/tasks/Scheduler.h"
+
+namespace engine {
+
+// The frame loop. Every frame, in this order: time; platform events and input (focus, pause and quit reach
+// the components); fixed physics steps of 0.02 s of game time with their waits; the update step
+// (continuations queued for the main loop, pending Start calls, then every Update in creation order); frame
+// waits and routines; late systems (tweens); end-of-frame destruction and scene loading; drawing.
+class Engine {
+public:
+    struct Options {
+        Scheduler::Options scheduler;
+    };
+
+    explicit Engine(Platform& platform, Options options);
+    explicit Engine(Platform& platform) : Engine(platform, Options{}) {}
+    ~Engine();  // clears the scene, then ends every wait
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static bool Exists();
+
+    Scene& scene() { return *activeScene; }
+    Scheduler& scheduler() { return taskScheduler; }
+    Platform& platform() { return *backend; }
+
+    // The system of this type, made on first use.
+    template <typename T>
+    T& GetSystem();
+
+    void RunFrame();
+    // Runs frames until the application has quit or `frames` have run; returns how many ran.
+    std::int64_t Run(std::int64_t frames);
+    bool IsRunning() const { return running; }
+
+    // Quits the way an application quits, at the end of this frame: OnApplicationQuit reaches every
+    // component, then the scene is cleared and the loop stops.
+    void Quit() { quitRequested = true; }
+    int targetFrameRate() const { return frameRate; }
+    void SetTargetFrameRate(int framesPerSecond) { frameRate = framesPerSecond; }
+    bool isFocused() const { return focused; }
+    bool isPaused() const { return paused; }
+
+    // Scenes by name. Loading clears the current scene and builds the named one, at the end of the running
+    // frame, or at once between frames. Returns false for an unknown name.
+    void RegisterScene(std::string name, std::function<void(Scene&)> build);
+    bool LoadScene(std::string_view name);
+
+private:
+    void DeliverEvents();
+    void RunFixedSteps();
+    void LoadPendingScene();
+    void FinishQuit();
+
+    Platform* backend;
+    Scheduler taskScheduler;
+    std::vector<std::unique_ptr<System>> systems;
+    std::unique_ptr<Scene> activeScene;
+    std::map<std::string, std::function<void(Scene&)>, std::less<>> sceneBuilders;
+    std::optional<std::string> pendingScene;
+    std::vector<ApplicationEvent> events;
+    double physicsAccumulator = 0;
+    int frameRate = -1;  // none asked for: the backend's own pace
+    bool running = true;
+    bool inFrame = false;
+    bool quitRequested = false;
+    bool focused = true;
+    bool paused = false;
+};
+
+template <typename T>
+T& Engine::GetSystem() {
+    for (auto& system : systems) {
+        if (auto* found = dynamic_cast<T*>(system.get())) return *found;
+    }
+    auto made = std::make_unique<T>();
+    T& added = *made;
+    systems.push_back(std::move(made));
+    return added;
+}
+
+// The application as components see it (after the engine this game was designed for).
+class Application {
+public:
+    static void SetTargetFrameRate(int framesPerSecond) {
+        Engine::Current().SetTargetFrameRate(framesPerSecond);
+    }
+    static int targetFrameRate() { return Engine::Current().targetFrameRate(); }
+    static void Quit() { Engine::Current().Quit(); }
+    static bool isFocused() { return Engine::Current().isFocused(); }
+};
+
+}  // namespace engine

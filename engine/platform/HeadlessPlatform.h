@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "engine/math/Vector.h"
+#include "engine/platform/Platform.h"
+
+namespace engine {
+
+// No window: a fixed frame time and a script of input and application events, keyed by the frame at which
+// they happen (the engine's frame count during that frame, from 1). Frames run as fast as the machine allows.
+class HeadlessPlatform : public Platform {
+public:
+    explicit HeadlessPlatform(float frameTime = 1.0f / 60.0f) : frameTime(frameTime) {}
+
+    void SetFrameTime(float seconds) { frameTime = seconds; }
+
+    // Script. A press is held for one frame; a hold from `first` to `last` frame, both included.
+    void PressKey(std::int64_t frame, Key key);
+    void HoldKey(Key key, std::int64_t first, std::int64_t last);
+    // One finger on the screen at `position` (pixels) from `first` to `last` frame, both included.
+    void HoldTouch(Vector2 position, std::int64_t first, std::int64_t last);
+    void SetFocus(std::int64_t frame, bool focused);
+    void SetPause(std::int64_t frame, bool paused);
+    void RequestQuit(std::int64_t frame);
+
+    void PollEvents(std::int64_t frame, Input::State& input, std::vector<ApplicationEvent>& events) override;
+    float FrameTime(int) override { return frameTime; }
+
+private:
+    struct Step {
+        std::vector<Key> keysDown;
+        std::vector<Key> keysUp;
+        std::vector<ApplicationEvent> events;
+        bool touchBegins = false;
+        bool touchEnds = false;
+        Vector2 touchPosition;
+    };
+    void ApplyTouch(Input::State& input, const Step& step);
+
+    float frameTime;
+    std::map<std::int64_t, Step> script;
+};
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#include <exception>
+#include <string>
+
+#include "engine/services/Log.h"
+#include "engine/tasks/OperationCanceled.h"
+#include "engine/tasks/Task.h"
+
+namespace engine::detail {
+
+void ReportForgottenFailure(std::exception_ptr failure) noexcept {
+    if (!failure) return;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const OperationCanceled&) {
+    } catch (const std::exception& error) {
+        Log::Error(std::string("a task nobody awaits failed: ") + error.what());
+    } catch (...) {
+        Log::Error("a task nobody awaits failed with an unknown error");
+    }
+}
+
+}  // namespace engine::detail

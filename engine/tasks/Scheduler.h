@@ -1,0 +1,115 @@
+#pragma once
+
+#include <atomic>
+#include <coroutine>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "engine/tasks/Cancellation.h"
+#include "engine/tasks/WorkerPool.h"
+
+namespace engine {
+
+// A suspended coroutine and how to tell it, when it resumes, whether its wait was cancelled.
+struct Waiter {
+    std::coroutine_handle<> coroutine;
+    CancellationToken token;
+    bool* canceled = nullptr;  // lives in the suspended awaiter, so it is valid until the coroutine resumes
+
+    void Resume(bool cancel) const {
+        *canceled = cancel;
+        coroutine.resume();
+    }
+};
+
+// Where waiting coroutines are kept and resumed: the worker pool, the queue into the main loop's update step,
+// and the frame, seconds, condition and physics-step waits. The frame loop drives it in frame order; the
+// waits in Waits.h register with the newest scheduler alive.
+//
+// Waits of the frame kinds registered from a worker first hop to the main loop's queue, so every wait is
+// resumed on the main loop and in an order that does not depend on thread timing.
+class Scheduler {
+public:
+    struct Options {
+        int workerThreads = 2;
+        // One worker, and each frame starts only when the workers are idle: k frames always give the same
+        // state.
+        bool deterministic = false;
+    };
+
+    explicit Scheduler(Options options);
+    Scheduler() : Scheduler(Options{}) {}
+    ~Scheduler();  // ends every wait as cancelled, then joins the workers
+    Scheduler(const Scheduler&) = delete;
+    Scheduler& operator=(const Scheduler&) = delete;
+
+    static Scheduler& Current();
+    static bool Exists();
+
+    bool IsMainThread() const { return std::this_thread::get_id() == mainThread; }
+    bool IsDeterministic() const { return options.deterministic; }
+    bool IsShuttingDown() const { return shuttingDown.load(std::memory_order_acquire); }
+    WorkerPool& Workers() { return workers; }
+
+    // Any thread: run an action on the main loop at its next update step.
+    void Post(std::function<void()> action);
+
+    // Main loop, in frame order.
+    void BeginFrame(std::int64_t frameCount);
+    void RunUpdateStep();
+    void RunPhysicsWaits();
+    void RunFrameWaits(float scaledDeltaTime);
+    // Ends every wait as cancelled, again and again, until nothing waits; new waits end at once from here on.
+    void Shutdown();
+
+    // Registration, used by the awaitables.
+    void EnqueueOnWorker(Waiter waiter);
+    void EnqueueOnMainLoop(Waiter waiter);
+    void EnqueueFrames(Waiter waiter, std::int64_t frames);
+    void EnqueueSeconds(Waiter waiter, double seconds);
+    void EnqueueCondition(Waiter waiter, std::function<bool()> condition);
+    void EnqueuePhysicsStep(Waiter waiter);
+
+private:
+    struct QueuedItem {
+        Waiter waiter;                 // resumed when there is no action
+        std::function<void()> action;  // a posted action, or the registration of the waiter's wait
+    };
+    struct FrameWait {
+        enum class Kind { Frames, Seconds, Condition };
+        Kind kind;
+        Waiter waiter;
+        std::int64_t registeredFrame;
+        std::int64_t targetFrame = 0;
+        double remainingSeconds = 0;
+        std::function<bool()> condition;
+    };
+
+    void Enqueue(QueuedItem item);
+    void OnMainLoop(const Waiter& waiter, std::function<void()> registration);
+    void SealQueue();
+    bool IsDue(FrameWait& wait, float scaledDeltaTime) const;
+    void CancelPhysicsWaits();
+    bool CancelEverything();
+
+    Options options;
+    std::thread::id mainThread;
+    std::atomic<bool> shuttingDown{false};
+    std::int64_t frame = 0;
+
+    std::mutex queueMutex;
+    // Items posted from the main loop and from elsewhere are kept apart: each list alone has a fixed order.
+    std::vector<QueuedItem> postedFromMain;
+    std::vector<QueuedItem> postedFromWorkers;
+    std::vector<QueuedItem> ready;  // what the next update step runs (main loop only)
+
+    std::vector<FrameWait> frameWaits;  // main loop only
+    std::vector<Waiter> physicsWaits;   // main loop only
+
+    WorkerPool workers;  // last: its threads stop first
+};
+
+}  // namespace engine

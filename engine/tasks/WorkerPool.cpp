@@ -1,0 +1,73 @@
+#include "engine/tasks/WorkerPool.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/services/Log.h"
+
+namespace engine {
+
+namespace {
+thread_local const WorkerPool* currentPool = nullptr;
+
+// A job that throws must not take its thread down with it.
+void RunGuarded(const std::function<void()>& job) {
+    try {
+        job();
+    } catch (const std::exception& error) {
+        Log::Error(error.what());
+    } catch (...) {
+        Log::Error("a worker job failed with an unknown error");
+    }
+}
+}  // namespace
+
+WorkerPool::WorkerPool(int threadCount) {
+    threads.reserve(std::max(threadCount, 1));
+    for (int i = 0; i < std::max(threadCount, 1); ++i) threads.emplace_back([this] { RunWorker(); });
+}
+
+WorkerPool::~WorkerPool() {
+    {
+        std::lock_guard lock(mutex);
+        stopping = true;
+    }
+    jobPosted.notify_all();
+    for (auto& thread : threads) thread.join();
+}
+
+void WorkerPool::Post(std::function<void()> job) {
+    {
+        std::lock_guard lock(mutex);
+        jobs.push_back(std::move(job));
+        ++unfinished;
+    }
+    jobPosted.notify_one();
+}
+
+void WorkerPool::WaitIdle() {
+    std::unique_lock lock(mutex);
+    becameIdle.wait(lock, [this] { return unfinished == 0; });
+}
+
+bool WorkerPool::IsWorkerThread() const {
+    return currentPool == this;
+}
+
+void WorkerPool::RunWorker() {
+    currentPool = this;
+    std::unique_lock lock(mutex);
+    while (true) {
+        jobPosted.wait(lock, [this] { return stopping || !jobs.empty(); });
+        if (jobs.empty()) return;  // stopping, and nothing left to finish
+        auto job = std::move(jobs.front());
+        jobs.pop_front();
+        lock.unlock();
+        RunGuarded(job);
+        job = nullptr;  // release captures before the job counts as finished
+        lock.lock();
+        if (--unfinished == 0) becameIdle.notify_all();
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace engine {
+
+// A small pool of worker threads that run jobs in the order they were posted. With one thread the order of
+// their effects is fixed too, which the deterministic test mode relies on.
+class WorkerPool {
+public:
+    explicit WorkerPool(int threadCount);
+    ~WorkerPool();  // finishes every job posted so far, then joins
+    WorkerPool(const WorkerPool&) = delete;
+    WorkerPool& operator=(const WorkerPool&) = delete;
+
+    void Post(std::function<void()> job);
+    // Blocks until every job posted so far, and every job those jobs posted, has finished.
+    void WaitIdle();
+    bool IsWorkerThread() const;
+    int ThreadCount() const { return static_cast<int>(threads.size()); }
+
+private:
+    void RunWorker();
+
+    std::mutex mutex;
+    std::condition_variable jobPosted;
+    std::condition_variable becameIdle;
+    std::deque<std::function<void()>> jobs;
+    std::size_t unfinished = 0;  // queued or running
+    bool stopping = false;
+    std::vector<std::thread> threads;
+};
+
+}  // namespace engine

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/platform/HeadlessPlatform.h"
+#include "engine/tasks/Waits.h"
+
+namespace engine {
+namespace {
+
+using Journal = std::vector<std::string>;
+
+// Writes the frame stage it is called from.
+class StageSystem : public System {
+public:
+    Journal* journal = nullptr;
+    int steps = 0;
+    void FixedStep(float seconds) override {
+        EXPECT_FLOAT_EQ(seconds, 0.02f);
+        ++steps;
+        journal->push_back("physics step");
+    }
+    void LateFrame(float) override { journal->push_back("late"); }
+    void Draw() override { journal->push_back("draw"); }
+};
+
+class Updater : public Component {
+public:
+    Journal* journal = nullptr;
+
+protected:
+    void Update() override { journal->push_back("update"); }
+    void OnDestroy() override { journal->push_back("destroyed"); }
+};
+
+TEST(EngineLoop, EachFrameRunsItsStagesInOrder) {
+    HeadlessPlatform platform(0.02f);  // one physics step per frame
+    Engine engine(platform);
+    Journal journal;
+    engine.GetSystem<StageSystem>().journal = &journal;
+    GameObject& object = engine.scene().CreateObject("o");
+    object.AddComponent<Updater>().journal = &journal;
+    auto& component = *object.GetComponent<Updater>();
+    component.StartRoutine([&](CancellationToken token) -> Task<> {
+        co_await NextPhysicsStep(token);
+        journal.push_back("physics wait");
+        co_await SwitchToMainLoop(token);
+        journal.push_back("main loop queue");
+        co_await NextFrame(token);
+        journal.push_back("frame wait");
+        Destroy(object);
+    });
+    engine.Run(2);
+    EXPECT_EQ(journal, (Journal{"physics step", "physics wait", "main loop queue", "update", "late", "draw",
+                                "physics step", "update", "frame wait", "late", "destroyed", "draw"}));
+}
+
+TEST(EngineLoop, TimeFollowsTheFrameTimeAndTheTimeScale) {
+    HeadlessPlatform platform(0.1f);
+    Engine engine(platform);
+    auto& steps = engine.GetSystem<StageSystem>();
+    Journal journal;
+    steps.journal = &journal;
+    engine.RunFrame();
+    EXPECT_FLOAT_EQ(Time::deltaTime(), 0.1f);
+    EXPECT_EQ(steps.steps, 5);
+    Time::SetTimeScale(2);
+    engine.RunFrame();
+    EXPECT_FLOAT_EQ(Time::deltaTime(), 0.2f);
+    EXPECT_FLOAT_EQ(Time::unscaledDeltaTime(), 0.1f);
+    EXPECT_EQ(steps.steps, 15);
+    Time::SetTimeScale(0);
+    engine.Run(10);
+    EXPECT_EQ(Time::deltaTime(), 0.0f);
+    EXPECT_EQ(steps.steps, 15);  // no physics while time stands still
+    EXPECT_EQ(Time::frameCount(), 12);
+    EXPECT_NEAR(Time::time(), 0.3, 1e-6);
+    EXPECT_NEAR(Time::unscaledTime(), 1.2, 1e-6);
+}
+
+TEST(EngineLoop, AStalledFrameCountsAsAtMostAThirdOfASecond) {
+    HeadlessPlatform platform(5.0f);
+    Engine engine(platform);
+    engine.RunFrame();
+    EXPECT_FLOAT_EQ(Time::deltaTime(), Time::maximumDeltaTime);
+}
+
+TEST(EngineLoop, ScriptedKeysArePressedForOneFrameAndHeldForTheirSpan) {
+    HeadlessPlatform platform;
+    Engine engine(platform);
+    platform.PressKey(2, Key::S);
+    platform.HoldKey(Key::D, 2, 3);
+    std::vector<std::string> seen;
+    for (int frame = 1; frame <= 4; ++frame) {
+        engine.RunFrame();
+        seen.push_back(std::string(Input::GetKeyDown(Key::S) ? "S" : "-") +
+                       (Input::GetKey(Key::D) ? "D" : "-") + (Input::GetKeyDown(Key::D) ? "d" : "-"));
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"---", "SDd", "-D-", "---"}));
+}
+
+TEST(EngineLoop, AScriptedTouchIsOneFingerForItsSpan) {
+    HeadlessPlatform platform;
+    Engine engine(platform);
+    platform.HoldTouch({100, 200}, 1, 2);
+    platform.HoldTouch({300, 200}, 3, 3);
+    std::vector<int> counts;
+    std::vector<TouchPhase> phases;
+    for (int frame = 1; frame <= 4; ++frame) {
+        engine.RunFrame();
+        counts.push_back(Input::touchCount());
+        if (Input::touchCount() > 0) phases.push_back(Input::GetTouch(0).phase);
+    }
+    EXPECT_EQ(counts, (std::vector<int>{1, 1, 1, 0}));
+    EXPECT_EQ(phases,
+              (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Stationary, TouchPhase::Moved}));
+    EXPECT_EQ(Input::mousePosition(), (Vector2{300, 200}));
+}
+
+}  // namespace
+}  // namespace engine

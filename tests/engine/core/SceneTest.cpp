@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Recorder.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Template.h"
+#include "engine/platform/HeadlessPlatform.h"
+
+namespace engine {
+namespace {
+
+using testing::AddRecorder;
+using Journal = std::vector<std::string>;
+
+// A component whose Awake reads a designer field and a sibling that was added after it.
+class Reader : public Component {
+public:
+    int price = 0;
+    int priceSeenByAwake = -1;
+    bool sawSibling = false;
+
+protected:
+    void Awake() override {
+        priceSeenByAwake = price;
+        sawSibling = GetComponent<testing::Recorder>() != nullptr;
+    }
+};
+
+class SceneTest : public ::testing::Test {
+protected:
+    HeadlessPlatform platform;
+    Engine engine{platform};
+    Journal journal;
+};
+
+TEST_F(SceneTest, ACopyOfATemplateIsNamedCloneAndWakesWhenItIsComplete) {
+    Template plant("Plant", [&](GameObject& root) {
+        root.AddComponent<Reader>().price = 25;
+        AddRecorder(root, journal, "root");
+        GameObject& leaf = root.scene().CreateObject("Leaf", &root);
+        AddRecorder(leaf, journal, "leaf");
+    });
+    GameObject& field = engine.scene().CreateObject("Field");
+    GameObject& copy = plant.Instantiate(field);
+    EXPECT_EQ(copy.name(), "Plant(Clone)");
+    EXPECT_EQ(copy.parent(), &field);
+    auto* reader = copy.GetComponent<Reader>();
+    EXPECT_EQ(reader->priceSeenByAwake, 25);
+    EXPECT_TRUE(reader->sawSibling);
+    EXPECT_EQ(journal, (Journal{"root Awake", "root OnEnable", "leaf Awake", "leaf OnEnable"}));
+    EXPECT_EQ(field.FindChild("Plant(Clone)/Leaf"), &copy.GetChild(0));
+}
+
+TEST_F(SceneTest, ChildLookupFindsLiveChildrenByNameAndPath) {
+    Scene& scene = engine.scene();
+    GameObject& canvas = scene.CreateObject("Canvas");
+    GameObject& shop = scene.CreateObject("Shop", &canvas);
+    GameObject& oldRow = scene.CreateObject("Row", &shop);
+    GameObject& newRow = scene.CreateObject("Row", &shop);
+    EXPECT_EQ(canvas.FindChild("Shop"), &shop);
+    EXPECT_EQ(scene.Find("Canvas/Shop/Row"), &oldRow);
+    EXPECT_EQ(canvas.FindChild("Row"), nullptr);  // only direct children
+    EXPECT_EQ(canvas.FindChild("Shop/Missing"), nullptr);
+    Destroy(oldRow);
+    EXPECT_EQ(shop.FindChild("Row"), &newRow);
+}
+
+TEST_F(SceneTest, TheSceneCanBeUnloadedAndBuiltAgain) {
+    int builds = 0;
+    engine.RegisterScene("Game", [&](Scene& scene) {
+        ++builds;
+        AddRecorder(scene.CreateObject("GameManager"), journal, "manager " + std::to_string(builds));
+    });
+    ASSERT_TRUE(engine.LoadScene("Game"));
+    engine.RunFrame();
+    Handle<GameObject> first = engine.scene().Find("GameManager")->GetHandle();
+    journal.clear();
+    engine.LoadScene("Game");  // during no frame: at once
+    EXPECT_FALSE(first);
+    EXPECT_EQ(journal, (Journal{"manager 1 OnDisable", "manager 1 OnDestroy", "manager 2 Awake",
+                                "manager 2 OnEnable"}));
+    EXPECT_EQ(engine.scene().rootCount(), 1);
+    EXPECT_FALSE(engine.LoadScene("Missing"));
+}
+
+// Asks for the scene to be loaded again from inside a frame.
+class Reloader : public Component {
+protected:
+    void Update() override { Engine::Current().LoadScene("Game"); }
+};
+
+TEST_F(SceneTest, ALoadAskedForDuringAFrameHappensAtItsEnd) {
+    int builds = 0;
+    engine.RegisterScene("Game", [&](Scene& scene) {
+        ++builds;
+        GameObject& manager = scene.CreateObject("GameManager");
+        if (builds == 1) manager.AddComponent<Reloader>();
+        AddRecorder(manager, journal, "manager " + std::to_string(builds));
+    });
+    engine.LoadScene("Game");
+    journal.clear();
+    engine.RunFrame();
+    EXPECT_EQ(journal, (Journal{"manager 1 Start", "manager 1 Update", "manager 1 OnDisable",
+                                "manager 1 OnDestroy", "manager 2 Awake", "manager 2 OnEnable"}));
+}
+
+TEST_F(SceneTest, AHandleToAComponentAnswersGoneOnceItsObjectIsDestroyed) {
+    GameObject& object = engine.scene().CreateObject("crop");
+    Handle<testing::Recorder> handle = AddRecorder(object, journal, "a").GetHandle<testing::Recorder>();
+    EXPECT_EQ(handle.Get(), object.GetComponent<testing::Recorder>());
+    Destroy(object);
+    EXPECT_EQ(handle.Get(), nullptr);
+    EXPECT_EQ(object.GetComponent<testing::Recorder>(), nullptr);
+    engine.RunFrame();
+    EXPECT_FALSE(handle);
+}
+
+}  // namespace
+}  // namespace engine
