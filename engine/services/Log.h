@@ -28,7 +28,8 @@ public:
     static void SetLevel(Level level);
 };
 
-// Records every line logged while it lives, for tests that check what was logged. Nestable; safe from any thread.
+// Records every line logged while it lives, for tests that check what was logged. Nestable; safe from any
+// thread.
 class LogCapture {
 public:
     struct Line {

@@ -22,9 +22,9 @@ protected:
     // The journal since the last call.
     Journal Take() { return std::exchange(journal, {}); }
 
+    Journal journal;  // outlives the engine, whose shutdown still writes to it
     HeadlessPlatform platform;
     Engine engine{platform};
-    Journal journal;
 };
 
 TEST_F(Lifecycle, ACallForEveryStageInOrder) {

@@ -32,9 +32,9 @@ protected:
 
 class SceneTest : public ::testing::Test {
 protected:
+    Journal journal;  // outlives the engine, whose shutdown still writes to it
     HeadlessPlatform platform;
     Engine engine{platform};
-    Journal journal;
 };
 
 TEST_F(SceneTest, ACopyOfATemplateIsNamedCloneAndWakesWhenItIsComplete) {
