@@ -21,7 +21,7 @@ struct RunSummary {
 void PrintSummary(const RunSummary& summary) {
     fmt::print("frames: {}\n", summary.frames);
     fmt::print("game seconds: {:.1f}\n", summary.gameSeconds);
-    fmt::print("time taken: {:.3f} s\n", summary.wallSeconds);
+    fmt::print("time taken: {:.2f} ms\n", summary.wallSeconds * 1000);
 }
 
 }  // namespace
