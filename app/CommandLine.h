@@ -8,11 +8,30 @@
 
 // What the player or designer asked for on the command line.
 struct CommandLine {
+    enum class Command { Play, Format, Cost, Validate };
+    Command command = Command::Play;
+
+    // Playing.
     bool headless = false;
     int seconds = 60;                   // of game time, headless
     std::optional<std::uint32_t> seed;  // of the random source; none: a fresh one each run
     std::optional<std::filesystem::path> dataDirectory;
-    bool developerMode = false;  // the developer keys act
+    std::optional<std::filesystem::path> report;     // headless: also write the summary here as JSON
+    bool developerMode = false;                      // the developer keys act
+    std::optional<std::filesystem::path> catalogue;  // another catalogue than the shipped one
+
+    // format VALUE...
+    std::vector<std::string> values;
+
+    // cost: a store's base cost and growth, and the levels to price.
+    std::optional<std::int64_t> base;
+    std::optional<std::string> baseText;
+    std::optional<float> growth;
+    std::optional<double> growthDouble;
+    std::vector<std::int32_t> levels;
+
+    // validate [FILE]
+    std::optional<std::filesystem::path> validateFile;
 };
 
 // The outcome of parsing: either a command line, or the exit code to leave with (after help or an error was

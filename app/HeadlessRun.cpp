@@ -2,11 +2,18 @@
 
 #include <fmt/core.h>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
+#include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/platform/HeadlessPlatform.h"
+#include "engine/services/Log.h"
+#include "game/save/PlayerData.h"
+#include "game/save/SaveManager.h"
+#include "game/scene/GameScene.h"
 
 namespace {
 
@@ -16,31 +23,67 @@ struct RunSummary {
     std::int64_t frames = 0;
     double gameSeconds = 0;
     double wallSeconds = 0;
+    int savesWritten = 0;
+    std::size_t flagCount = 0;
 };
 
-void PrintSummary(const RunSummary& summary) {
+nlohmann::ordered_json ToJson(const RunSummary& summary, const Catalogue& catalogue) {
+    nlohmann::ordered_json report;
+    report["frames"] = summary.frames;
+    report["gameSeconds"] = std::round(summary.gameSeconds * 1000) / 1000;  // frame times are floats
+    report["savesWritten"] = summary.savesWritten;
+    report["flagCount"] = summary.flagCount;
+    nlohmann::ordered_json coins = nlohmann::ordered_json::object();
+    for (const auto& coin : catalogue.coins) {
+        coins[std::string(CoinTypeName(coin->type))] = {{"amount", coin->Amount().ToString()},
+                                                        {"unlock", coin->unlock}};
+    }
+    report["coins"] = coins;
+    return report;
+}
+
+void PrintSummary(const RunSummary& summary, const Catalogue& catalogue) {
     fmt::print("frames: {}\n", summary.frames);
     fmt::print("game seconds: {:.1f}\n", summary.gameSeconds);
     fmt::print("time taken: {:.2f} ms\n", summary.wallSeconds * 1000);
+    fmt::print("saves written: {}\n", summary.savesWritten);
+    fmt::print("flags: {}\n", summary.flagCount);
+    for (const auto& coin : catalogue.coins) {
+        fmt::print("{}: {}{}\n", CoinTypeName(coin->type), coin->Amount().ToString(),
+                   coin->unlock ? "" : " (locked)");
+    }
+}
+
+bool WriteReport(const std::filesystem::path& file, const nlohmann::ordered_json& report) {
+    std::ofstream out(file);
+    out << report.dump(2) << '\n';
+    out.close();
+    if (out) return true;
+    engine::Log::Error("Cannot write the report " + file.string());
+    return false;
 }
 
 }  // namespace
 
-int RunHeadless(const CommandLine& commandLine) {
+int RunHeadless(const CommandLine& commandLine, Catalogue& catalogue) {
     engine::HeadlessPlatform platform(1.0f / framesPerSecond);
     engine::Engine engine(platform);
-    engine.SetTargetFrameRate(framesPerSecond);
-    engine.RegisterScene("Game", [](engine::Scene&) {});
-    engine.LoadScene("Game");
+    PlayerData playerData;
+    GameAssets assets{catalogue, playerData, commandLine.developerMode};
+    RegisterGameScene(engine, assets);
+    engine.LoadScene(gameSceneName);
 
     std::int64_t frames = static_cast<std::int64_t>(commandLine.seconds) * framesPerSecond;
-    // The last frame ends with the quit, the way an application quits.
+    // The last frame ends with the quit, the way an application quits (and saves).
     platform.RequestQuit(frames);
     auto started = std::chrono::steady_clock::now();
     RunSummary summary;
     summary.frames = frames > 0 ? engine.Run(frames) : 0;
     summary.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     summary.gameSeconds = engine::Time::time();
-    PrintSummary(summary);
+    summary.savesWritten = SaveManager::totalSavesWritten;
+    summary.flagCount = playerData.flags.size();
+    PrintSummary(summary, catalogue);
+    if (commandLine.report && !WriteReport(*commandLine.report, ToJson(summary, catalogue))) return 1;
     return 0;
 }

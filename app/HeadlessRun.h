@@ -1,7 +1,8 @@
 #pragma once
 
 #include "app/CommandLine.h"
+#include "game/core/Catalogue.h"
 
-// Runs the game without a window for the asked seconds of game time at 60 frames per second, then quits the
-// way an application quits, and prints what ran. Returns the exit code.
-int RunHeadless(const CommandLine& commandLine);
+// Runs the game scene without a window for the asked seconds of game time at 60 frames per second, then quits
+// the way an application quits, and prints a summary (also as JSON with --report). Returns the exit code.
+int RunHeadless(const CommandLine& commandLine, Catalogue& catalogue);

@@ -1,11 +1,14 @@
-#include <iostream>
+#include <fmt/core.h>
 #include <random>
 
 #include "app/CommandLine.h"
+#include "app/Commands.h"
+#include "app/DataFolder.h"
 #include "app/HeadlessRun.h"
 #include "engine/math/Random.h"
 #include "engine/services/DataDirectory.h"
 #include "engine/services/Log.h"
+#include "game/core/CatalogueLoader.h"
 
 namespace {
 
@@ -23,17 +26,55 @@ void SeedRandom(const CommandLine& commandLine) {
     engine::Random::Shared().Seed(commandLine.seed ? *commandLine.seed : std::random_device{}());
 }
 
+std::optional<std::filesystem::path> CatalogueFile(const CommandLine& commandLine) {
+    if (commandLine.catalogue) return commandLine.catalogue;
+    if (auto shipped = FindShippedDataFolder()) return *shipped / "catalogue.json";
+    return std::nullopt;
+}
+
+// A catalogue with problems stops the program before anything runs: each problem names its file and path.
+std::unique_ptr<Catalogue> LoadCatalogueOrReport(const CommandLine& commandLine) {
+    auto file = CatalogueFile(commandLine);
+    if (!file) {
+        fmt::print(stderr,
+                   "idlefarm: cannot find the shipped data folder (data/catalogue.json); use --catalogue\n");
+        return nullptr;
+    }
+    CatalogueLoad load = LoadCatalogue(*file);
+    if (load.fileMissing) fmt::print(stderr, "idlefarm: cannot open the catalogue {}\n", file->string());
+    for (const CatalogueProblem& problem : load.problems) {
+        fmt::print(stderr, "idlefarm: {}\n", FormatProblem(*file, problem));
+    }
+    return std::move(load.catalogue);
+}
+
+int Play(const CommandLine& commandLine) {
+    if (!commandLine.headless) {
+        fmt::print(stderr, "idlefarm: the desktop window is not built yet; run with --headless\n");
+        return 2;
+    }
+    auto catalogue = LoadCatalogueOrReport(commandLine);
+    if (!catalogue) return 2;
+    SetUpDataDirectory(commandLine);
+    SeedRandom(commandLine);
+    return RunHeadless(commandLine, *catalogue);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     ParsedCommandLine parsed = ParseCommandLine(argc, argv);
     if (!parsed.commandLine) return parsed.exitCode;
     const CommandLine& commandLine = *parsed.commandLine;
-    if (!commandLine.headless) {
-        std::cerr << "idlefarm: the desktop window is not built yet; run with --headless\n";
-        return 2;
+    switch (commandLine.command) {
+        case CommandLine::Command::Format:
+            return RunFormat(commandLine);
+        case CommandLine::Command::Cost:
+            return RunCost(commandLine);
+        case CommandLine::Command::Validate:
+            return RunValidate(commandLine);
+        case CommandLine::Command::Play:
+            break;
     }
-    SetUpDataDirectory(commandLine);
-    SeedRandom(commandLine);
-    return RunHeadless(commandLine);
+    return Play(commandLine);
 }

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+// The shipped data/ folder, found from where the executable lies (the build tree, or an installed copy with
+// data/ beside or above it), so that the game starts from any working directory.
+std::optional<std::filesystem::path> FindShippedDataFolder();

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "game/core/ActionCall.h"
+
+// The actions designers may bind to buttons, rewards and event stores, with the argument each takes. The data
+// is checked against this list when it is loaded; the operations themselves are bound by the parts that own
+// them.
+class ActionRegistry {
+public:
+    enum class ArgumentKind { None, Integer, Text };
+
+    // The argument kind of a known action; nothing for an unknown name.
+    static std::optional<ArgumentKind> Find(std::string_view name);
+    // True when the call names a known action with an argument of its kind.
+    static bool Accepts(const ActionCall& call);
+};

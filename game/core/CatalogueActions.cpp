@@ -1,0 +1,69 @@
+#include "game/core/CatalogueActions.h"
+
+#include "game/core/ActionRegistry.h"
+#include "game/core/CatalogueFields.h"
+
+namespace {
+
+using Kind = ActionRegistry::ArgumentKind;
+
+std::string_view KindText(Kind kind) {
+    switch (kind) {
+        case Kind::Integer:
+            return "takes an integer argument";
+        case Kind::Text:
+            return "takes a string argument";
+        case Kind::None:
+            break;
+    }
+    return "takes no argument";
+}
+
+void ReadArgument(const Json& value, const std::string& path, Problems& problems,
+                  ActionCall::Argument& target) {
+    if (value.is_string()) {
+        target = value.get<std::string>();
+        return;
+    }
+    if (!value.is_number()) {
+        problems.push_back({path, "must be an integer or a string"});
+        return;
+    }
+    if (auto number = ReadInt64(value, path, problems)) target = *number;
+}
+
+// A wrong argument is reported at "arg" even when none is given: that is the field to change.
+void CheckCall(const FieldReader& fields, const ActionCall& call, const std::string& path,
+               Problems& problems) {
+    if (fields.Reported("call") || fields.Reported("arg") || !fields.Has("call")) return;
+    auto kind = ActionRegistry::Find(call.call);
+    if (!kind) {
+        problems.push_back({FieldPath(path, "call"), "unknown action \"" + call.call + "\""});
+        return;
+    }
+    if (!ActionRegistry::Accepts(call)) {
+        problems.push_back({FieldPath(path, "arg"), call.call + " " + std::string(KindText(*kind))});
+    }
+}
+
+ActionCall ReadCall(const Json& value, const std::string& path, Problems& problems) {
+    ActionCall call;
+    FieldReader fields(problems);
+    fields.Text("call", call.call);
+    fields.Bind("arg", [&](const Json& argument, const std::string& argumentPath) {
+        ReadArgument(argument, argumentPath, problems, call.arg);
+    });
+    fields.Require({"call"});
+    fields.Read(value, path, [&] { CheckCall(fields, call, path, problems); });
+    return call;
+}
+
+}  // namespace
+
+ActionList ReadActionList(const Json& value, const std::string& path, Problems& problems) {
+    ActionList actions;
+    ReadList(value, path, problems, [&](const Json& item, const std::string& itemPath) {
+        actions.push_back(ReadCall(item, itemPath, problems));
+    });
+    return actions;
+}

@@ -1,0 +1,317 @@
+#include "game/core/CatalogueReader.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/math/BigInteger.h"
+#include "game/core/CatalogueActions.h"
+#include "game/core/CatalogueFields.h"
+#include "game/core/CatalogueIds.h"
+
+namespace {
+
+using engine::BigInteger;
+
+constexpr EnumNames<CoinType> coinTypes{"coin type", ParseCoinType, CoinTypeName};
+constexpr EnumNames<AscensionType> ascensionTypes{"ascension type", ParseAscensionType, AscensionTypeName};
+constexpr EnumNames<StoreType> storeTypes{"store type", ParseStoreType, StoreTypeName};
+constexpr EnumNames<ModStore::ModType> modTypes{"mod type", ParseModType, ModTypeName};
+constexpr EnumNames<CalculateType> calculateTypes{"calculate type", ParseCalculateType, CalculateTypeName};
+
+// Thresholds grow by a factor each tier; more tiers than this would only stall the load.
+constexpr std::int32_t maxGeneratedTiers = 1000;
+
+// The game manager registers the stores of crops, shops, mods and upgrades; the catalogue's own eventStores
+// list is never read at run time.
+enum class StoreScope { Registered, CatalogueOnly };
+
+class RecordReader {
+public:
+    explicit RecordReader(Problems& problems) : problems(problems), ids(problems) {}
+
+    std::unique_ptr<Catalogue> Read(const Json& document);
+
+private:
+    template <typename Item, typename ReadItem>
+    void BindList(FieldReader& fields, std::string_view name, std::vector<Item>& target, ReadItem readItem) {
+        fields.Bind(name, [this, &target, readItem](const Json& value, const std::string& path) {
+            ReadList(value, path, problems, [&](const Json& item, const std::string& itemPath) {
+                target.push_back(readItem(item, itemPath));
+            });
+        });
+    }
+    void BindActions(FieldReader& fields, std::string_view name, ActionList& target);
+    void BindStore(FieldReader& fields, Store& store, StoreScope scope);
+    void BindModStore(FieldReader& fields, ModStore& store, StoreScope scope, bool isEventStore);
+    void CheckCost(const FieldReader& fields, const CostRule& cost, const std::string& path);
+
+    void ReadGameData(const Json& value, const std::string& path, GameData& data);
+    void ReadScene(const Json& value, const std::string& path, SceneValues& scene);
+    std::unique_ptr<Coin> ReadCoin(const Json& value, const std::string& path);
+    std::unique_ptr<Store> ReadShop(const Json& value, const std::string& path);
+    std::unique_ptr<ModStore> ReadModStore(const Json& value, const std::string& path);
+    std::unique_ptr<EventStore> ReadEventStore(StoreScope scope, const Json& value, const std::string& path);
+    std::unique_ptr<DropData> ReadDropData(const Json& value, const std::string& path);
+    std::unique_ptr<Upgrade> ReadUpgrade(const Json& value, const std::string& path);
+    std::unique_ptr<Achievement> ReadAchievement(const Json& value, const std::string& path);
+    Achieve ReadAchieve(const Json& value, const std::string& path);
+    void GenerateTiers(Achievement& achievement, const std::string& path);
+
+    Problems& problems;
+    CatalogueIds ids;
+};
+
+std::unique_ptr<Catalogue> RecordReader::Read(const Json& document) {
+    auto catalogue = std::make_unique<Catalogue>();
+    FieldReader fields(problems);
+    BindList(fields, "coins", catalogue->coins, std::bind_front(&RecordReader::ReadCoin, this));
+    fields.Bind("gameData", [&](const Json& value, const std::string& path) {
+        ReadGameData(value, path, catalogue->gameData);
+    });
+    fields.Bind("scene", [&](const Json& value, const std::string& path) {
+        ReadScene(value, path, catalogue->scene);
+    });
+    fields.Read(document, "", [&] { ids.CheckAdStore("gameData"); });
+    return catalogue;
+}
+
+void RecordReader::ReadGameData(const Json& value, const std::string& path, GameData& data) {
+    FieldReader fields(problems);
+    BindList(fields, "dropDatas", data.dropDatas, std::bind_front(&RecordReader::ReadDropData, this));
+    BindList(fields, "shops", data.shops, std::bind_front(&RecordReader::ReadShop, this));
+    BindList(fields, "mods", data.mods, std::bind_front(&RecordReader::ReadModStore, this));
+    BindList(fields, "achievements", data.achievements,
+             std::bind_front(&RecordReader::ReadAchievement, this));
+    BindActions(fields, "defaultReward", data.defaultReward);
+    fields.IntegerList("amount", data.amount);
+    BindList(fields, "upgrades", data.upgrades, std::bind_front(&RecordReader::ReadUpgrade, this));
+    BindList(fields, "eventStores", data.eventStores,
+             std::bind_front(&RecordReader::ReadEventStore, this, StoreScope::CatalogueOnly));
+    fields.Read(value, path);
+}
+
+void RecordReader::ReadScene(const Json& value, const std::string& path, SceneValues& scene) {
+    FieldReader fields(problems);
+    fields.Integer("maxDrops", scene.maxDrops);
+    fields.Read(value, path);
+}
+
+std::unique_ptr<Coin> RecordReader::ReadCoin(const Json& value, const std::string& path) {
+    auto coin = std::make_unique<Coin>();
+    FieldReader fields(problems);
+    fields.Bind("type", [this, &coin](const Json& typeValue, const std::string& typePath) {
+        auto type = ReadName(typeValue, typePath, problems, coinTypes);
+        if (!type) return;
+        coin->type = *type;
+        ids.AddCoin(*type, typePath);
+    });
+    fields.Text("icon", coin->icon);
+    fields.Name("ascensionType", coin->ascensionType, ascensionTypes);
+    fields.Text("unlockFlagID", coin->unlockFlagID);
+    fields.Boolean("unlock", coin->unlock);
+    fields.Require({"type"});
+    fields.Read(value, path);
+    return coin;
+}
+
+void RecordReader::BindActions(FieldReader& fields, std::string_view name, ActionList& target) {
+    fields.Bind(name, [this, &target](const Json& value, const std::string& path) {
+        target = ReadActionList(value, path, problems);
+    });
+}
+
+void RecordReader::BindStore(FieldReader& fields, Store& store, StoreScope scope) {
+    fields.Bind("id", [this, &store, scope](const Json& value, const std::string& path) {
+        auto id = ReadText(value, path, problems);
+        if (!id) return;
+        store.id = *id;
+        if (id->empty()) {
+            problems.push_back({path, "must not be empty"});
+            return;
+        }
+        ids.AddStore(*id, path, scope == StoreScope::Registered);
+    });
+    fields.Text("name", store.name);
+    fields.Name("ascensionType", store.ascensionType, ascensionTypes);
+    fields.Name("type", store.type, storeTypes);
+    fields.Text("description", store.description);
+    fields.Number("valuePerLevel", store.valuePerLevel);
+    fields.Name("coinType", store.coinType, coinTypes);
+    fields.Integer("baseCost", store.costRule.baseCost);
+    fields.Number("costMultiplier", store.costRule.costMultiplier);
+    fields.Number("costMultiplierDouble", store.costRule.costMultiplierDouble);
+    fields.Text("bigIntegerBaseCost", store.costRule.bigIntegerBaseCost);
+    fields.Integer("maxLevel", store.maxLevel);
+    fields.Text("icon", store.icon);
+    fields.Text("unlockFlagID", store.unlockFlagID);
+    fields.Integer("unlockFlagScore", store.unlockFlagScore);
+    fields.Bind("level", [this, &store](const Json& value, const std::string& path) {
+        if (auto level = ReadInt32(value, path, problems)) store.SetDesignerLevel(*level);
+    });
+    fields.Boolean("unlock", store.unlock);
+    fields.Require({"id"});
+}
+
+void RecordReader::BindModStore(FieldReader& fields, ModStore& store, StoreScope scope, bool isEventStore) {
+    BindStore(fields, store, scope);
+    fields.Text("target", store.target);
+    fields.Bind("modType", [this, &store, isEventStore](const Json& value, const std::string& path) {
+        auto type = ReadName(value, path, problems, modTypes);
+        if (!type) return;
+        if (*type == ModStore::ModType::Event && !isEventStore) {
+            problems.push_back({path, "\"Event\" is only for event stores (upgrades[].events, eventStores)"});
+            return;
+        }
+        store.modType = *type;
+    });
+    fields.Name("calculateType", store.calculateType, calculateTypes);
+}
+
+// -999 is the marker for "use the other field"; any other negative base is a typo.
+void RecordReader::CheckCost(const FieldReader& fields, const CostRule& cost, const std::string& path) {
+    if (fields.Reported("baseCost") || fields.Reported("bigIntegerBaseCost")) return;
+    if (cost.baseCost == CostRule::useBigIntegerBase) {
+        if (BigInteger::Parse(cost.bigIntegerBaseCost)) return;
+        problems.push_back(
+            {FieldPath(path, "bigIntegerBaseCost"), "must be a decimal integer when baseCost is -999"});
+        return;
+    }
+    if (cost.baseCost < 0) {
+        problems.push_back(
+            {FieldPath(path, "baseCost"), "must be 0 or more, or -999 to use bigIntegerBaseCost"});
+    }
+}
+
+std::unique_ptr<Store> RecordReader::ReadShop(const Json& value, const std::string& path) {
+    auto store = std::make_unique<Store>();
+    FieldReader fields(problems);
+    BindStore(fields, *store, StoreScope::Registered);
+    fields.Read(value, path, [&] { CheckCost(fields, store->costRule, path); });
+    return store;
+}
+
+std::unique_ptr<ModStore> RecordReader::ReadModStore(const Json& value, const std::string& path) {
+    auto store = std::make_unique<ModStore>();
+    FieldReader fields(problems);
+    BindModStore(fields, *store, StoreScope::Registered, false);
+    fields.Read(value, path, [&] { CheckCost(fields, store->costRule, path); });
+    return store;
+}
+
+std::unique_ptr<EventStore> RecordReader::ReadEventStore(StoreScope scope, const Json& value,
+                                                         const std::string& path) {
+    auto store = std::make_unique<EventStore>();
+    FieldReader fields(problems);
+    BindModStore(fields, *store, scope, true);
+    BindActions(fields, "purchased", store->purchased);
+    fields.Text("eventObject", store->eventObject);
+    fields.Integer("eventType", store->eventType);
+    fields.Read(value, path, [&] { CheckCost(fields, store->costRule, path); });
+    return store;
+}
+
+std::unique_ptr<DropData> RecordReader::ReadDropData(const Json& value, const std::string& path) {
+    auto crop = std::make_unique<DropData>();
+    FieldReader fields(problems);
+    // A repeated crop id is allowed: the game registers the first crop of an id and ignores the later ones.
+    fields.Bind("id", [this, &crop](const Json& idValue, const std::string& idPath) {
+        auto id = ReadText(idValue, idPath, problems);
+        if (!id) return;
+        crop->id = *id;
+        if (id->empty()) problems.push_back({idPath, "must not be empty"});
+    });
+    fields.Text("name", crop->name);
+    fields.Name("coinType", crop->coinType, coinTypes);
+    fields.Integer("basePrice", crop->basePrice);
+    fields.TextList("sprites", crop->sprites);
+    for (auto [name, shop] :
+         {std::pair{"dropAmountShop", &crop->dropAmountShop},
+          std::pair{"dropChanceShop", &crop->dropChanceShop}, std::pair{"priceShop", &crop->priceShop}}) {
+        fields.Bind(name, [this, shop](const Json& v, const std::string& p) { *shop = ReadModStore(v, p); });
+    }
+    fields.Number("baseAmount", crop->baseAmount);
+    fields.Bind("dropTime", [this, &crop](const Json& timeValue, const std::string& timePath) {
+        auto time = ReadFloat(timeValue, timePath, problems);
+        if (!time) return;
+        if (!(*time > 0)) {
+            problems.push_back({timePath, "must be above 0"});
+            return;
+        }
+        crop->dropTime = *time;
+    });
+    fields.Require({"id", "dropAmountShop", "dropChanceShop", "priceShop"});
+    fields.Read(value, path);
+    return crop;
+}
+
+std::unique_ptr<Upgrade> RecordReader::ReadUpgrade(const Json& value, const std::string& path) {
+    auto upgrade = std::make_unique<Upgrade>();
+    FieldReader fields(problems);
+    fields.Text("targetID", upgrade->targetID);
+    BindList(fields, "mods", upgrade->mods, std::bind_front(&RecordReader::ReadModStore, this));
+    BindList(fields, "events", upgrade->events,
+             std::bind_front(&RecordReader::ReadEventStore, this, StoreScope::Registered));
+    fields.Read(value, path);
+    return upgrade;
+}
+
+std::unique_ptr<Achievement> RecordReader::ReadAchievement(const Json& value, const std::string& path) {
+    auto achievement = std::make_unique<Achievement>();
+    FieldReader fields(problems);
+    fields.Text("title", achievement->title);
+    fields.Text("icon", achievement->icon);
+    fields.Text("flagID", achievement->flagID);
+    BindList(fields, "achieve", achievement->achieve, std::bind_front(&RecordReader::ReadAchieve, this));
+    fields.Integer("defaultAchieveScore", achievement->defaultAchieveScore);
+    fields.Integer("achieveFrequency", achievement->achieveFrequency);
+    fields.Integer("achieveTimes", achievement->achieveTimes);
+    BindActions(fields, "defaultReward", achievement->defaultReward);
+    fields.Integer("rewardAmount", achievement->rewardAmount);
+    fields.Read(value, path, [&] {
+        if (!fields.Has("achieve")) GenerateTiers(*achievement, FieldPath(path, "achieveTimes"));
+    });
+    return achievement;
+}
+
+Achieve RecordReader::ReadAchieve(const Json& value, const std::string& path) {
+    Achieve tier;
+    FieldReader fields(problems);
+    fields.Bind("achieveScore", [this, &tier](const Json& scoreValue, const std::string& scorePath) {
+        auto score = ReadText(scoreValue, scorePath, problems);
+        if (!score) return;
+        if (!BigInteger::Parse(*score)) {
+            problems.push_back({scorePath, "must be a decimal integer"});
+            return;
+        }
+        tier.achieveScore = *score;
+    });
+    BindActions(fields, "reward", tier.reward);
+    fields.Require({"achieveScore"});
+    fields.Read(value, path);
+    return tier;
+}
+
+// The designer's tier generator: thresholds defaultAchieveScore × achieveFrequency^k, each paying
+// defaultReward.
+void RecordReader::GenerateTiers(Achievement& achievement, const std::string& path) {
+    if (achievement.achieveTimes <= 0) return;
+    if (achievement.achieveTimes > maxGeneratedTiers) {
+        problems.push_back(
+            {path, "must be at most " + std::to_string(maxGeneratedTiers) + " to generate tiers"});
+        return;
+    }
+    const BigInteger first(achievement.defaultAchieveScore);
+    const BigInteger factor(achievement.achieveFrequency);
+    for (std::int32_t k = 0; k < achievement.achieveTimes; ++k) {
+        BigInteger threshold = first * BigInteger::Pow(factor, static_cast<unsigned long>(k));
+        achievement.achieve.push_back({threshold.ToString(), achievement.defaultReward});
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<Catalogue> ReadCatalogue(const Json& document, Problems& problems) {
+    return RecordReader(problems).Read(document);
+}

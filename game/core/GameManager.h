@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/CallbackList.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "game/core/GameData.h"
+#include "game/core/GameTypes.h"
+#include "game/economy/Coin.h"
+
+// The component at the centre of the game scene. At creation it builds the registries in which every other
+// part looks up coins, crop kinds and stores; before the first frame its start routine loads the save and
+// lets every subscriber take its saved state; every frame it drives the developer keys, the periodic save,
+// the price boost, the crop drops and the five-second tick. Its static callback lists are where the
+// subsystems meet.
+class GameManager : public engine::Component {
+public:
+    // One set for the whole program; they outlive reloads of the game scene.
+    static GameManager* instance;
+    static std::map<CoinType, ::Coin*> Coin;                          // every currency by type
+    static std::map<std::string, ::DropData*, std::less<>> DropData;  // every crop kind by id
+    static engine::CallbackList<> Save;                               // write the save file now
+    static engine::CallbackList<> Load;                               // read the save file now
+    static engine::CallbackList<> Loaded;                             // saved state has been applied
+    static engine::CallbackList<> UIUpdate;                           // refresh what is shown
+    static engine::CallbackList<> OnInitialize;                       // reset to a new game
+    // Clears every static member (tests, a fresh start).
+    static void ResetStatics();
+
+    // Designer fields, set by the scene before Awake.
+    engine::GameObject* dropsParent = nullptr;  // parent of crop objects
+    GameData* gameData = nullptr;
+    engine::GameObject* effectParent = nullptr;  // parent of popups and effects
+    std::vector<::Coin*> coins;                  // all currencies, in designer order
+    std::int32_t maxDrops = 300;
+    bool developerMode = false;  // the developer keys act only then (one of them replaces the save)
+
+    // Run-time fields.
+    std::int32_t DropsCount = 0;         // crop objects now on the field
+    engine::CallbackList<> fiveSeconds;  // raised every five seconds
+    engine::CallbackList<> SlotUpdate;   // refresh the store row texts
+    float countFive = 0;                 // seconds since fiveSeconds was last raised
+    float time = 60;                     // seconds until the next periodic save
+    Store* allAdMod = nullptr;           // the store "AllModAd": level 1 while the ad price boost runs
+    bool reviewRequest = false;
+
+    const std::vector<Store*>& Stores() const { return stores; }
+    std::int32_t MaxDrops() const { return maxDrops; }
+
+    // Resets every coin and store to a new game.
+    void InitializeDatas();
+
+    // Adds `addAction` to `action` unless it is there, logging "null + added", "contains" or "added".
+    static void AddCallBack(engine::CallbackList<>& action, const engine::Callback<>& addAction);
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void BuildRegistries();
+    void RegisterCropKinds();
+    void RunStartRoutine();
+    void ApplyDeveloperKeys();
+    void RunPeriodicSave();
+    void RunPriceBoost();
+    void RunDrops();
+    void RunFiveSecondTick();
+
+    std::vector<Store*> stores;  // every store in registration order
+};

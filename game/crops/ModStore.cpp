@@ -1,0 +1,20 @@
+#include "game/crops/ModStore.h"
+
+#include <array>
+
+namespace {
+constexpr std::array<std::string_view, 6> modTypeNames{"DropAmount",  "DropChance", "Price",
+                                                       "GiantChance", "GiantPrice", "Event"};
+}
+
+std::string_view ModTypeName(ModStore::ModType type) {
+    auto index = static_cast<std::size_t>(type);
+    return index < modTypeNames.size() ? modTypeNames[index] : "?";
+}
+
+std::optional<ModStore::ModType> ParseModType(std::string_view name) {
+    for (std::size_t i = 0; i < modTypeNames.size(); ++i) {
+        if (modTypeNames[i] == name) return static_cast<ModStore::ModType>(i);
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "game/core/GameTypes.h"
+#include "game/economy/Store.h"
+
+// A store whose level changes a game value: `target` says what it reaches (crop kinds by "ALL",
+// "<coin>Coin", a crop id or a shared part of ids; or "SUN", "EARTH", "TouchRadius"), `modType` which value
+// and `calculateType` how it combines with the others.
+class ModStore : public Store {
+public:
+    enum class ModType : std::int32_t {
+        DropAmount = 0,
+        DropChance = 1,
+        Price = 2,
+        GiantChance = 3,
+        GiantPrice = 4,
+        Event = 5,
+    };
+
+    std::string target;  // empty: nothing
+    ModType modType = ModType::DropAmount;
+    CalculateType calculateType = CalculateType::Add;
+
+    const std::string& Target() const { return target; }
+    ModType Mod() const { return modType; }
+    CalculateType Calculate() const { return calculateType; }
+};
+
+std::string_view ModTypeName(ModStore::ModType type);
+std::optional<ModStore::ModType> ParseModType(std::string_view name);

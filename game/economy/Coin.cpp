@@ -1,0 +1,125 @@
+#include "game/economy/Coin.h"
+
+#include <string>
+
+#include "engine/tasks/Waits.h"
+#include "game/core/GameManager.h"
+#include "game/progress/Flag.h"
+#include "game/save/PlayerData.h"
+
+using engine::BigInteger;
+
+namespace {
+const BigInteger startingRedCoins = 1000;
+}
+
+BigInteger Coin::Amount() const {
+    std::lock_guard lock(amountMutex);
+    return amount;
+}
+
+void Coin::SetAmount(BigInteger value) {
+    std::lock_guard lock(amountMutex);
+    amount = std::move(value);
+}
+
+// The check and the addition are one step under the coin's lock, so concurrent additions are never lost.
+bool Coin::TryAdd(const BigInteger& added) {
+    std::lock_guard lock(amountMutex);
+    BigInteger sum = amount + added;
+    if (sum.Sign() < 0) return false;
+    amount = std::move(sum);
+    return true;
+}
+
+void Coin::AddAmount(const BigInteger& added) {
+    AddAmountTask(added).Forget();
+}
+
+engine::Task<bool> Coin::AddAmountTask(BigInteger added) {
+    co_await engine::SwitchToWorker();
+    if (!TryAdd(added)) co_return false;
+    co_await NotifyAdded(std::move(added));
+    co_return true;
+}
+
+bool Coin::AddAmountNow(const BigInteger& added) {
+    if (!TryAdd(added)) return false;
+    NotifyAdded(added).Forget();
+    return true;
+}
+
+// Flags and callback lists belong to the main loop.
+engine::Task<> Coin::NotifyAdded(BigInteger added) {
+    co_await engine::SwitchToMainLoop();
+    if (added.Sign() > 0) PlayerData::AddFlagScore(TotalAmountFlagID(), added);
+    OnUpdateAmount.Invoke(Amount());
+}
+
+std::string Coin::TotalAmountFlagID() const {
+    return std::string(CoinTypeName(type)) + "TotalAmount";
+}
+
+void Coin::Load(std::string_view savedAmount, bool active) {
+    SetAmount(BigInteger::Parse(savedAmount).value_or(BigInteger()));
+    unlock = active;
+    unlockFlag = PlayerData::GetFlag(unlockFlagID);
+    if (unlockFlag) unlockFlag->AddCallBack({this, &Coin::OnUpdateFlag});
+    OnUpdateFlag(PlayerData::GetFlagScore(unlockFlagID, AscensionType::Default));
+    OnUpdateAmount.Invoke(Amount());
+    GameManager::Loaded.Add({this, &Coin::OnLoaded});
+    GameManager::OnInitialize.Add({this, &Coin::OnInitialize});
+    GameManager::UIUpdate.Add({this, &Coin::OnUpdate});
+}
+
+void Coin::OnUpdateFlag(const BigInteger& score) {
+    if (unlock) return;
+    if (score < 1 && !unlockFlagID.empty()) return;
+    unlock = true;
+    OnUpdateUnlock.Invoke(true);
+}
+
+void Coin::OnInitialize() {
+    if (type == CoinType::Sun) {
+        BigInteger kept = PlayerData::GetFlagScore("SunCoinTakeOver", AscensionType::Default);
+        SetAmount(Amount() * kept / 100);
+    } else {
+        SetAmount(BigInteger());
+    }
+    if (type == CoinType::Red) TryAdd(startingRedCoins);
+    Flag* sunUnlocker = PlayerData::GetFlag("SunCoinUnlocker");
+    bool keepsUnlock = type == CoinType::Sun && sunUnlocker && sunUnlocker->AchievedScore() > 0;
+    if (!keepsUnlock) unlock = false;
+    OnUpdate();
+}
+
+// The Sun coin belongs to the Sun layer whatever its designer layer says.
+void Coin::Ascension(AscensionType ascension) {
+    AscensionType layer = type == CoinType::Sun ? AscensionType::Sun : ascensionType;
+    bool clears =
+        layer == AscensionType::Default || (layer == AscensionType::Sun && ascension == AscensionType::Earth);
+    if (clears) OnInitialize();
+}
+
+void Coin::OnUpdate() {
+    OnUpdateUnlock.Invoke(unlock);
+    OnUpdateAmount.Invoke(Amount());
+}
+
+void Coin::ChangeAmount(const BigInteger& newAmount) {
+    SetAmount(newAmount);
+    OnUpdateAmount.Invoke(newAmount);
+}
+
+void Coin::ChangeUnlock(bool newUnlock) {
+    if (newUnlock == unlock) return;
+    unlock = newUnlock;
+    OnUpdateUnlock.Invoke(newUnlock);
+}
+
+void Coin::Detach() {
+    GameManager::Loaded.Remove({this, &Coin::OnLoaded});
+    GameManager::OnInitialize.Remove({this, &Coin::OnInitialize});
+    GameManager::UIUpdate.Remove({this, &Coin::OnUpdate});
+    if (unlockFlag) unlockFlag->RemoveCallBack({this, &Coin::OnUpdateFlag});
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <mutex>
+#include <string>
+#include <string_view>
+
+#include "engine/core/CallbackList.h"
+#include "engine/math/BigInteger.h"
+#include "engine/tasks/Task.h"
+#include "game/core/GameTypes.h"
+
+class Flag;
+
+// One currency: the player's balance, whether the currency is available, and the callback lists that
+// displays, buttons and store rows follow. Every change of a balance goes through AddAmount or AddAmountTask,
+// which never take it below zero and count every income in the flag "<type name>TotalAmount". A data asset:
+// it lives for the whole run and outlives the game scene.
+//
+// The balance is guarded by a per-coin lock: additions run on worker threads, several at once.
+class Coin {
+public:
+    // Designer fields.
+    CoinType type = CoinType::Green;
+    std::string icon;
+    AscensionType ascensionType = AscensionType::Default;
+    std::string unlockFlagID;  // empty: always unlocked
+    bool unlock = false;       // saved; the designer value is only a default until the save is read
+
+    Flag* unlockFlag = nullptr;          // resolved at load; none for an empty id
+    engine::BigInteger temporaryAmount;  // scratch balance for offline earnings, main loop only
+    engine::CallbackList<const engine::BigInteger&> OnUpdateAmount;  // raised with the current balance
+    engine::CallbackList<bool> OnUpdateUnlock;                       // raised with the unlock state
+
+    Coin() = default;
+    Coin(const Coin&) = delete;
+    Coin& operator=(const Coin&) = delete;
+
+    CoinType Type() const { return type; }
+    bool Unlock() const { return unlock; }
+    engine::BigInteger Amount() const;
+
+    // Starts AddAmountTask and does not wait for it.
+    void AddAmount(const engine::BigInteger& amount);
+    // On a worker: refuses (false, nothing raised) when the balance would go below zero, else adds. Then on
+    // the main loop: a positive amount goes to the total flag, and OnUpdateAmount is raised. True when
+    // applied.
+    engine::Task<bool> AddAmountTask(engine::BigInteger amount);
+    // The guarded addition at once on the calling thread; the flag and the notification follow at the main
+    // loop's next update step as with AddAmountTask. Returns false, changing nothing, when refused.
+    bool AddAmountNow(const engine::BigInteger& amount);
+
+    // Takes the saved state: the balance as decimal text and the unlock state.
+    void Load(std::string_view amount, bool active);
+    void OnInitialize();
+    void Ascension(AscensionType type);
+    void OnUpdate();
+    void ChangeAmount(const engine::BigInteger& amount);
+    void ChangeUnlock(bool newUnlock);
+    void OnLoaded() {}
+    // Unlocks at a score of 1 or more (or with no unlock flag); never locks.
+    void OnUpdateFlag(const engine::BigInteger& score);
+    // Removes its handlers from the game manager's lists and from its unlock flag.
+    void Detach();
+
+    // The flag that totals this currency's income: "RedTotalAmount" and so on.
+    std::string TotalAmountFlagID() const;
+
+private:
+    bool TryAdd(const engine::BigInteger& amount);
+    engine::Task<> NotifyAdded(engine::BigInteger amount);
+    void SetAmount(engine::BigInteger value);
+
+    mutable std::mutex amountMutex;
+    engine::BigInteger amount;
+};

@@ -1,0 +1,196 @@
+#include "game/economy/Store.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "engine/services/Log.h"
+#include "engine/tasks/Waits.h"
+#include "game/core/GameManager.h"
+#include "game/progress/Flag.h"
+#include "game/save/PlayerData.h"
+
+using engine::BigInteger;
+
+namespace {
+
+constexpr std::int32_t freeFromLevel = 10000;  // from here on a level costs 1
+constexpr std::int32_t maxLevelsPerCall = 1000;
+
+Coin* CoinOf(CoinType type) {
+    auto found = GameManager::Coin.find(type);
+    return found == GameManager::Coin.end() ? nullptr : found->second;
+}
+
+std::int32_t ToLevel(const BigInteger& score, const std::string& id) {
+    if (score < std::numeric_limits<std::int32_t>::min() ||
+        score > std::numeric_limits<std::int32_t>::max()) {
+        engine::Log::Error("The level flag of " + id + " is out of range: " + score.ToString());
+        return 0;
+    }
+    return static_cast<std::int32_t>(score.ToLongLong());
+}
+
+}  // namespace
+
+BigInteger CostRule::CostAt(std::int32_t level) const {
+    if (level >= freeFromLevel) return 1;
+    std::int32_t exponent = level < 0 ? 0 : level;
+    BigInteger base = baseCost == useBigIntegerBase
+                          ? BigInteger::Parse(bigIntegerBaseCost).value_or(BigInteger(baseCost))
+                          : BigInteger(baseCost);
+    double growth =
+        costMultiplier == useDoubleMultiplier ? costMultiplierDouble : static_cast<double>(costMultiplier);
+    double factor = growth < 100000 ? growth + 1 : growth;
+    if (factor >= 2) return base * BigInteger::Pow(BigInteger::FromDouble(std::trunc(factor)), exponent);
+    if (exponent > 1000) return base * BigInteger::Pow(2, exponent);
+    // Below a factor of 2 the growth is kept to two decimals of a double power.
+    BigInteger percent = BigInteger::FromDouble(std::pow(factor, exponent) * 100);
+    return base * percent / 100;
+}
+
+std::int32_t Store::Level() const {
+    std::lock_guard lock(mutex);
+    return level < 0 ? 0 : level;
+}
+
+void Store::SetDesignerLevel(std::int32_t value) {
+    std::lock_guard lock(mutex);
+    level = value;
+}
+
+// Rows read the cost on every balance change, so it is computed once per level change.
+BigInteger Store::Cost() {
+    std::lock_guard lock(mutex);
+    if (cost) return *cost;
+    if (level >= freeFromLevel) return 1;
+    cost = costRule.CostAt(level);
+    return *cost;
+}
+
+void Store::RaiseLevel(std::int32_t newLevel) {
+    std::lock_guard lock(mutex);
+    level = newLevel;
+    cost.reset();
+}
+
+void Store::WriteLevelFlag() {
+    PlayerData::SetFlag(id, Level());
+}
+
+bool Store::IsAbleToLevelUp(bool levelUp) {
+    Coin* coin = CoinOf(coinType);
+    if (!coin || coin->Amount() < Cost()) return false;
+    if (Level() >= maxLevel) return false;
+    if (!IsUnlocked()) return false;
+    if (levelUp) LevelUp();
+    return true;
+}
+
+void Store::LevelUp() {
+    Coin* coin = CoinOf(coinType);
+    if (!coin || !coin->AddAmountNow(-Cost())) return;
+    RaiseLevel(Level() + 1);
+    OnLevelUpdate.Invoke(Level());
+    WriteLevelFlag();
+}
+
+// The first check runs on a worker and must not write flags there: the unlock test does not mark the store
+// new.
+engine::Task<bool> Store::LevelUpToMax() {
+    co_await engine::SwitchToWorker();
+    Coin* coin = CoinOf(coinType);
+    int bought = 0;
+    bool firstCheck = true;
+    while (coin && (firstCheck ? CanLevelUpWithoutMarking(*coin) : IsAbleToLevelUp(false))) {
+        firstCheck = false;
+        bool charged = co_await coin->AddAmountTask(-Cost());
+        if (!charged) break;
+        RaiseLevel(Level() + 1);
+        if (++bought >= maxLevelsPerCall) break;
+    }
+    co_await engine::SwitchToMainLoop();
+    if (bought == 0) co_return false;
+    WriteLevelFlag();
+    OnLevelUpdate.Invoke(Level());
+    co_return true;
+}
+
+bool Store::CanLevelUpWithoutMarking(const Coin& coin) {
+    return coin.Amount() >= Cost() && Level() < maxLevel && IsUnlockedWithoutMarking();
+}
+
+bool Store::IsUnlockedWithoutMarking() const {
+    if (unlockFlagID.empty()) return true;
+    return unlockFlag && unlockFlag->Score() >= unlockFlagScore;
+}
+
+bool Store::IsUnlocked() {
+    if (IsUnlockedWithoutMarking()) return true;
+    SetIsNew(true);
+    return false;
+}
+
+bool Store::IsNew() {
+    Coin* coin = CoinOf(coinType);
+    return IsUnlocked() && PlayerData::GetFlagScore(id, ascensionType) == -1 && coin && coin->unlock;
+}
+
+void Store::SetIsNew(bool isNew) {
+    if (isNew) {
+        PlayerData::SetFlag(id, -1);
+        return;
+    }
+    PlayerData::SetFlag(id, 0);
+    RaiseLevel(0);
+}
+
+void Store::Load(std::int32_t, bool) {
+    RaiseLevel(ToLevel(PlayerData::GetFlagScore(id, ascensionType), id));
+    unlockFlag = PlayerData::GetFlag(unlockFlagID);
+    if (unlockFlag) unlockFlag->AddCallBack({this, &Store::OnUnlockFlagUpdate});
+}
+
+void Store::OnUnlockFlagUpdate(const BigInteger& score) {
+    if (score < unlockFlagScore) {
+        SetIsNew(true);
+        return;
+    }
+    OnUnlockUpdate2.Invoke(true);
+    unlockFlag->RemoveCallBack({this, &Store::OnUnlockFlagUpdate});
+}
+
+void Store::OnLoaded() {
+    OnLevelUpdate.Invoke(Level());
+    OnUnlockUpdate2.Invoke(IsUnlocked());
+}
+
+void Store::SetLevel(std::int32_t newLevel) {
+    RaiseLevel(newLevel);
+    OnLevelUpdate.Invoke(Level());
+    WriteLevelFlag();
+}
+
+// Raises nothing and keeps the cost cache: the load that always follows a reset empties it.
+void Store::OnInitialize() {
+    {
+        std::lock_guard lock(mutex);
+        level = 0;
+    }
+    unlock = false;
+    PlayerData::SetFlag(id, 0);
+}
+
+void Store::Ascension(AscensionType ascension) {
+    bool clears = ascensionType == AscensionType::Default ||
+                  (ascensionType == AscensionType::Sun && ascension == AscensionType::Earth);
+    if (clears) OnInitialize();
+}
+
+void Store::LevelRestore() {
+    Flag* flag = PlayerData::GetFlag(id);
+    if (!flag) return;
+    flag->SetFlag(flag->EarthScore());
+    std::lock_guard lock(mutex);
+    level = ToLevel(flag->Score(), id);
+}

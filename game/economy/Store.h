@@ -1,0 +1,109 @@
+#pragma once
+
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "engine/core/CallbackList.h"
+#include "engine/math/BigInteger.h"
+#include "engine/tasks/Task.h"
+#include "game/core/GameTypes.h"
+
+class Coin;
+class Flag;
+
+// How a store's cost grows: the designer fields that the cost formula reads.
+struct CostRule {
+    std::int64_t baseCost = 0;       // -999: use bigIntegerBaseCost
+    std::string bigIntegerBaseCost;  // decimal text, for bases beyond 64 bits
+    float costMultiplier = 0;        // -999: use costMultiplierDouble
+    double costMultiplierDouble = 0;
+
+    static constexpr std::int64_t useBigIntegerBase = -999;
+    static constexpr float useDoubleMultiplier = -999;
+
+    // The common rule: a 64-bit base cost and a single-precision growth rate.
+    static CostRule Growing(std::int64_t baseCost, float costMultiplier) {
+        CostRule rule;
+        rule.baseCost = baseCost;
+        rule.costMultiplier = costMultiplier;
+        return rule;
+    }
+
+    // The cost of the next level at `level` (never negative); level 10000 or more costs 1.
+    engine::BigInteger CostAt(std::int32_t level) const;
+};
+
+// Anything bought in levels with one currency: crop stores, shops, modifier stores, automation switches. The
+// level lives in the flag that bears the store's id (-1 there marks a store as new), which is how levels are
+// saved and carried through prestige resets. A plain record owned by the catalogue, so it keeps its state
+// across reloads of the game scene.
+//
+// The level and the cost cache are guarded by a per-store lock: LevelUpToMax makes its first check on a
+// worker.
+class Store {
+public:
+    engine::CallbackList<std::int64_t> OnLevelUpdate;  // raised with the level after it changes
+    engine::CallbackList<bool> OnUnlockUpdate2;        // true when the unlock is reached; the state at start
+    Flag* unlockFlag = nullptr;                        // resolved at load
+
+    // Designer fields.
+    std::string id;  // also the id of the level flag
+    std::string name;
+    AscensionType ascensionType = AscensionType::Default;
+    StoreType type = StoreType::Level;
+    std::string description;
+    float valuePerLevel = 0;
+    CoinType coinType = CoinType::Red;
+    CostRule costRule;
+    std::int32_t maxLevel = 1;
+    std::string icon;
+    std::string unlockFlagID;  // empty: always unlocked
+    std::int64_t unlockFlagScore = 0;
+    bool unlock = false;  // kept and saved; the unlock state itself always comes from IsUnlocked
+
+    Store() = default;
+    virtual ~Store() = default;
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
+
+    // The level; a negative stored value reads as 0.
+    std::int32_t Level() const;
+    // The price of the next level, computed once per level change.
+    engine::BigInteger Cost();
+    bool IsAbleToLevelUp(bool levelUp);
+    // Buys the next level: charges the cost at once, then raises the level, notifies and writes the level
+    // flag.
+    virtual void LevelUp();
+    // Buys as many levels as the balance allows, one per frame, at most 1000; true when it bought any.
+    engine::Task<bool> LevelUpToMax();
+    // True without an unlock flag or once its score reaches unlockFlagScore; else marks the store new.
+    bool IsUnlocked();
+    bool IsNew();
+    void SetIsNew(bool isNew);
+
+    // Takes the level from the level flag (the saved values passed in are not used).
+    void Load(std::int32_t savedLevel, bool savedUnlock);
+    virtual void OnLoaded();
+    void SetLevel(std::int32_t newLevel);
+    void OnInitialize();
+    void Ascension(AscensionType type);
+    // The level flag's Earth snapshot back as its value and as the level.
+    void LevelRestore();
+    void OnUnlockUpdate(bool value) { unlock = value; }
+
+    // The designer's level default (the value before the first load).
+    void SetDesignerLevel(std::int32_t value);
+
+private:
+    bool IsUnlockedWithoutMarking() const;
+    bool CanLevelUpWithoutMarking(const Coin& coin);
+    void OnUnlockFlagUpdate(const engine::BigInteger& score);
+    void WriteLevelFlag();
+    void RaiseLevel(std::int32_t newLevel);
+
+    mutable std::mutex mutex;  // guards level and cost
+    std::int32_t level = 0;
+    std::optional<engine::BigInteger> cost;
+};

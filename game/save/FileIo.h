@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+// The few POSIX file calls the save storage needs, each checked. Every function returns 0 on success, else
+// the errno of the call that failed.
+namespace file_io {
+
+// Creates or truncates the file, writes all of the text and syncs it to the disk before closing.
+int WriteSynced(const std::filesystem::path& file, std::string_view text);
+// Makes the renames and links in the folder durable.
+int SyncFolder(const std::filesystem::path& folder);
+int ReadAll(const std::filesystem::path& file, std::string& text);
+// A hard link; fails with EEXIST rather than replace a file that is there.
+int Link(const std::filesystem::path& from, const std::filesystem::path& to);
+// Replaces `to` atomically.
+int Rename(const std::filesystem::path& from, const std::filesystem::path& to);
+// Removes the file; a missing file counts as removed.
+int Remove(const std::filesystem::path& file);
+
+// "cannot <action> <file>: <OS error>", for the log.
+std::string Describe(std::string_view action, const std::filesystem::path& file, int error);
+
+}  // namespace file_io

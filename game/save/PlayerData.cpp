@@ -1,0 +1,144 @@
+#include "game/save/PlayerData.h"
+
+#include <atomic>
+
+#include "engine/services/Log.h"
+#include "game/core/GameManager.h"
+#include "game/economy/Coin.h"
+#include "game/economy/Store.h"
+
+using engine::BigInteger;
+
+namespace {
+
+// Set on the main loop by the save manager; workers read it when they look flags up.
+std::atomic<PlayerData*> current{nullptr};
+
+std::optional<PlayerData::TimePoint> ParseMoment(const std::string& text) {
+    if (text.empty()) return std::nullopt;
+    return engine::Clock::ParseLocalText(text);
+}
+
+std::string MomentText(std::optional<PlayerData::TimePoint> time) {
+    return time ? engine::Clock::ToLocalText(*time) : std::string();
+}
+
+const CoinSaveData* FindCoinData(const std::vector<CoinSaveData>& records, CoinType type) {
+    for (const auto& record : records) {
+        if (record.type == type) return &record;
+    }
+    return nullptr;
+}
+
+const StoreSaveData* FindStoreData(const std::vector<StoreSaveData>& records, const std::string& id) {
+    for (const auto& record : records) {
+        if (record.id == id) return &record;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::optional<PlayerData::TimePoint> PlayerData::SavedTime() const {
+    return ParseMoment(savedTime);
+}
+void PlayerData::SetSavedTime(std::optional<TimePoint> time) {
+    savedTime = MomentText(time);
+}
+std::optional<PlayerData::TimePoint> PlayerData::DailyRewardTime() const {
+    return ParseMoment(dailyRewardTime);
+}
+void PlayerData::SetDailyRewardTime(std::optional<TimePoint> time) {
+    dailyRewardTime = MomentText(time);
+}
+std::optional<PlayerData::TimePoint> PlayerData::ReviewRequestTime() const {
+    return ParseMoment(reviewRequestTime);
+}
+void PlayerData::SetReviewRequestTime(std::optional<TimePoint> time) {
+    reviewRequestTime = MomentText(time);
+}
+
+void PlayerData::Initialize() {
+    flags.Clear();
+    coinDatas.clear();
+    storeSaveDatas.clear();
+    savedTime.clear();
+    dailyRewardTime.clear();
+}
+
+void PlayerData::OnSaving() {
+    SetSavedTime(engine::Clock::Now());
+    // Without a game scene (tools, tests) the records read last are kept as they are.
+    const GameManager* game = GameManager::instance;
+    if (!game) return;
+    coinDatas.clear();
+    for (const Coin* coin : game->coins) {
+        if (!coin) continue;
+        coinDatas.push_back({coin->type, coin->Amount().ToString(), coin->unlock});
+    }
+    storeSaveDatas.clear();
+    for (const Store* store : game->Stores()) {
+        if (!store) continue;
+        storeSaveDatas.push_back({store->id, store->Level(), store->unlock});
+    }
+}
+
+void PlayerData::OnLoaded() {
+    if (!SavedTime()) Initialize();
+    const GameManager* game = GameManager::instance;
+    if (!game) return;
+    for (Coin* coin : game->coins) {
+        if (!coin) continue;
+        const CoinSaveData* saved = FindCoinData(coinDatas, coin->type);
+        if (saved) {
+            coin->Load(saved->amount, saved->unlock);
+        } else {
+            coin->Load("0", false);
+        }
+    }
+    for (Store* store : game->Stores()) {
+        if (!store) continue;
+        const StoreSaveData* saved = FindStoreData(storeSaveDatas, store->id);
+        if (saved) {
+            store->Load(saved->level, saved->unlock);
+        } else {
+            store->Load(0, false);
+        }
+    }
+}
+
+PlayerData& PlayerData::Current() {
+    if (PlayerData* data = current.load(std::memory_order_acquire)) return *data;
+    // No save manager has set one yet: the flags go to a spare record, so the game survives the mistake.
+    engine::Log::Error("There is no current player data");
+    static PlayerData spare;
+    return spare;
+}
+
+void PlayerData::SetCurrent(PlayerData* playerData) {
+    current.store(playerData, std::memory_order_release);
+}
+
+Flag* PlayerData::GetFlag(std::string_view id) {
+    if (id.empty()) return nullptr;
+    return &Current().flags.FindOrCreate(id);
+}
+
+Flag* PlayerData::SetFlag(std::string_view id, const BigInteger& value) {
+    Flag* flag = GetFlag(id);
+    if (flag) flag->SetFlag(value);
+    return flag;
+}
+
+Flag* PlayerData::AddFlagScore(std::string_view id, const BigInteger& add) {
+    Flag* flag = GetFlag(id);
+    if (flag) flag->AddFlag(add);
+    return flag;
+}
+
+BigInteger PlayerData::GetFlagScore(std::string_view id, AscensionType type) {
+    Flag* flag = GetFlag(id);
+    if (!flag) return BigInteger();
+    if (type != AscensionType::Default) flag->RestoreAscension(type);
+    return flag->Score();
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <rapidjson/fwd.h>
+
+#include "game/progress/Flag.h"
+#include "game/save/PlayerData.h"
+
+// The save file's text: the player data record as one JSON object on one line, then a line break; UTF-8, no
+// byte order mark. Keys in this order: "storeSaveDatas", "coinDatas", "flags", "savedTime",
+// "dailyRewardTime", "reviewRequestTime", "priceAdRemainingTime". Big integers are decimal strings, coin
+// types their numbers, and the price boost the shortest decimal that reads back to the same float ("-1",
+// "12.5").
+//
+// Reading is all or nothing: a text that is not a JSON object, a present key of the wrong JSON type, or a
+// coin amount that is not a decimal integer makes the whole file unreadable, and the record stays as it was.
+class SaveFile {
+public:
+    static std::string ToText(const PlayerData& data);
+
+    // The fields the text carries; nullopt, with the reason in `error`, when it is unreadable.
+    static std::optional<SaveFile> Parse(std::string_view text, std::string& error);
+    // Parse, then ApplyTo. Returns the reason when the text is unreadable.
+    static std::optional<std::string> Apply(std::string_view text, PlayerData& data);
+
+    // Every key the file carried replaces its field (a list as a whole, with new flags); absent keys leave
+    // their fields as they were.
+    void ApplyTo(PlayerData& data) &&;
+
+private:
+    // Takes one top-level key of the document; false, with the reason, when its value has the wrong type.
+    bool ReadKey(std::string_view key, const rapidjson::Value& value, std::string& error);
+
+    std::optional<std::vector<StoreSaveData>> storeSaveDatas;
+    std::optional<std::vector<CoinSaveData>> coinDatas;
+    std::optional<std::vector<std::unique_ptr<Flag>>> flags;
+    std::optional<std::string> savedTime;
+    std::optional<std::string> dailyRewardTime;
+    std::optional<std::string> reviewRequestTime;
+    std::optional<float> priceAdRemainingTime;
+};

@@ -1,0 +1,190 @@
+#include "game/save/SaveStorage.h"
+
+#include <cerrno>
+#include <ctime>
+#include <mutex>
+
+#include <fmt/format.h>
+
+#include "engine/services/Clock.h"
+#include "engine/services/Log.h"
+#include "game/save/FileIo.h"
+
+namespace fs = std::filesystem;
+using engine::Log;
+
+namespace {
+
+constexpr std::string_view kCorruptTag = ".corrupt-";
+
+// One writer or reader at a time across the process, whatever SaveStorage objects exist.
+std::mutex& FilesMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+fs::path WithSuffix(const fs::path& file, std::string_view suffix) {
+    fs::path result = file;
+    result += suffix;
+    return result;
+}
+
+std::string UtcStamp() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(engine::Clock::Now());
+    std::tm fields{};
+    gmtime_r(&now, &fields);
+    return fmt::format("{:04}{:02}{:02}T{:02}{:02}{:02}Z", fields.tm_year + 1900, fields.tm_mon + 1,
+                       fields.tm_mday, fields.tm_hour, fields.tm_min, fields.tm_sec);
+}
+
+// Renames the file to "<name>.corrupt-<UTC time>", with a counter when that name is taken, never replacing
+// anything. The new path, or nothing (logged) when it could not be moved.
+std::optional<fs::path> SetAside(const fs::path& file) {
+    const fs::path stem = WithSuffix(file, std::string(kCorruptTag) + UtcStamp());
+    for (int attempt = 1; attempt < 1000; ++attempt) {
+        const fs::path target = attempt == 1 ? stem : WithSuffix(stem, fmt::format("-{}", attempt));
+        const int error = file_io::Link(file, target);
+        if (error == EEXIST) continue;
+        if (error != 0) {
+            Log::Error(file_io::Describe("set aside", file, error));
+            return std::nullopt;
+        }
+        file_io::Remove(file);
+        return target;
+    }
+    Log::Error("cannot set aside " + file.string() + ": too many files set aside this second");
+    return std::nullopt;
+}
+
+bool HasSetAsideFiles(const fs::path& folder) {
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (name.starts_with(SaveStorage::fileName) && name.find(kCorruptTag) != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
+// One file's try: whether it was there, and its text when it could be read and used.
+struct Attempt {
+    bool exists = false;
+    std::optional<std::string> text;
+    std::string problem;
+};
+
+Attempt TryFile(const fs::path& file, const SaveStorage::Check& check) {
+    std::string text;
+    if (const int error = file_io::ReadAll(file, text)) {
+        // A folder that does not exist (or is a file) holds no save either.
+        if (error == ENOENT || error == ENOTDIR) return {};
+        return {true, std::nullopt, file_io::Describe("read", file, error)};
+    }
+    if (auto problem = check(text)) return {true, std::nullopt, std::move(*problem)};
+    return {true, std::move(text), ""};
+}
+
+// What became of one file, for the error line: "the save file data.json could not be read (...) and was set
+// aside as data.json.corrupt-...".
+std::string Story(std::string_view role, const fs::path& file, const Attempt& attempt,
+                  const std::optional<fs::path>& aside) {
+    const std::string name = file.filename().string();
+    if (!attempt.exists) return fmt::format("{} {} was missing", role, name);
+    if (!aside)
+        return fmt::format("{} {} could not be read ({}) and could not be set aside", role, name,
+                           attempt.problem);
+    return fmt::format("{} {} could not be read ({}) and was set aside as {}", role, name, attempt.problem,
+                       aside->filename().string());
+}
+
+}  // namespace
+
+SaveStorage::SaveStorage(fs::path folder) : folder(std::move(folder)) {}
+
+fs::path SaveStorage::FilePath() const {
+    return folder / fileName;
+}
+fs::path SaveStorage::BackupPath() const {
+    return WithSuffix(FilePath(), ".bak");
+}
+fs::path SaveStorage::TemporaryPath() const {
+    return WithSuffix(FilePath(), ".tmp");
+}
+
+bool SaveStorage::Write(std::string_view text) {
+    std::lock_guard lock(FilesMutex());
+    const std::optional<std::string> problem = WriteLocked(text);
+    if (!problem) return true;
+    file_io::Remove(TemporaryPath());
+    Log::Error("Saving failed: " + *problem);
+    return false;
+}
+
+std::optional<std::string> SaveStorage::WriteLocked(std::string_view text) const {
+    std::error_code folderError;
+    fs::create_directories(folder, folderError);
+    if (folderError) return "cannot create the folder " + folder.string() + ": " + folderError.message();
+    if (const int error = file_io::WriteSynced(TemporaryPath(), text)) {
+        return file_io::Describe("write", TemporaryPath(), error);
+    }
+    if (auto problem = KeepCurrentAsBackup()) return problem;
+    if (const int error = file_io::Rename(TemporaryPath(), FilePath())) {
+        return file_io::Describe("replace", FilePath(), error);
+    }
+    if (const int error = file_io::SyncFolder(folder)) return file_io::Describe("sync", folder, error);
+    return std::nullopt;
+}
+
+// The current file gets a second name first, which then replaces the backup: data.json itself never goes
+// missing. Nothing to keep before the first save.
+std::optional<std::string> SaveStorage::KeepCurrentAsBackup() const {
+    const fs::path staged = WithSuffix(BackupPath(), ".tmp");
+    file_io::Remove(staged);
+    const int linkError = file_io::Link(FilePath(), staged);
+    if (linkError == ENOENT) return std::nullopt;
+    if (linkError != 0) return file_io::Describe("link", staged, linkError);
+    const int renameError = file_io::Rename(staged, BackupPath());
+    // Renaming a link over another link of the same file leaves the first one behind.
+    file_io::Remove(staged);
+    if (renameError != 0) return file_io::Describe("replace", BackupPath(), renameError);
+    return std::nullopt;
+}
+
+SaveStorage::Reading SaveStorage::Read(const Check& check) {
+    std::lock_guard lock(FilesMutex());
+    Attempt current = TryFile(FilePath(), check);
+    if (current.text) {
+        file_io::Remove(TemporaryPath());
+        Log::Info("Read the save file " + FilePath().string());
+        return {Outcome::Loaded, std::move(*current.text), FilePath(), {}};
+    }
+    Reading reading;
+    const std::optional<fs::path> currentAside = current.exists ? SetAside(FilePath()) : std::nullopt;
+    if (currentAside) reading.setAside.push_back(*currentAside);
+    const std::string currentStory = Story("The save file", FilePath(), current, currentAside);
+
+    Attempt backup = TryFile(BackupPath(), check);
+    if (backup.text) {
+        file_io::Remove(TemporaryPath());
+        Log::Info("Restored the save from the backup " + BackupPath().string());
+        Log::Error(fmt::format("{}; the backup {} was restored (in {})", currentStory,
+                               BackupPath().filename().string(), folder.string()));
+        reading.outcome = Outcome::RestoredFromBackup;
+        reading.text = std::move(*backup.text);
+        reading.source = BackupPath();
+        return reading;
+    }
+    const std::optional<fs::path> backupAside = backup.exists ? SetAside(BackupPath()) : std::nullopt;
+    if (backupAside) reading.setAside.push_back(*backupAside);
+
+    if (!current.exists && !backup.exists && !HasSetAsideFiles(folder)) {
+        Log::Info("No save file yet in " + folder.string() + ": a new game starts");
+        reading.outcome = Outcome::FirstStart;
+        return reading;
+    }
+    Log::Info("No save file could be read: a new game starts");
+    Log::Error(fmt::format("{}; {}; no save could be restored (in {})", currentStory,
+                           Story("the backup", BackupPath(), backup, backupAside), folder.string()));
+    reading.outcome = Outcome::NothingReadable;
+    return reading;
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The save file on disk, kept so that a save is never lost: "data.json" in one folder, with the save before
+// it as "data.json.bak".
+//
+// A write goes to "data.json.tmp" and is synced; the current file then becomes the backup through a hard link
+// (so "data.json" exists at every instant), and the new file is renamed over it. A failed step leaves the
+// previous files as they were and is logged; the caller plays on and tries again at its next save.
+//
+// A read takes "data.json", else the backup. A file that cannot be read or used is never deleted: it is set
+// aside as "<name>.corrupt-<UTC time>". One reader or writer at a time in the process.
+class SaveStorage {
+public:
+    enum class Outcome {
+        FirstStart,          // no save, no backup and no file set aside before
+        Loaded,              // data.json was read
+        RestoredFromBackup,  // data.json was missing or unreadable; the backup was read
+        NothingReadable,     // what there was has been set aside; a new game must start
+    };
+
+    struct Reading {
+        Outcome outcome = Outcome::FirstStart;
+        std::string text;                             // the text read, when one was
+        std::filesystem::path source;                 // the file it came from
+        std::vector<std::filesystem::path> setAside;  // unreadable files, under their new names
+    };
+
+    // Why a text cannot be used, or nothing when it can.
+    using Check = std::function<std::optional<std::string>(const std::string& text)>;
+
+    static constexpr std::string_view fileName = "data.json";
+
+    explicit SaveStorage(std::filesystem::path folder);
+
+    std::filesystem::path FilePath() const;
+    std::filesystem::path BackupPath() const;
+    std::filesystem::path TemporaryPath() const;
+
+    // Creates the folder when it is missing. False, with the failure logged, when the save was not written.
+    bool Write(std::string_view text);
+    Reading Read(const Check& check);
+
+private:
+    // The reason the save was not written, or nothing.
+    std::optional<std::string> WriteLocked(std::string_view text) const;
+    std::optional<std::string> KeepCurrentAsBackup() const;
+
+    std::filesystem::path folder;
+};

@@ -1,0 +1,387 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "game/core/CatalogueLoader.h"
+
+namespace {
+
+const std::filesystem::path testData = std::filesystem::path(__FILE__).parent_path() / "data";
+const std::filesystem::path shippedCatalogue =
+    std::filesystem::path(__FILE__).parent_path() / "../../../data/catalogue.json";
+
+const std::string adStore =
+    R"({"id": "AllModAd", "target": "ALL", "modType": "Price", "calculateType": "Multi"})";
+
+// A catalogue with the ad store and the given further members of gameData.
+std::string WithGameData(const std::string& fields) {
+    return R"({"gameData": {"mods": [)" + adStore + "], " + fields + "}}";
+}
+
+std::string WithCoins(const std::string& coins) {
+    return R"({"coins": )" + coins + R"(, "gameData": {"mods": [)" + adStore + "]}}";
+}
+
+// A crop with its three stores and the given further members.
+std::string Crop(const std::string& fields) {
+    return R"({"id": "Carrot", "dropAmountShop": {"id": "CarrotAmount"}, "dropChanceShop": {"id": "CarrotChance"},
+               "priceShop": {"id": "CarrotPrice"})" +
+           fields + "}";
+}
+
+std::vector<std::string> Problems(const CatalogueLoad& load) {
+    std::vector<std::string> lines;
+    for (const CatalogueProblem& problem : load.problems)
+        lines.push_back(FormatProblem("catalogue.json", problem));
+    return lines;
+}
+
+std::string ReadText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(CatalogueLoaderTest, SmallCatalogueKeepsListOrderAndAppliesDefaults) {
+    CatalogueLoad load = LoadCatalogue(testData / "small.json");
+    ASSERT_EQ(Problems(load), std::vector<std::string>{});
+    ASSERT_TRUE(load.catalogue);
+    const Catalogue& catalogue = *load.catalogue;
+
+    ASSERT_EQ(catalogue.coins.size(), 2u);
+    EXPECT_EQ(catalogue.coins[0]->type, CoinType::Red);
+    EXPECT_TRUE(catalogue.coins[0]->unlock);
+    EXPECT_EQ(catalogue.coins[1]->type, CoinType::Sun);
+    EXPECT_EQ(catalogue.coins[1]->ascensionType, AscensionType::Sun);
+    EXPECT_EQ(catalogue.coins[1]->icon, "");
+    EXPECT_FALSE(catalogue.coins[1]->unlock);
+    EXPECT_EQ(catalogue.scene.maxDrops, 120);
+
+    const GameData& data = catalogue.gameData;
+    // A repeated crop id is legal: both are kept, in file order.
+    ASSERT_EQ(data.dropDatas.size(), 2u);
+    const DropData& carrot = *data.dropDatas[0];
+    EXPECT_EQ(carrot.sprites, (std::vector<std::string>{"Carrot1", "Carrot2"}));
+    EXPECT_EQ(carrot.dropTime, 2.5f);
+    EXPECT_EQ(carrot.baseAmount, 1.0f);
+    EXPECT_EQ(carrot.coinType, CoinType::Red);
+    EXPECT_EQ(carrot.dropAmountShop->costRule.costMultiplier, 0.15f);
+    EXPECT_EQ(carrot.dropAmountShop->maxLevel, 50);
+    EXPECT_EQ(carrot.priceShop->calculateType, CalculateType::AddRatio);
+    EXPECT_EQ(carrot.dropChanceShop->calculateType, CalculateType::Add);
+    EXPECT_EQ(data.dropDatas[1]->coinType, CoinType::Green);
+    EXPECT_EQ(data.dropDatas[1]->dropAmountShop->id, "LaterCarrotAmount");
+
+    ASSERT_EQ(data.shops.size(), 2u);
+    const Store& unlocker = *data.shops[0];
+    EXPECT_EQ(unlocker.id, "SunCoinUnlocker");
+    EXPECT_EQ(unlocker.type, StoreType::Once);
+    EXPECT_EQ(unlocker.costRule.baseCost, CostRule::useBigIntegerBase);
+    EXPECT_EQ(unlocker.costRule.bigIntegerBaseCost, "123456789012345678901234567890");
+    EXPECT_EQ(unlocker.Level(), 1);
+    const Store& growth = *data.shops[1];
+    EXPECT_EQ(growth.costRule.costMultiplierDouble, 100000.5);
+    EXPECT_EQ(growth.unlockFlagScore, 9000000000);
+    EXPECT_EQ(growth.maxLevel, 1);
+    EXPECT_EQ(growth.type, StoreType::Level);
+    EXPECT_EQ(growth.Level(), 0);
+    EXPECT_FALSE(growth.unlock);
+
+    ASSERT_EQ(data.mods.size(), 1u);
+    EXPECT_EQ(data.mods[0]->modType, ModStore::ModType::Price);
+    EXPECT_EQ(data.mods[0]->valuePerLevel, 2.0f);
+
+    ASSERT_EQ(data.achievements.size(), 2u);
+    const Achievement& carrots = *data.achievements[0];
+    ASSERT_EQ(carrots.achieve.size(), 2u);
+    EXPECT_EQ(carrots.achieve[1].achieveScore, "100000000000000000000");
+    ASSERT_EQ(carrots.achieve[0].reward.size(), 1u);
+    EXPECT_EQ(carrots.achieve[0].reward[0].call, "GetDiamond");
+    EXPECT_EQ(carrots.achieve[0].reward[0].arg, ActionCall::Argument(std::int64_t{5}));
+    EXPECT_EQ(carrots.rewardAmount, 5);
+    EXPECT_EQ(data.achievements[1]->rewardAmount, 7);
+    EXPECT_TRUE(data.achievements[1]->achieve.empty());
+
+    ASSERT_EQ(data.defaultReward.size(), 1u);
+    EXPECT_EQ(data.defaultReward[0].arg, ActionCall::Argument());
+    EXPECT_EQ(data.amount, (std::vector<std::int64_t>{1, 10, -100}));
+
+    ASSERT_EQ(data.upgrades.size(), 1u);
+    const Upgrade& upgrade = *data.upgrades[0];
+    EXPECT_EQ(upgrade.targetID, "RedUpgrade");
+    ASSERT_EQ(upgrade.mods.size(), 1u);
+    EXPECT_EQ(upgrade.mods[0]->calculateType, CalculateType::Multi);
+    ASSERT_EQ(upgrade.events.size(), 1u);
+    const EventStore& interest = *upgrade.events[0];
+    EXPECT_EQ(interest.modType, ModStore::ModType::Event);
+    EXPECT_EQ(interest.eventType, 1);
+    EXPECT_EQ(interest.eventObject, "RewardEvent");
+    ASSERT_EQ(interest.purchased.size(), 1u);
+    EXPECT_EQ(interest.purchased[0].arg, ActionCall::Argument(std::string("Interest!")));
+
+    ASSERT_EQ(data.eventStores.size(), 1u);
+    EXPECT_EQ(data.eventStores[0]->id, "UnusedEvent");
+}
+
+TEST(CatalogueLoaderTest, EachBadFragmentGivesItsPathAndMessage) {
+    struct Case {
+        std::string text;
+        std::string problem;
+    };
+    const std::vector<Case> cases{
+        {"[]", "catalogue.json: must be an object"},
+        {WithGameData(R"("shops": {"id": "A"})"), "catalogue.json: gameData.shops: must be a list"},
+        {WithGameData(R"("shops": [{"id": "A", "maxLevel": "1"}])"),
+         "catalogue.json: gameData.shops[0].maxLevel: must be an integer"},
+        {WithGameData(R"("shops": [{"id": "A", "maxLevel": 1.5}])"),
+         "catalogue.json: gameData.shops[0].maxLevel: must be an integer"},
+        {WithGameData(R"("shops": [{"id": "A", "unlock": 1}])"),
+         "catalogue.json: gameData.shops[0].unlock: must be true or false"},
+        {WithGameData(R"("shops": [{"id": 7}])"), "catalogue.json: gameData.shops[0].id: must be a string"},
+        {WithGameData(R"("shops": [{"id": "A", "maxLevel": 2147483648}])"),
+         "catalogue.json: gameData.shops[0].maxLevel: must fit in a 32-bit integer"},
+        {WithGameData(R"("shops": [{"id": "A", "baseCost": 9223372036854775808}])"),
+         "catalogue.json: gameData.shops[0].baseCost: must fit in a 64-bit integer"},
+        {WithGameData(R"("shops": [{"id": "A", "baseCost": -99999999999999999999}])"),
+         "catalogue.json: gameData.shops[0].baseCost: must fit in a 64-bit integer"},
+        {WithGameData(R"("shops": [{"id": "A", "costMultiplier": 1e39}])"),
+         "catalogue.json: gameData.shops[0].costMultiplier: must fit in a float"},
+        {WithGameData(R"("shops": [{"id": "A", "maxLevle": 1}])"),
+         "catalogue.json: gameData.shops[0].maxLevle: unknown field"},
+        {WithGameData(R"("shops": [{"id": "A", "coinType": "Blue"}])"),
+         R"(catalogue.json: gameData.shops[0].coinType: unknown coin type "Blue")"},
+        {WithGameData(R"("shops": [{"id": "A", "coinType": "2"}])"),
+         R"(catalogue.json: gameData.shops[0].coinType: unknown coin type "2")"},
+        {WithGameData(R"("upgrades": [{"mods": [{"id": "A", "calculateType": "multi"}]}])"),
+         R"(catalogue.json: gameData.upgrades[0].mods[0].calculateType: unknown calculate type "multi")"},
+        {WithGameData(R"("shops": [{"name": "A"}])"), "catalogue.json: gameData.shops[0].id: is required"},
+        {WithGameData(R"("shops": [{"id": ""}])"), "catalogue.json: gameData.shops[0].id: must not be empty"},
+        {WithGameData(
+             R"("dropDatas": [{"id": "", "dropAmountShop": {"id": "A"}, "dropChanceShop": {"id": "B"},
+                                        "priceShop": {"id": "C"}}])"),
+         "catalogue.json: gameData.dropDatas[0].id: must not be empty"},
+        {WithGameData(
+             R"("dropDatas": [{"id": "Carrot", "dropAmountShop": {"id": "A"}, "dropChanceShop": {"id": "B"}}])"),
+         "catalogue.json: gameData.dropDatas[0].priceShop: is required"},
+        {WithGameData(R"("shops": [{"id": "X"}], "upgrades": [{"events": [{"id": "X"}]}])"),
+         R"(catalogue.json: gameData.upgrades[0].events[0].id: store id "X" is already used at gameData.shops[0].id)"},
+        {WithGameData(R"("dropDatas": [)" + Crop("") + R"(], "eventStores": [{"id": "CarrotPrice"}])"),
+         "catalogue.json: gameData.eventStores[0].id: store id \"CarrotPrice\" is already used at "
+         "gameData.dropDatas[0].priceShop.id"},
+        {WithGameData(R"("shops": [{"id": "AllModAd"}])"),
+         R"(catalogue.json: gameData.shops[0].id: store id "AllModAd" is already used at gameData.mods[0].id)"},
+        {R"({"gameData": {"shops": [{"id": "A"}]}})",
+         R"(catalogue.json: gameData: needs a store "AllModAd" (the ad price boost) in dropDatas, shops, mods or upgrades)"},
+        {R"({"gameData": {"eventStores": [{"id": "AllModAd", "modType": "Event"}]}})",
+         R"(catalogue.json: gameData: needs a store "AllModAd" (the ad price boost) in dropDatas, shops, mods or upgrades)"},
+        {WithGameData(R"("dropDatas": [)" + Crop(R"(, "dropTime": 0)") + "]"),
+         "catalogue.json: gameData.dropDatas[0].dropTime: must be above 0"},
+        {WithGameData(R"("dropDatas": [)" + Crop(R"(, "dropTime": -1)") + "]"),
+         "catalogue.json: gameData.dropDatas[0].dropTime: must be above 0"},
+        {WithGameData(R"("shops": [{"id": "A", "baseCost": -999, "bigIntegerBaseCost": "1e30"}])"),
+         "catalogue.json: gameData.shops[0].bigIntegerBaseCost: must be a decimal integer when baseCost is "
+         "-999"},
+        {WithGameData(R"("shops": [{"id": "A", "baseCost": -999}])"),
+         "catalogue.json: gameData.shops[0].bigIntegerBaseCost: must be a decimal integer when baseCost is "
+         "-999"},
+        {WithGameData(R"("shops": [{"id": "A", "baseCost": -5}])"),
+         "catalogue.json: gameData.shops[0].baseCost: must be 0 or more, or -999 to use bigIntegerBaseCost"},
+        {WithGameData(R"("defaultReward": [{"call": "GetDiamonds", "arg": 5}])"),
+         R"(catalogue.json: gameData.defaultReward[0].call: unknown action "GetDiamonds")"},
+        {WithGameData(R"("defaultReward": [{"call": "GetDiamond", "arg": "5"}])"),
+         "catalogue.json: gameData.defaultReward[0].arg: GetDiamond takes an integer argument"},
+        {WithGameData(R"("defaultReward": [{"call": "GetDiamond"}])"),
+         "catalogue.json: gameData.defaultReward[0].arg: GetDiamond takes an integer argument"},
+        {WithGameData(R"("defaultReward": [{"call": "DailyReward", "arg": 1}])"),
+         "catalogue.json: gameData.defaultReward[0].arg: DailyReward takes no argument"},
+        {WithGameData(R"("defaultReward": [{"call": "GetDiamond", "arg": true}])"),
+         "catalogue.json: gameData.defaultReward[0].arg: must be an integer or a string"},
+        {WithGameData(R"("defaultReward": [{"arg": 1}])"),
+         "catalogue.json: gameData.defaultReward[0].call: is required"},
+        {WithGameData(R"("upgrades": [{"mods": [{"id": "A", "modType": "Event"}]}])"),
+         "catalogue.json: gameData.upgrades[0].mods[0].modType: \"Event\" is only for event stores "
+         "(upgrades[].events, eventStores)"},
+        {WithCoins(R"([{"type": "Red"}, {"type": "Green"}, {"type": "Red"}])"),
+         R"(catalogue.json: coins[2].type: coin type "Red" is already listed at coins[0].type)"},
+        {WithCoins(R"([{"icon": "RedCoin"}])"), "catalogue.json: coins[0].type: is required"},
+        {WithGameData(R"("achievements": [{"achieve": [{"achieveScore": "ten"}]}])"),
+         "catalogue.json: gameData.achievements[0].achieve[0].achieveScore: must be a decimal integer"},
+        {WithGameData(R"("achievements": [{"achieve": [{"reward": []}]}])"),
+         "catalogue.json: gameData.achievements[0].achieve[0].achieveScore: is required"},
+        {WithGameData(
+             R"("achievements": [{"defaultAchieveScore": 1, "achieveFrequency": 10, "achieveTimes": 1001}])"),
+         "catalogue.json: gameData.achievements[0].achieveTimes: must be at most 1000 to generate tiers"},
+        {WithGameData(R"("mods": [])"),
+         "catalogue.json: gameData.mods: is given more than once (only the last would count)"},
+    };
+    for (const Case& c : cases) {
+        CatalogueLoad load = ParseCatalogue(c.text, "catalogue.json");
+        EXPECT_EQ(Problems(load), std::vector<std::string>{c.problem}) << c.text;
+        EXPECT_FALSE(load.catalogue) << c.text;
+        EXPECT_FALSE(load.fileMissing);
+    }
+}
+
+TEST(CatalogueLoaderTest, ListsEveryProblemInFileOrder) {
+    CatalogueLoad load = LoadCatalogue(testData / "several-problems.json");
+    EXPECT_FALSE(load.catalogue);
+    EXPECT_EQ(
+        Problems(load),
+        (std::vector<std::string>{
+            R"(catalogue.json: coins[1].type: unknown coin type "Blue")",
+            "catalogue.json: gameData.shops[0].bigIntegerBaseCost: must be a decimal integer when baseCost "
+            "is -999",
+            "catalogue.json: gameData.shops[0].maxLevel: must be an integer",
+            R"(catalogue.json: gameData.shops[1].id: store id "A" is already used at gameData.shops[0].id)",
+            "catalogue.json: gameData.mods[0].colour: unknown field",
+            "catalogue.json: gameData.dropDatas[0].dropTime: must be above 0",
+            "catalogue.json: gameData.dropDatas[0].dropAmountShop.modType: \"Event\" is only for event "
+            "stores "
+            "(upgrades[].events, eventStores)",
+            "catalogue.json: gameData.dropDatas[0].priceShop: is required",
+            "catalogue.json: scene.maxDrops: must be an integer",
+        }));
+}
+
+TEST(CatalogueLoaderTest, TextThatIsNotJsonGivesItsLineAndColumn) {
+    struct Case {
+        std::string text;
+        std::string problem;
+    };
+    const std::vector<Case> cases{
+        {"",
+         "catalogue.json: not valid JSON at line 1, column 1: syntax error while parsing value - unexpected "
+         "end "
+         "of input; expected '[', '{', or a literal"},
+        {"{\n  \"coins\": [\n    {\"type\": \"Red\",}\n  ]\n}",
+         "catalogue.json: not valid JSON at line 3, column 20: syntax error while parsing object key - "
+         "unexpected "
+         "'}'; expected string literal"},
+        // Columns count characters: "é" is two bytes.
+        {"{\"name\": \"Crème\", x}",
+         "catalogue.json: not valid JSON at line 1, column 19: syntax error while parsing object key - "
+         "invalid "
+         "literal; last read: '\"Crème\", x'; expected string literal"},
+        {"{\"a\": \"two\nlines\"}",
+         "catalogue.json: not valid JSON at line 1, column 11: syntax error while parsing value - invalid "
+         "string: "
+         "control character U+000A (LF) must be escaped to \\u000A or \\n; last read: '\"two<U+000A>'"},
+        {"{\"scene\": {\"maxDrops\": 1e400}}",
+         "catalogue.json: not valid JSON at line 1, column 28: number overflow parsing '1e400'"},
+        {"{\"coins\": [",
+         "catalogue.json: not valid JSON at line 1, column 12: syntax error while parsing value - "
+         "unexpected end of input; expected '[', '{', or a literal"},
+    };
+    for (const Case& c : cases) {
+        CatalogueLoad load = ParseCatalogue(c.text, "catalogue.json");
+        EXPECT_EQ(Problems(load), std::vector<std::string>{c.problem}) << c.text;
+        EXPECT_FALSE(load.catalogue);
+    }
+}
+
+TEST(CatalogueLoaderTest, AFileThatCannotBeOpenedIsMissing) {
+    for (const std::filesystem::path& file : {testData / "absent.json", testData}) {
+        CatalogueLoad load = LoadCatalogue(file);
+        EXPECT_TRUE(load.fileMissing) << file;
+        EXPECT_FALSE(load.catalogue);
+        EXPECT_TRUE(load.problems.empty());
+    }
+}
+
+TEST(CatalogueLoaderTest, TierGeneratorMultipliesByTheFrequencyWhenNoTiersAreGiven) {
+    struct Case {
+        std::string fields;  // of the achievement
+        std::vector<std::string> thresholds;
+    };
+    const std::vector<Case> cases{
+        {R"("defaultAchieveScore": 10, "achieveFrequency": 10, "achieveTimes": 4)",
+         {"10", "100", "1000", "10000"}},
+        {R"("defaultAchieveScore": 2000000000, "achieveFrequency": 2000000000, "achieveTimes": 3)",
+         {"2000000000", "4000000000000000000", "8000000000000000000000000000"}},
+        {R"("defaultAchieveScore": 10, "achieveFrequency": 10, "achieveTimes": 0)", {}},
+        {R"("defaultAchieveScore": 10, "achieveFrequency": 10, "achieveTimes": -3)", {}},
+        // Tiers given by the designer win over the generator.
+        {R"("achieve": [], "defaultAchieveScore": 10, "achieveFrequency": 10, "achieveTimes": 4)", {}},
+    };
+    for (const Case& c : cases) {
+        const std::string text = WithGameData(R"("achievements": [{)" + c.fields +
+                                              R"(, "defaultReward": [{"call": "GetDiamond", "arg": 5}]}])");
+        CatalogueLoad load = ParseCatalogue(text, "catalogue.json");
+        ASSERT_TRUE(load.catalogue) << c.fields;
+        std::vector<std::string> thresholds;
+        for (const Achieve& tier : load.catalogue->gameData.achievements[0]->achieve) {
+            thresholds.push_back(tier.achieveScore);
+            ASSERT_EQ(tier.reward.size(), 1u);
+            EXPECT_EQ(tier.reward[0].call, "GetDiamond");
+        }
+        EXPECT_EQ(thresholds, c.thresholds) << c.fields;
+    }
+}
+
+TEST(CatalogueLoaderTest, MangledTextNeverThrowsAndAlwaysExplainsAFailure) {
+    const std::string good = ReadText(testData / "small.json");
+    std::mt19937 random(20240611);
+    const std::string noise = "{}[],:\"0123456789-.eE \n\\truefalsn";
+    std::vector<std::string> texts{std::string(100000, '['),
+                                   R"({"deep": )" + std::string(100000, '[') + std::string(100000, ']') + "}",
+                                   std::string(5000, '{'),
+                                   "\xFF\xFE",
+                                   "null",
+                                   "\"text\""};
+    for (int i = 0; i < 60; ++i) {
+        std::string text = good;
+        for (int edit = 0; edit < 1 + i % 4; ++edit) {
+            std::size_t at = random() % text.size();
+            switch (random() % 4) {
+                case 0:
+                    text.erase(at, 1 + random() % 20);
+                    break;
+                case 1:
+                    text.insert(at, 1, noise[random() % noise.size()]);
+                    break;
+                case 2:
+                    text.insert(at, text.substr(random() % text.size(), 1 + random() % 40));
+                    break;
+                default:
+                    text.resize(at);
+                    break;
+            }
+            if (text.empty()) text = "{";
+        }
+        texts.push_back(text);
+    }
+    for (const std::string& text : texts) {
+        CatalogueLoad load;
+        ASSERT_NO_THROW(load = ParseCatalogue(text, "catalogue.json"));
+        EXPECT_NE(load.catalogue == nullptr, load.problems.empty()) << text;
+    }
+}
+
+TEST(CatalogueLoaderTest, ShippedCatalogueLoadsWithoutProblems) {
+    CatalogueLoad load = LoadCatalogue(shippedCatalogue);
+    ASSERT_EQ(Problems(load), std::vector<std::string>{});
+    ASSERT_TRUE(load.catalogue);
+    EXPECT_EQ(load.catalogue->coins.size(), 10u);
+}
+
+// A coin unlocks on the level flag of its unlock store: a missing or repeatable store would leave it locked
+// or confuse the shop.
+TEST(CatalogueLoaderTest, ShippedCoinsUnlockOnOnePurchaseStores) {
+    CatalogueLoad load = LoadCatalogue(shippedCatalogue);
+    ASSERT_TRUE(load.catalogue);
+    for (const auto& coin : load.catalogue->coins) {
+        if (coin->unlockFlagID.empty()) continue;
+        const auto& shops = load.catalogue->gameData.shops;
+        auto store = std::find_if(shops.begin(), shops.end(),
+                                  [&](const auto& s) { return s->id == coin->unlockFlagID; });
+        ASSERT_NE(store, shops.end()) << coin->unlockFlagID;
+        EXPECT_EQ((*store)->maxLevel, 1) << coin->unlockFlagID;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "GameSceneTest.h"
+#include "engine/core/GameObject.h"
+#include "engine/services/Log.h"
+#include "game/progress/Flag.h"
+
+namespace {
+
+using engine::BigInteger;
+using engine::Log;
+using Journal = std::vector<std::string>;
+
+class GameManagerTest : public game::testing::GameSceneTest {
+public:
+    void OnStoreLevel(std::int64_t) { journal.push_back("store OnLoaded"); }
+
+protected:
+    // Writes a line into the journal whenever one of the start routine's lists is raised.
+    void Follow(engine::CallbackList<>& list, std::string line) {
+        list.Add(engine::Callback<>::Keyed(this, reinterpret_cast<std::uintptr_t>(&list),
+                                           [this, line] { journal.push_back(line); }));
+    }
+    Journal journal;
+};
+
+TEST_F(GameManagerTest, TheStartRoutineLoadsThenAnnouncesInOrderAndCompletesAFrameLater) {
+    engine::LogCapture log;
+    Follow(GameManager::Load, "Load");
+    Follow(GameManager::Loaded, "Loaded");
+    Follow(GameManager::UIUpdate, "UIUpdate");
+    auto* self = static_cast<GameManagerTest*>(this);
+    catalogue->gameData.shops[0]->OnLevelUpdate.Add({self, &GameManagerTest::OnStoreLevel});
+    Start();
+    Frames(1);
+    // Without a save the first Load makes a new game and reads it back through Load again; Loaded comes once.
+    EXPECT_EQ(journal, (Journal{"Load", "Load", "Loaded", "store OnLoaded", "UIUpdate"}));
+    EXPECT_EQ(log.Count(Log::Level::Info, "load complete"), 0);
+    Frames(1);
+    EXPECT_EQ(log.Count(Log::Level::Info, "load complete"), 1);
+}
+
+TEST_F(GameManagerTest, WithASaveTheStartRoutineReadsItOnce) {
+    Start();
+    Frames(2);
+    engine.LoadScene(gameSceneName);
+    journal.clear();
+    Follow(GameManager::Load, "Load");
+    Follow(GameManager::Loaded, "Loaded");
+    Frames(1);
+    EXPECT_EQ(journal, (Journal{"Load", "Loaded"}));
+}
+
+TEST_F(GameManagerTest, AFirstStartMakesANewGameWithTheStartingMoney) {
+    Start();
+    Frames(2);
+    EXPECT_EQ(GameManager::Coin[CoinType::Red]->Amount(), 1000);
+    EXPECT_EQ(GameManager::Coin[CoinType::Green]->Amount(), 0);
+    for (Store* store : Manager().Stores()) EXPECT_EQ(store->Level(), 0) << store->id;
+    EXPECT_FALSE(playerData.savedTime.empty());
+    EXPECT_TRUE(std::filesystem::exists(folder / "data.json"));
+}
+
+TEST_F(GameManagerTest, DropsRunWhileTheFieldHoldsAtMostMaxDrops) {
+    Start();
+    Frames(2);
+    DropData& carrot = *catalogue->gameData.dropDatas[0];
+    carrot.dropTime = 1000;  // keep the accumulator from resetting
+    Manager().DropsCount = Manager().maxDrops;
+    float before = carrot.count;
+    Frames(1);
+    EXPECT_GT(carrot.count, before);
+    Manager().DropsCount = Manager().maxDrops + 1;
+    before = carrot.count;
+    Frames(1);
+    EXPECT_EQ(carrot.count, before);
+}
+
+TEST_F(GameManagerTest, APriceBoostAtExactlyZeroLastsOneMoreFrame) {
+    Start();
+    Frames(2);
+    playerData.priceAdRemainingTime = 0;
+    Frames(1);
+    EXPECT_EQ(Manager().allAdMod->Level(), 1);
+    Frames(1);
+    EXPECT_EQ(Manager().allAdMod->Level(), 0);
+    EXPECT_LT(playerData.priceAdRemainingTime, 0);
+}
+
+TEST_F(GameManagerTest, HoldingDAddsDiamondsEveryFrameAndKeepsTheOtherKeysFromActing) {
+    assets.developerMode = true;
+    engine::LogCapture log;
+    platform.HoldKey(engine::Key::D, 3, 5);
+    platform.PressKey(4, engine::Key::S);
+    platform.PressKey(4, engine::Key::Q);
+    platform.PressKey(7, engine::Key::R);
+    Start();
+    Frames(9);
+    EXPECT_EQ(GameManager::Coin[CoinType::Diamond]->Amount(), 150);
+    EXPECT_EQ(GameManager::Coin[CoinType::Red]->Amount(), 1000);  // Q never acted
+    EXPECT_EQ(GameManager::Coin[CoinType::Earth]->Amount(), 100000000);
+    EXPECT_EQ(log.Count(Log::Level::Info, "Saved"), 1);  // the new game's save only
+}
+
+TEST_F(GameManagerTest, DeveloperKeysDoNothingOutsideDeveloperMode) {
+    platform.HoldKey(engine::Key::D, 2, 5);
+    Start();
+    Frames(6);
+    EXPECT_EQ(GameManager::Coin[CoinType::Diamond]->Amount(), 0);
+}
+
+TEST_F(GameManagerTest, TheSaveComesEverySixtySeconds) {
+    engine::LogCapture log;
+    Start();
+    Frames(60 * 60);
+    EXPECT_EQ(log.Count(Log::Level::Info, "Saved"), 1);  // the new game's
+    Frames(5);
+    EXPECT_EQ(log.Count(Log::Level::Info, "Saved"), 2);
+}
+
+TEST_F(GameManagerTest, ACropKindListedTwiceIsRegisteredOnce) {
+    catalogue->gameData.dropDatas.push_back(game::testing::MakeCrop("Carrot"));
+    Start();
+    Frames(1);
+    EXPECT_EQ(GameManager::DropData.size(), 1u);
+    EXPECT_EQ(GameManager::DropData["Carrot"], catalogue->gameData.dropDatas[0].get());
+    EXPECT_EQ(Manager().Stores().size(), 3u + 1u + 1u);  // one crop's stores, the shop, the boost
+}
+
+TEST_F(GameManagerTest, ASecondGameManagerDestroysItself) {
+    Start();
+    Frames(1);
+    engine::LogCapture log;
+    GameManager* first = GameManager::instance;
+    auto& second = engine.scene().CreateObject("GameManager").AddComponent<GameManager>();
+    EXPECT_EQ(log.Count(Log::Level::Error, "There are two instance"), 1);
+    EXPECT_TRUE(second.IsDestroyed());
+    EXPECT_EQ(GameManager::instance, first);
+}
+
+}  // namespace

@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "GameTest.h"
+#include "game/progress/Flag.h"
+
+namespace {
+
+using engine::BigInteger;
+
+struct CostCase {
+    std::int64_t base;
+    float growth;
+    std::int32_t level;
+    std::string cost;
+};
+
+TEST(StoreCost, FollowsTheGrowthRules) {
+    const std::string twoTo1001 = BigInteger::Pow(2, 1001).ToString();
+    const CostCase cases[] = {
+        {100, 0.15f, 0, "100"},
+        {100, 0.15f, 1, "115"},
+        {100, 0.15f, 2, "132"},
+        {100, 0.15f, 10, "404"},
+        {100, 0.15f, 100, "117431405"},
+        {50, 0.07f, 5, "70"},
+        {100, 1.0f, 3, "800"},
+        {100, 1.5f, 3, "800"},  // factor 2.5 truncates to 2
+        {10, 2.0f, 4, "810"},
+        {100, 0.5f, 1001, (BigInteger(100) * BigInteger::Pow(2, 1001)).ToString()},
+        {100, 0.15f, 10000, "1"},
+        {100, 100000.0f, 2, "1000000000000"},  // factor 100000, not 100001
+        {3, 9.0f, 9999, (BigInteger(3) * BigInteger::Pow(10, 9999)).ToString()},
+    };
+    for (const CostCase& c : cases) {
+        CostRule rule = CostRule::Growing(c.base, c.growth);
+        EXPECT_EQ(rule.CostAt(c.level).ToString(), c.cost) << c.growth << " at level " << c.level;
+    }
+}
+
+TEST(StoreCost, BigBasesAndDoubleGrowthsReplaceTheirMarkers) {
+    CostRule rule{.baseCost = CostRule::useBigIntegerBase,
+                  .bigIntegerBaseCost = "123456789012345678901234567890",
+                  .costMultiplier = CostRule::useDoubleMultiplier,
+                  .costMultiplierDouble = 0.15};
+    EXPECT_EQ(rule.CostAt(0).ToString(), "123456789012345678901234567890");
+    // 1.15 in double is just below 1.15, so one level costs 114 %, where the float growth 0.15f gives 115 %.
+    EXPECT_EQ(rule.CostAt(1).ToString(), "140740739474074073947407407394");
+    rule.bigIntegerBaseCost = "not a number";
+    EXPECT_EQ(rule.CostAt(0), -999);  // the base cost itself stands in
+}
+
+class StoreTest : public game::testing::GameTest {
+protected:
+    StoreTest() : red(AddCoin(CoinType::Red)) { red.Load("0", true); }
+
+    // The levels a store announced.
+    struct Announcements {
+        std::vector<std::int64_t> levels;
+        void Heard(std::int64_t level) { levels.push_back(level); }
+    };
+
+    Coin& red;
+};
+
+TEST_F(StoreTest, AStoreOfOneLevelIsBoughtOnce) {
+    auto store = MakeStore("GreenCoinUnlock", CoinType::Red, 100, 0.15f, 1);
+    store->Load(0, false);
+    Give(red, 1000);
+    EXPECT_TRUE(store->IsAbleToLevelUp(true));
+    EXPECT_EQ(store->Level(), 1);
+    EXPECT_FALSE(store->IsAbleToLevelUp(true));
+    Frames(1);
+    EXPECT_EQ(red.Amount(), 900);
+    EXPECT_EQ(PlayerData::GetFlagScore("GreenCoinUnlock", AscensionType::Default), 1);
+}
+
+TEST_F(StoreTest, ACheckNeverBuysButMarksALockedStoreNew) {
+    auto store = MakeStore("RedBerryAmount", CoinType::Red, 10, 0.15f);
+    store->unlockFlagID = "Carrot";
+    store->unlockFlagScore = 50;
+    store->Load(0, false);
+    Give(red, 1000);
+    EXPECT_FALSE(store->IsAbleToLevelUp(false));
+    EXPECT_EQ(store->Level(), 0);
+    EXPECT_EQ(PlayerData::GetFlagScore("RedBerryAmount", AscensionType::Default), -1);
+    PlayerData::SetFlag("Carrot", 50);
+    EXPECT_TRUE(store->IsAbleToLevelUp(false));
+    EXPECT_TRUE(store->IsNew());
+    store->SetIsNew(false);
+    EXPECT_FALSE(store->IsNew());
+}
+
+TEST_F(StoreTest, TheUnlockWatchAnnouncesTheUnlockOnceAndThenLetsGo) {
+    auto store = MakeStore("RedBerryAmount", CoinType::Red, 10, 0.15f);
+    store->unlockFlagID = "Carrot";
+    store->unlockFlagScore = 2;
+    store->Load(0, false);
+    std::vector<bool> heard;
+    struct Listener {
+        std::vector<bool>* heard;
+        void Heard(bool unlocked) { heard->push_back(unlocked); }
+    } listener{&heard};
+    store->OnUnlockUpdate2.Add({&listener, &Listener::Heard});
+    for (int sold = 0; sold < 4; ++sold) PlayerData::AddFlagScore("Carrot", 1);
+    EXPECT_EQ(heard, std::vector<bool>{true});
+}
+
+TEST_F(StoreTest, LevelUpToMaxBuysWhatTheMoneyAllowsOneLevelPerFrameAndAnnouncesOnce) {
+    auto store = MakeStore("CarrotPrice", CoinType::Red, 100, 1.0f);  // 100, 200, 400, 800
+    store->Load(0, false);
+    Give(red, 700);
+    Announcements announced;
+    store->OnLevelUpdate.Add({&announced, &Announcements::Heard});
+    std::optional<bool> result;
+    [](Store& store, std::optional<bool>& result)
+        -> engine::Task<> { result = co_await store.LevelUpToMax(); }(*store, result).Forget();
+    Frames(1);
+    EXPECT_EQ(store->Level(), 1);
+    Frames(1);
+    EXPECT_EQ(store->Level(), 2);
+    Frames(5);
+    EXPECT_EQ(result, true);
+    EXPECT_EQ(store->Level(), 3);
+    EXPECT_EQ(announced.levels, std::vector<std::int64_t>{3});
+    EXPECT_EQ(red.Amount(), 0);
+    EXPECT_EQ(PlayerData::GetFlagScore("CarrotPrice", AscensionType::Default), 3);
+}
+
+TEST_F(StoreTest, LevelUpToMaxWithoutMoneyReturnsFalseAfterOneFrameAndRaisesNothing) {
+    auto store = MakeStore("CarrotPrice", CoinType::Red, 100, 1.0f);
+    store->Load(0, false);
+    Announcements announced;
+    store->OnLevelUpdate.Add({&announced, &Announcements::Heard});
+    std::optional<bool> result;
+    [](Store& store, std::optional<bool>& result)
+        -> engine::Task<> { result = co_await store.LevelUpToMax(); }(*store, result).Forget();
+    Frames(1);
+    EXPECT_EQ(result, false);
+    EXPECT_TRUE(announced.levels.empty());
+}
+
+TEST_F(StoreTest, AscensionsResetTheLayersTheyClearAndLoadingRestoresTheHigherLayers) {
+    struct Case {
+        AscensionType ascension;
+        std::int32_t defaultLevel;
+        std::int32_t sunLevel;
+        std::int32_t earthLevel;
+    };
+    for (Case c : {Case{AscensionType::Sun, 0, 4, 4}, Case{AscensionType::Earth, 0, 0, 4}}) {
+        PlayerData::Current().flags.Clear();
+        std::vector<std::unique_ptr<Store>> stores;
+        for (AscensionType layer : {AscensionType::Default, AscensionType::Sun, AscensionType::Earth}) {
+            auto store = MakeStore(std::string(AscensionTypeName(layer)) + "Store", CoinType::Red, 1, 0.1f);
+            store->ascensionType = layer;
+            store->Load(0, false);
+            store->SetLevel(4);
+            stores.push_back(std::move(store));
+        }
+        for (auto& store : stores) store->Ascension(c.ascension);
+        for (std::size_t i = 0; i < PlayerData::Current().flags.size(); ++i) {
+            PlayerData::Current().flags.at(i).Ascension(c.ascension);
+        }
+        for (auto& store : stores) store->Load(0, false);
+        EXPECT_EQ(stores[0]->Level(), c.defaultLevel);
+        EXPECT_EQ(stores[1]->Level(), c.sunLevel);
+        EXPECT_EQ(stores[2]->Level(), c.earthLevel);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "game/progress/Flag.h"
+#include "game/save/PlayerData.h"
+#include "game/save/SaveFile.h"
+
+namespace {
+
+Flag& AddFlag(PlayerData& data, const char* id, const char* score, const char* earth, const char* achieved,
+              const char* sun) {
+    auto flag = std::make_unique<Flag>(id);
+    flag->scoreToString = score;
+    flag->earthScore = earth;
+    flag->achievedScore = achieved;
+    flag->sunScore = sun;
+    return data.flags.Append(std::move(flag));
+}
+
+// A record that touches every field, an escaped text and a non-ASCII one.
+void FillKnownRecord(PlayerData& data) {
+    data.storeSaveDatas = {{"Farm", 3, true}, {"Say \"hi\"\n", 0, false}};
+    data.coinDatas = {{CoinType::Red, "1000", true}, {CoinType::Green, "-5", false}};
+    AddFlag(data, "Carrot", "12", "40", "52", "12");
+    AddFlag(data, "Möhre", "0", "0", "", "0");
+    data.savedTime = "2026/01/02 03:04:05";
+    data.dailyRewardTime = "";
+    data.reviewRequestTime = "2025/12/31 23:59:59";
+    data.priceAdRemainingTime = 12.5f;
+}
+
+constexpr const char* kKnownText =
+    R"({"storeSaveDatas":[{"id":"Farm","level":3,"unlock":true},{"id":"Say \"hi\"\n","level":0,"unlock":false}],)"
+    R"("coinDatas":[{"type":2,"amount":"1000","unlock":true},{"type":0,"amount":"-5","unlock":false}],)"
+    R"("flags":[{"id":"Carrot","scoreToString":"12","earthScore":"40","achievedScore":"52","sunScore":"12"},)"
+    R"({"id":"Möhre","scoreToString":"0","earthScore":"0","achievedScore":"","sunScore":"0"}],)"
+    R"("savedTime":"2026/01/02 03:04:05","dailyRewardTime":"","reviewRequestTime":"2025/12/31 23:59:59",)"
+    R"("priceAdRemainingTime":12.5})"
+    "\n";
+
+TEST(SaveFile, AKnownRecordGivesExactlyTheKnownText) {
+    PlayerData data;
+    FillKnownRecord(data);
+    EXPECT_EQ(SaveFile::ToText(data), kKnownText);
+}
+
+TEST(SaveFile, TheKnownTextReadsBackIntoTheSameRecord) {
+    PlayerData data;
+    ASSERT_EQ(SaveFile::Apply(kKnownText, data), std::nullopt);
+    EXPECT_EQ(SaveFile::ToText(data), kKnownText);
+    ASSERT_EQ(data.storeSaveDatas.size(), 2u);
+    EXPECT_EQ(data.storeSaveDatas[1].id, "Say \"hi\"\n");
+    EXPECT_EQ(data.coinDatas[0].type, CoinType::Red);
+    EXPECT_EQ(data.flags.Find("Carrot")->Score(), 12);
+    EXPECT_EQ(data.flags.Find("Carrot")->AchievedScore(), 52);
+    EXPECT_EQ(data.priceAdRemainingTime, 12.5f);
+
+    PlayerData edited;  // an editor may have put a byte order mark in front
+    ASSERT_EQ(SaveFile::Apply("\xEF\xBB\xBF" + std::string(kKnownText), edited), std::nullopt);
+    EXPECT_EQ(SaveFile::ToText(edited), kKnownText);
+}
+
+TEST(SaveFile, ThePriceBoostReadsBackAsTheSameFloat) {
+    for (const float boost : {-1.0f, 0.0f, 0.1f, 1e-7f, 59.983334f, 16777217.0f,
+                              std::numeric_limits<float>::max(), std::numeric_limits<float>::denorm_min()}) {
+        PlayerData written;
+        written.priceAdRemainingTime = boost;
+        PlayerData read;
+        ASSERT_EQ(SaveFile::Apply(SaveFile::ToText(written), read), std::nullopt) << boost;
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(read.priceAdRemainingTime),
+                  std::bit_cast<std::uint32_t>(boost))
+            << boost;
+    }
+    PlayerData huge;
+    ASSERT_EQ(SaveFile::Apply(R"({"priceAdRemainingTime":-1e300})", huge), std::nullopt);
+    EXPECT_EQ(huge.priceAdRemainingTime, -std::numeric_limits<float>::max());
+
+    PlayerData none;
+    EXPECT_NE(SaveFile::ToText(none).find(R"("priceAdRemainingTime":-1})"), std::string::npos);
+    none.priceAdRemainingTime = std::nanf("");
+    EXPECT_NE(SaveFile::ToText(none).find(R"("priceAdRemainingTime":-1})"), std::string::npos);
+}
+
+TEST(SaveFile, AbsentKeysLeaveTheirFieldsAndUnknownOnesAreIgnored) {
+    PlayerData data;
+    FillKnownRecord(data);
+    const char* text =
+        R"({"flags":[{"id":"Farm","scoreToString":"lots","sunScore":"2","extra":[1]}],"futureKey":{"a":1},)"
+        R"("coinDatas":[{"type":42,"amount":"7","unlock":true},{"type":1}],"savedTime":""})";
+    ASSERT_EQ(SaveFile::Apply(text, data), std::nullopt);
+
+    EXPECT_EQ(data.reviewRequestTime, "2025/12/31 23:59:59");
+    EXPECT_EQ(data.dailyRewardTime, "");
+    EXPECT_EQ(data.priceAdRemainingTime, 12.5f);
+    EXPECT_EQ(data.storeSaveDatas.size(), 2u);
+    EXPECT_EQ(data.savedTime, "");
+    // The lists are replaced as a whole; an unknown coin type is kept, a missing amount is none.
+    ASSERT_EQ(data.coinDatas.size(), 2u);
+    EXPECT_EQ(static_cast<int>(data.coinDatas[0].type), 42);
+    EXPECT_EQ(data.coinDatas[1].amount, "0");
+    EXPECT_FALSE(data.coinDatas[1].unlock);
+    ASSERT_EQ(data.flags.size(), 1u);
+    const Flag& farm = data.flags.at(0);
+    EXPECT_EQ(farm.scoreToString, "lots");  // kept as text, read as 0
+    EXPECT_EQ(farm.Score(), 0);
+    EXPECT_EQ(farm.earthScore, "");
+    EXPECT_EQ(farm.SunScore(), 2);
+}
+
+TEST(SaveFile, AnUnreadableFileReportsWhyAndLeavesTheRecordUntouched) {
+    const char* cases[] = {
+        "",
+        "not json",
+        "[]",
+        "\"text\"",
+        R"({"savedTime":"2026/01/02 03:04:05"} trailing)",
+        R"({"flags":[{"id":"a")",
+        R"({"savedTime":5})",
+        R"({"reviewRequestTime":null})",
+        R"({"flags":{}})",
+        R"({"flags":[1]})",
+        R"({"flags":[{"id":3}]})",
+        R"({"flags":[{"id":"a","earthScore":12}]})",
+        R"({"storeSaveDatas":[{"id":"Farm","level":1.5}]})",
+        R"({"storeSaveDatas":[{"level":3000000000}]})",
+        R"({"storeSaveDatas":[{"level":"3"}]})",
+        R"({"storeSaveDatas":[{"unlock":1}]})",
+        R"({"coinDatas":[{"type":"Red"}]})",
+        R"({"coinDatas":[{"type":2.0}]})",
+        R"({"coinDatas":[{"amount":"12a"}]})",
+        R"({"coinDatas":[{"amount":""}]})",
+        R"({"coinDatas":[{"amount":" 12"}]})",
+        R"({"coinDatas":[{"amount":100}]})",
+        R"({"priceAdRemainingTime":"1"})",
+        R"({"dailyRewardTime":"2026/01/01 00:00:00","savedTime":"","flags":5})",
+    };
+    for (const char* text : cases) {
+        PlayerData data;
+        FillKnownRecord(data);
+        const auto error = SaveFile::Apply(text, data);
+        ASSERT_TRUE(error) << text;
+        EXPECT_FALSE(error->empty()) << text;
+        EXPECT_EQ(SaveFile::ToText(data), kKnownText) << text;
+    }
+}
+
+TEST(SaveFile, TheErrorNamesTheValueAtFault) {
+    PlayerData data;
+    std::string error;
+    EXPECT_FALSE(SaveFile::Parse(R"({"flags":[{"id":"a"},{"id":"b","sunScore":1}]})", error));
+    EXPECT_EQ(error, R"("flags[1].sunScore" is not a string)");
+}
+
+}  // namespace

@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/HeadlessPlatform.h"
+#include "engine/services/Log.h"
+#include "game/core/GameManager.h"
+#include "game/progress/Flag.h"
+#include "game/save/PlayerData.h"
+#include "game/save/SaveManager.h"
+#include "tests/engine/services/TempFolder.h"
+
+namespace fs = std::filesystem;
+using engine::Log;
+using engine::LogCapture;
+
+namespace {
+
+// Writes down the manager's notifications in order.
+struct Journal {
+    std::vector<std::string> lines;
+    void Loading() { lines.push_back("loading"); }
+    void Loaded() { lines.push_back("loaded"); }
+    void Saving() { lines.push_back("saving"); }
+};
+
+void Put(const fs::path& file, const std::string& text) {
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+// A scene with nothing but the save manager; the game manager's static lists stand in for the game.
+class SaveManagerTest : public ::testing::Test {
+protected:
+    SaveManagerTest() { GameManager::ResetStatics(); }
+    ~SaveManagerTest() override {
+        engine.scene().Clear();
+        GameManager::ResetStatics();
+        PlayerData::SetCurrent(nullptr);
+    }
+
+    SaveManager& AddManager(const fs::path& writePath) {
+        SaveManager* added = nullptr;
+        engine::GameObject& object = engine.scene().CreateObject("SaveManager");
+        engine.scene().Build([&] {
+            added = &object.AddComponent<SaveManager>();
+            added->playerData = &data;
+            added->SetWritePath(writePath);
+        });
+        return *added;
+    }
+
+    SaveManager& Manager() { return *SaveManager::instance; }
+
+    void Listen() {
+        Manager().OnLoading.Add(engine::Callback<>(&journal, &Journal::Loading));
+        Manager().OnLoaded.Add(engine::Callback<>(&journal, &Journal::Loaded));
+        Manager().OnSaving.Add(engine::Callback<>(&journal, &Journal::Saving));
+    }
+
+    engine::TempFolder folder;
+    PlayerData data;
+    Journal journal;
+    engine::HeadlessPlatform platform;
+    engine::Engine engine{platform};
+};
+
+TEST_F(SaveManagerTest, AwakeMakesItsRecordCurrentAndAnswersTheGameManager) {
+    SaveManager& manager = AddManager(folder.Path());
+    EXPECT_EQ(SaveManager::instance, &manager);
+    EXPECT_EQ(&PlayerData::Current(), &data);
+    EXPECT_EQ(manager.PlayerData(), &data);
+    EXPECT_EQ(manager.Path(), folder.Path() / "data.json");
+    EXPECT_TRUE(GameManager::Save.Contains(engine::Callback<>(&manager, &SaveManager::Save)));
+    EXPECT_TRUE(GameManager::Load.Contains(engine::Callback<>(&manager, &SaveManager::Load)));
+
+    engine::Destroy(manager.gameObject());
+    engine.RunFrame();
+    EXPECT_EQ(SaveManager::instance, nullptr);
+    EXPECT_TRUE(GameManager::Save.IsEmpty());
+    EXPECT_TRUE(GameManager::Load.IsEmpty());
+}
+
+TEST_F(SaveManagerTest, ASecondManagerComplainsAndRemovesItself) {
+    SaveManager& first = AddManager(folder.Path());
+    LogCapture log;
+    SaveManager& second = AddManager(folder.Path());
+    EXPECT_EQ(log.Count(Log::Level::Error, "There are two instance"), 1);
+    EXPECT_TRUE(second.IsDestroyed());
+    engine.RunFrame();
+    EXPECT_EQ(SaveManager::instance, &first);
+    EXPECT_EQ(GameManager::Save.Count(), 1);
+    EXPECT_EQ(GameManager::Load.Count(), 1);
+}
+
+TEST_F(SaveManagerTest, TheFirstStartWritesANewGameAndReadsItBack) {
+    AddManager(folder.Path());
+    Listen();
+    PlayerData::SetFlag("Leftover", 5);
+    LogCapture log;
+
+    GameManager::Load.Invoke();
+    EXPECT_EQ(data.flags.size(), 0u);
+    EXPECT_TRUE(data.SavedTime());
+    EXPECT_TRUE(fs::exists(Manager().Path()));
+    EXPECT_EQ(Manager().savesWritten, 1);
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"saving", "loading", "loaded"}));
+    EXPECT_EQ(log.Count(Log::Level::Info, "Saved"), 1);
+    EXPECT_EQ(log.Count(Log::Level::Info, "Loaded"), 1);
+}
+
+TEST_F(SaveManagerTest, LoadPutsBackWhatWasSaved) {
+    AddManager(folder.Path());
+    PlayerData::SetFlag("Farm", 5);
+    data.priceAdRemainingTime = 30;
+    Manager().Save();
+    PlayerData::SetFlag("Farm", 9);
+    data.priceAdRemainingTime = 1;
+    Manager().Load();
+    EXPECT_EQ(PlayerData::GetFlagScore("Farm", AscensionType::Default), 5);
+    EXPECT_EQ(data.priceAdRemainingTime, 30);
+}
+
+TEST_F(SaveManagerTest, AnUnreadableSaveGivesWayToTheBackup) {
+    AddManager(folder.Path());
+    PlayerData::SetFlag("Farm", 1);
+    Manager().Save();
+    PlayerData::SetFlag("Farm", 2);
+    Manager().Save();
+    Put(Manager().Path(), "{\"flags\":");
+    LogCapture log;
+    Manager().Load();
+    EXPECT_EQ(PlayerData::GetFlagScore("Farm", AscensionType::Default), 1);
+    EXPECT_EQ(log.Count(Log::Level::Info, "Loaded"), 1);
+}
+
+TEST_F(SaveManagerTest, WithNothingReadableANewGameStarts) {
+    AddManager(folder.Path());
+    Put(folder.Path() / "data.json", "junk");
+    Put(folder.Path() / "data.json.bak", "junk");
+    PlayerData::SetFlag("Farm", 3);
+    LogCapture log;
+    Manager().Load();
+    EXPECT_EQ(data.flags.size(), 0u);
+    EXPECT_EQ(Manager().savesWritten, 1);
+    EXPECT_TRUE(fs::exists(Manager().Path()));
+    EXPECT_EQ(log.Count(Log::Level::Info, "Loaded"), 1);
+}
+
+// A new game on a folder that cannot be written plays on from memory, and saving resumes once it can.
+TEST_F(SaveManagerTest, ANewGameThatCannotBeWrittenPlaysOnFromMemory) {
+    Put(folder.Path() / "file", "x");
+    AddManager(folder.Path() / "file" / "saves");
+    Listen();
+    LogCapture log;
+
+    GameManager::Load.Invoke();
+    EXPECT_EQ(Manager().savesWritten, 0);
+    EXPECT_EQ(Manager().ConsecutiveSaveFailures(), 1);
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"saving", "loading", "loaded"}));
+    EXPECT_TRUE(data.SavedTime());
+
+    PlayerData::SetFlag("Farm", 4);
+    Manager().Save();
+    PlayerData::SetFlag("Farm", 8);
+    Manager().Load();  // from the text of the failed save, not the disk
+    EXPECT_EQ(PlayerData::GetFlagScore("Farm", AscensionType::Default), 4);
+
+    const char* warning = "The game could not be saved 3 times in a row: progress is not being kept";
+    EXPECT_EQ(log.Count(Log::Level::Error, warning), 0);
+    Manager().Save();
+    EXPECT_EQ(log.Count(Log::Level::Error, warning), 1);
+
+    const int totalBefore = SaveManager::totalSavesWritten;
+    Manager().SetWritePath(folder.Path());
+    Manager().Save();
+    EXPECT_EQ(Manager().savesWritten, 1);
+    EXPECT_EQ(SaveManager::totalSavesWritten, totalBefore + 1);
+    EXPECT_EQ(Manager().ConsecutiveSaveFailures(), 0);
+    PlayerData::SetFlag("Farm", 6);
+    Manager().Load();
+    EXPECT_EQ(PlayerData::GetFlagScore("Farm", AscensionType::Default), 4);
+    EXPECT_EQ(log.Count(Log::Level::Info, "Read the save file " + Manager().Path().string()), 1);
+}
+
+}  // namespace

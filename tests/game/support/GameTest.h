@@ -1,0 +1,68 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/platform/HeadlessPlatform.h"
+#include "game/core/GameManager.h"
+#include "game/economy/Coin.h"
+#include "game/economy/Store.h"
+#include "game/save/PlayerData.h"
+
+namespace game::testing {
+
+// A deterministic headless engine with a current player data and a coin registry, for tests of coins, stores
+// and flags without the whole scene. Each frame starts only once every worker job posted before it has ended.
+class GameTest : public ::testing::Test {
+protected:
+    GameTest() {
+        GameManager::ResetStatics();
+        PlayerData::SetCurrent(&playerData);
+    }
+    ~GameTest() override {
+        engine.scheduler().Workers().WaitIdle();
+        GameManager::ResetStatics();
+    }
+
+    void Frames(int count) { engine.Run(count); }
+
+    Coin& AddCoin(CoinType type, const std::string& unlockFlagID = "",
+                  AscensionType layer = AscensionType::Default) {
+        auto coin = std::make_unique<Coin>();
+        coin->type = type;
+        coin->unlockFlagID = unlockFlagID;
+        coin->ascensionType = layer;
+        Coin& added = *coin;
+        coins.push_back(std::move(coin));
+        GameManager::Coin[type] = &added;
+        return added;
+    }
+
+    // Puts a balance on a coin and lets its notification run.
+    void Give(Coin& coin, const engine::BigInteger& amount) {
+        coin.AddAmount(amount);
+        Frames(2);
+    }
+
+    static std::unique_ptr<Store> MakeStore(const std::string& id, CoinType coinType, std::int64_t baseCost,
+                                            float growth, std::int32_t maxLevel = 100) {
+        auto store = std::make_unique<Store>();
+        store->id = id;
+        store->coinType = coinType;
+        store->costRule.baseCost = baseCost;
+        store->costRule.costMultiplier = growth;
+        store->maxLevel = maxLevel;
+        return store;
+    }
+
+    engine::HeadlessPlatform platform;
+    engine::Engine engine{platform, {.scheduler = {.deterministic = true}}};
+    PlayerData playerData;
+    std::vector<std::unique_ptr<Coin>> coins;
+};
+
+}  // namespace game::testing

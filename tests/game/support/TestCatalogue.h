@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "game/core/Catalogue.h"
+
+namespace game::testing {
+
+// A small catalogue made in code: Red (always unlocked), Green (unlocked by "GreenCoinUnlock"), Diamond and
+// Earth; the shop "GreenCoinUnlock"; the price boost "AllModAd"; and one crop kind "Carrot" with its stores.
+inline std::unique_ptr<ModStore> MakeModStore(const std::string& id, ModStore::ModType type,
+                                              const std::string& target) {
+    auto store = std::make_unique<ModStore>();
+    store->id = id;
+    store->coinType = CoinType::Red;
+    store->costRule = CostRule::Growing(10, 0.15f);
+    store->maxLevel = 100;
+    store->modType = type;
+    store->target = target;
+    return store;
+}
+
+inline std::unique_ptr<DropData> MakeCrop(const std::string& id) {
+    auto crop = std::make_unique<DropData>();
+    crop->id = id;
+    crop->coinType = CoinType::Red;
+    crop->basePrice = 10;
+    crop->dropTime = 1;
+    crop->dropAmountShop = MakeModStore(id + "Amount", ModStore::ModType::DropAmount, id);
+    crop->dropChanceShop = MakeModStore(id + "Chance", ModStore::ModType::DropChance, id);
+    crop->priceShop = MakeModStore(id + "Price", ModStore::ModType::Price, id);
+    return crop;
+}
+
+inline std::unique_ptr<Catalogue> MakeTestCatalogue() {
+    auto catalogue = std::make_unique<Catalogue>();
+    auto addCoin = [&](CoinType type, const std::string& unlockFlagID, AscensionType layer) {
+        auto coin = std::make_unique<Coin>();
+        coin->type = type;
+        coin->unlockFlagID = unlockFlagID;
+        coin->ascensionType = layer;
+        catalogue->coins.push_back(std::move(coin));
+    };
+    addCoin(CoinType::Red, "", AscensionType::Default);
+    addCoin(CoinType::Green, "GreenCoinUnlock", AscensionType::Default);
+    addCoin(CoinType::Earth, "EarthCoinUnlocker", AscensionType::Earth);
+    addCoin(CoinType::Diamond, "", AscensionType::Earth);
+    auto unlock = std::make_unique<Store>();
+    unlock->id = "GreenCoinUnlock";
+    unlock->coinType = CoinType::Red;
+    unlock->costRule = CostRule::Growing(500, 0.0f);
+    unlock->maxLevel = 1;
+    catalogue->gameData.shops.push_back(std::move(unlock));
+    auto boost = MakeModStore("AllModAd", ModStore::ModType::Price, "ALL");
+    boost->calculateType = CalculateType::Multi;
+    boost->valuePerLevel = 2;
+    boost->maxLevel = 1;
+    catalogue->gameData.mods.push_back(std::move(boost));
+    catalogue->gameData.dropDatas.push_back(MakeCrop("Carrot"));
+    catalogue->scene.maxDrops = 300;
+    return catalogue;
+}
+
+}  // namespace game::testing
