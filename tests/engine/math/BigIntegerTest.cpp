@@ -36,6 +36,13 @@ std::string LongDecimal() {
     return text;
 }
 
+// Built by appending: GCC 12 warns falsely (-Wrestrict) on "-" + a temporary string in optimised builds.
+std::string NegativeLongDecimal() {
+    std::string text = "-";
+    text += LongDecimal();
+    return text;
+}
+
 TEST(BigIntegerParse, RejectsAnythingButStrictDecimal) {
     using namespace std::string_view_literals;
     const std::string_view bad[] = {"",
@@ -114,14 +121,14 @@ TEST(BigInteger, ToLongLongSaturatesOutsideItsRange) {
     EXPECT_FALSE(below.FitsLongLong());
     EXPECT_EQ(above.ToLongLong(), std::numeric_limits<long long>::max());
     EXPECT_EQ(below.ToLongLong(), std::numeric_limits<long long>::min());
-    EXPECT_EQ(Big("-" + LongDecimal()).ToLongLong(), std::numeric_limits<long long>::min());
+    EXPECT_EQ(Big(NegativeLongDecimal()).ToLongLong(), std::numeric_limits<long long>::min());
 }
 
 TEST(BigInteger, SignAndZero) {
     EXPECT_EQ(BigInteger().Sign(), 0);
     EXPECT_TRUE(BigInteger().IsZero());
     EXPECT_TRUE(Big("-0").IsZero());
-    EXPECT_EQ(Big("-" + LongDecimal()).Sign(), -1);
+    EXPECT_EQ(Big(NegativeLongDecimal()).Sign(), -1);
     EXPECT_EQ(BigInteger(3).Sign(), 1);
     EXPECT_FALSE(BigInteger(-3).IsZero());
 }

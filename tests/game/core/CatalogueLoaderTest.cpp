@@ -351,7 +351,7 @@ TEST(CatalogueLoaderTest, MangledTextNeverThrowsAndAlwaysExplainsAFailure) {
                     text.resize(at);
                     break;
             }
-            if (text.empty()) text = "{";
+            if (text.empty()) text.push_back('{');
         }
         texts.push_back(text);
     }
