@@ -1,7 +1,25 @@
 #include "game/crops/DropData.h"
 
-#include <algorithm>
 #include <cmath>
+
+#include "engine/core/CallbackList.h"
+#include "game/core/GameManager.h"
+
+using engine::BigInteger;
+
+namespace {
+
+constexpr float maxAmount = 100;
+constexpr float maxDropCount = 10;
+constexpr CalculateType calculateOrder[] = {CalculateType::Add, CalculateType::AddRatio,
+                                            CalculateType::Multi};
+
+// v·L of a modifier store, in single precision as designed.
+float Contribution(const ModStore& mod) {
+    return mod.valuePerLevel * static_cast<float>(mod.Level());
+}
+
+}  // namespace
 
 void DropData::InitializeMods() {
     AmountMods.clear();
@@ -13,26 +31,121 @@ void DropData::InitializeMods() {
     EmptyCaches();
 }
 
-void DropData::EmptyCaches() {
-    dropCountCache.reset();
+void DropData::AddMods(ModStore* modStore) {
+    switch (modStore->modType) {
+        case ModStore::ModType::DropAmount:
+            AmountMods.push_back(modStore);
+            break;
+        case ModStore::ModType::DropChance:
+            SpeedMods.push_back(modStore);
+            break;
+        case ModStore::ModType::Price:
+            PriceMods.push_back(modStore);
+            break;
+        case ModStore::ModType::GiantChance:
+            GiantChanceMods.push_back(modStore);
+            break;
+        case ModStore::ModType::GiantPrice:
+            GiantPriceMods.push_back(modStore);
+            break;
+        case ModStore::ModType::Event:
+            if (auto* eventStore = dynamic_cast<EventStore*>(modStore)) EventStores.push_back(eventStore);
+            break;
+    }
+    modStore->OnLevelUpdate.Add({this, &DropData::OnUpdateMods});
 }
 
-// Add first, then AddRatio on the running value, then Multi; single precision as designed.
+// The accumulator keeps its value: only the derived values change with a level.
+void DropData::OnUpdateMods(std::int64_t) {
+    EmptyCaches();
+}
+
+void DropData::EmptyCaches() {
+    dropCountCache.reset();
+    giantChanceCache.reset();
+    std::lock_guard lock(priceMutex);
+    priceCache.reset();
+    ++priceGeneration;
+}
+
+float DropData::Amount() const {
+    float value = baseAmount;
+    for (CalculateType kind : calculateOrder) {
+        for (const ModStore* mod : AmountMods) {
+            if (mod->calculateType != kind) continue;
+            float contribution = Contribution(*mod);
+            if (kind == CalculateType::Add) value = value + contribution;
+            if (kind == CalculateType::AddRatio) value = value + contribution * baseAmount;
+            if (kind == CalculateType::Multi) value = value * (1 + contribution);
+        }
+    }
+    return value < maxAmount ? value : maxAmount;
+}
+
+// AddRatio compounds on the running value here, unlike the yield.
 float DropData::DropCount() {
     if (dropCountCache) return *dropCountCache;
     float value = 1;
-    for (CalculateType kind : {CalculateType::Add, CalculateType::AddRatio, CalculateType::Multi}) {
-        for (ModStore* mod : SpeedMods) {
+    for (CalculateType kind : calculateOrder) {
+        for (const ModStore* mod : SpeedMods) {
             if (mod->calculateType != kind) continue;
-            float contribution = mod->valuePerLevel * static_cast<float>(mod->Level());
+            float contribution = Contribution(*mod);
             if (kind == CalculateType::Add) value = value + contribution;
             if (kind == CalculateType::AddRatio) value = value + value * contribution;
             if (kind == CalculateType::Multi) value = value * (1 + contribution);
         }
     }
-    float result = value < 10 ? value : 10;  // NaN fails the test and reads as 10
+    float result = value < maxDropCount ? value : maxDropCount;  // NaN fails the test and reads as 10
     dropCountCache = result;
     return result;
+}
+
+BigInteger DropData::ComputePrice() const {
+    BigInteger price(basePrice);
+    double multiplier = 1;
+    for (CalculateType kind : calculateOrder) {
+        for (const ModStore* mod : PriceMods) {
+            if (mod->calculateType != kind) continue;
+            float level = static_cast<float>(mod->Level());
+            if (kind == CalculateType::Add) price += BigInteger::FromFloat(mod->valuePerLevel * level);
+            if (kind == CalculateType::AddRatio) {
+                price += BigInteger::FromFloat(mod->valuePerLevel * level * static_cast<float>(basePrice));
+            }
+            if (kind == CalculateType::Multi && level >= 1) multiplier *= std::pow(mod->valuePerLevel, level);
+        }
+    }
+    return price * BigInteger::FromDouble(multiplier * 100) / 100;
+}
+
+BigInteger DropData::Price() {
+    std::uint64_t generation;
+    {
+        std::lock_guard lock(priceMutex);
+        if (priceCache) return *priceCache;
+        generation = priceGeneration;
+    }
+    BigInteger price = ComputePrice();
+    std::lock_guard lock(priceMutex);
+    if (generation == priceGeneration) priceCache = price;
+    return price;
+}
+
+// No division by 100 here: without giant price levels a giant plant is worth exactly 100 normal ones.
+BigInteger DropData::GiantPrice() {
+    float factor = 1;
+    for (const ModStore* mod : GiantPriceMods) {
+        float level = static_cast<float>(mod->Level());
+        if (level != 0) factor = factor * std::pow(mod->valuePerLevel, level);
+    }
+    return Price() * BigInteger::FromFloat(factor * 100);
+}
+
+float DropData::GiantChance() {
+    if (giantChanceCache) return *giantChanceCache;
+    float chance = 0;
+    for (const ModStore* mod : GiantChanceMods) chance = chance + Contribution(*mod);
+    giantChanceCache = chance;
+    return chance;
 }
 
 void DropData::DropCalculate(float time) {
@@ -42,5 +155,23 @@ void DropData::DropCalculate(float time) {
     Drop();
 }
 
+bool DropData::IsDropping() const {
+    auto coin = GameManager::Coin.find(coinType);
+    return dropAmountShop && dropAmountShop->IsUnlocked() && coin != GameManager::Coin.end() &&
+           coin->second->unlock;
+}
+
 // Plants on the field are not built yet: a drop only resets the accumulator.
 void DropData::Drop() {}
+
+// Fixed-point weights of 1000 and 100 keep the sum in integers; the final division takes them out again.
+void DropData::CalculateOfflineEarning(int timeSecond) {
+    if (!IsDropping()) return;
+    float giantChance = GiantChance();
+    BigInteger total = Price() * BigInteger::FromFloat((1 - giantChance) * 1000) +
+                       GiantPrice() * BigInteger::FromFloat(giantChance * 1000);
+    total *= BigInteger::FromFloat(Amount() * 100 / (dropTime / DropCount()));
+    total *= timeSecond;
+    total /= 100000;
+    GameManager::Coin[coinType]->temporaryAmount += total / 2;
+}

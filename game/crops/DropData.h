@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/math/BigInteger.h"
 #include "game/core/GameTypes.h"
 #include "game/crops/EventStore.h"
 #include "game/crops/ModStore.h"
@@ -41,14 +43,36 @@ public:
 
     // Empty modifier lists and caches.
     void InitializeMods();
+    // Puts a modifier store into the list of its type and follows its level.
+    void AddMods(ModStore* modStore);
+    void OnUpdateMods(std::int64_t level);
+
+    // Plants per drop: the base yield and the yield modifiers, at most 100. Not cached.
+    float Amount() const;
     // Drops per second relative to dropTime: 1 plus the speed modifiers, at most 10. Cached.
     float DropCount();
+    // The price of a normal plant. Cached; safe to read from a worker (sales compute it there).
+    engine::BigInteger Price();
+    // The price of a giant plant: the price times 100 times the giant price modifiers.
+    engine::BigInteger GiantPrice();
+    // The chance that a plant is giant: the sum of the giant chance modifiers, no upper bound. Cached.
+    float GiantChance();
+    // Half the expected sale value of `timeSecond` seconds of drops, added to the coin's temporaryAmount.
+    void CalculateOfflineEarning(int timeSecond);
     // Advances the accumulator by `time` seconds and drops once when it reaches dropTime.
     void DropCalculate(float time);
     void Drop();
 
 private:
     void EmptyCaches();
+    engine::BigInteger ComputePrice() const;
+    bool IsDropping() const;
 
     std::optional<float> dropCountCache;
+    std::optional<float> giantChanceCache;
+    // Filled by sales on workers and emptied by level changes on the main loop; a price computed while the
+    // cache was emptied is not stored, so no stale price survives a purchase.
+    std::mutex priceMutex;
+    std::optional<engine::BigInteger> priceCache;
+    std::uint64_t priceGeneration = 0;
 };
