@@ -1,7 +1,11 @@
 #include "game/core/ActionRegistry.h"
 
 #include <array>
+#include <map>
+#include <string>
 #include <utility>
+
+#include "engine/services/Log.h"
 
 namespace {
 
@@ -27,6 +31,11 @@ constexpr std::array<std::pair<std::string_view, Kind>, 16> actions{{
     {"PopupIdleRewardConfirmPanel", Kind::None},
 }};
 
+std::map<std::string, ActionRegistry::Handler, std::less<>>& Bound() {
+    static std::map<std::string, ActionRegistry::Handler, std::less<>> bound;
+    return bound;
+}
+
 Kind KindOf(const ActionCall::Argument& argument) {
     if (std::holds_alternative<std::int64_t>(argument)) return Kind::Integer;
     if (std::holds_alternative<std::string>(argument)) return Kind::Text;
@@ -45,4 +54,23 @@ std::optional<ActionRegistry::ArgumentKind> ActionRegistry::Find(std::string_vie
 bool ActionRegistry::Accepts(const ActionCall& call) {
     auto kind = Find(call.call);
     return kind && *kind == KindOf(call.arg);
+}
+
+void ActionRegistry::Bind(std::string_view name, Handler handler) {
+    Bound()[std::string(name)] = std::move(handler);
+}
+
+void ActionRegistry::UnbindAll() {
+    Bound().clear();
+}
+
+void ActionRegistry::Run(const ActionList& calls) {
+    for (const ActionCall& call : calls) {
+        auto bound = Bound().find(call.call);
+        if (bound == Bound().end()) {
+            engine::Log::Error("No operation is bound to the action " + call.call);
+            continue;
+        }
+        bound->second(call.arg);
+    }
 }

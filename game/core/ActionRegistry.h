@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -16,4 +17,11 @@ public:
     static std::optional<ArgumentKind> Find(std::string_view name);
     // True when the call names a known action with an argument of its kind.
     static bool Accepts(const ActionCall& call);
+
+    using Handler = std::function<void(const ActionCall::Argument& argument)>;
+    // Binds the operation that a known action runs (the part that owns it binds it when it is created).
+    static void Bind(std::string_view name, Handler handler);
+    static void UnbindAll();
+    // Runs the calls in order. A call whose action nobody has bound is logged and skipped.
+    static void Run(const ActionList& calls);
 };

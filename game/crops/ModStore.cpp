@@ -1,11 +1,21 @@
 #include "game/crops/ModStore.h"
 
 #include <array>
+#include <string>
+
+#include "game/core/GameManager.h"
 
 namespace {
+
 constexpr std::array<std::string_view, 6> modTypeNames{"DropAmount",  "DropChance", "Price",
                                                        "GiantChance", "GiantPrice", "Event"};
+
+std::string WithoutCoin(std::string text) {
+    for (auto at = text.find("Coin"); at != std::string::npos; at = text.find("Coin")) text.erase(at, 4);
+    return text;
 }
+
+}  // namespace
 
 std::string_view ModTypeName(ModStore::ModType type) {
     auto index = static_cast<std::size_t>(type);
@@ -17,4 +27,28 @@ std::optional<ModStore::ModType> ParseModType(std::string_view name) {
         if (modTypeNames[i] == name) return static_cast<ModStore::ModType>(i);
     }
     return std::nullopt;
+}
+
+void ModStore::OnLoaded() {
+    Store::OnLoaded();
+    if (target.empty() || !GameManager::instance) return;
+    if (target == "ALL") {
+        TargetCrops([](const DropData&) { return true; });
+    } else if (target == "SUN" || target == "EARTH" || target == "TouchRadius") {
+        return;  // the ascension rewards and the touch radius take these stores, never the crops
+    } else if (target.find("Coin") != std::string::npos) {
+        // "RedCoin", "CoinRed" and "2Coin" all name the Red currency; anything else names none.
+        auto coinType = ParseCoinType(WithoutCoin(target));
+        if (!coinType) return;
+        TargetCrops([type = *coinType](const DropData& crop) { return crop.coinType == type; });
+    } else {
+        TargetCrops([this](const DropData& crop) { return crop.id.find(target) != std::string::npos; });
+    }
+}
+
+template <typename Predicate>
+void ModStore::TargetCrops(Predicate selects) {
+    for (auto& crop : GameManager::instance->gameData->dropDatas) {
+        if (selects(*crop)) crop->AddMods(this);
+    }
 }

@@ -27,6 +27,13 @@ public:
     const std::string& Target() const { return target; }
     ModType Mod() const { return modType; }
     CalculateType Calculate() const { return calculateType; }
+
+    // Announces the state like any store, then hands itself to what its target selects, in catalogue order.
+    void OnLoaded() override;
+
+private:
+    template <typename Predicate>
+    void TargetCrops(Predicate selects);
 };
 
 std::string_view ModTypeName(ModStore::ModType type);
