@@ -11,16 +11,17 @@
 
 namespace engine {
 
-// An image with an alpha channel and a scale: `pixelsPerUnit` image pixels make one world unit. Its pivot is its
-// centre, so a sprite on an object at the origin covers [-size/2, size/2]. Pixels are RGBA, 8 bits per channel,
-// row by row from the TOP row down (as image files store them). Immutable once made; shared by renderers.
+// An image with an alpha channel and a scale: `pixelsPerUnit` image pixels make one world unit. Its pivot is
+// its centre, so a sprite on an object at the origin covers [-size/2, size/2]. Pixels are RGBA, 8 bits per
+// channel, row by row from the TOP row down (as image files store them). Immutable once made; shared by
+// renderers.
 class Sprite {
 public:
     // From RGBA pixels (width * height * 4 bytes, top row first).
     static std::shared_ptr<const Sprite> FromPixels(std::string name, int width, int height,
                                                     std::vector<std::uint8_t> rgba, float pixelsPerUnit);
-    // Reads a PNG (or any format SDL2_image reads) without a window. Nothing, with an error logged that names the
-    // file, when it cannot be read.
+    // Reads a PNG (or any format SDL2_image reads) without a window. Nothing, with an error logged that names
+    // the file, when it cannot be read.
     static std::shared_ptr<const Sprite> Load(const std::filesystem::path& file, float pixelsPerUnit);
 
     const std::string& name() const { return spriteName; }

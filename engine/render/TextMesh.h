@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/Component.h"
+#include "engine/render/Color.h"
+
+namespace engine {
+
+class GameObject;
+
+// Text shown in the world at its object's transform, centred on it: the floating texts of sales. `text` is
+// UTF-8 and may carry inline icon tags such as "<sprite=3>", which are kept as given for the drawing backend
+// to replace. Drawn by the window backend; headless it only keeps its state, which tests read.
+class TextMesh : public Component {
+public:
+    // The child that shows the icon beside the text, made by AddTextWithIcon.
+    static constexpr std::string_view iconName = "Icon";
+
+    std::string text;
+    Color color;
+    float characterSize = 1;  // height of a line in world units, before the transform's scale
+    int sortingOrder = 0;     // higher draws later (on top), as for sprites
+};
+
+// Gives `object` a TextMesh and a child named "Icon" with a SpriteRenderer, the shape of a floating sale
+// text; returns the text. Templates call it on their root.
+TextMesh& AddTextWithIcon(GameObject& object);
+
+}  // namespace engine
