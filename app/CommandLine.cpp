@@ -44,6 +44,8 @@ void AddPlayOptions(CLI::App& app, CommandLine& line) {
     app.add_option("--data-dir", line.dataDirectory, "Folder for the save file and the log");
     app.add_option("--report", line.report, "Headless: also write the summary to this file as JSON");
     app.add_flag("--dev", line.developerMode, "Developer mode: the developer keys act");
+    app.add_flag("--autoplay", line.autoplay,
+                 "Headless: a simulated finger harvests and the cheapest store is bought");
     app.add_option("--catalogue", line.catalogue, "Play with this catalogue instead of the shipped one");
 }
 

@@ -16,8 +16,9 @@ struct CommandLine {
     int seconds = 60;                   // of game time, headless
     std::optional<std::uint32_t> seed;  // of the random source; none: a fresh one each run
     std::optional<std::filesystem::path> dataDirectory;
-    std::optional<std::filesystem::path> report;     // headless: also write the summary here as JSON
-    bool developerMode = false;                      // the developer keys act
+    std::optional<std::filesystem::path> report;  // headless: also write the summary here as JSON
+    bool developerMode = false;                   // the developer keys act
+    bool autoplay = false;  // headless: a simulated finger harvests and the cheapest store is bought
     std::optional<std::filesystem::path> catalogue;  // another catalogue than the shipped one
 
     // format VALUE...

@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/services/Log.h"
+#include "game/crops/FieldStatistics.h"
 #include "game/save/PlayerData.h"
 #include "game/save/SaveManager.h"
 #include "game/scene/GameScene.h"
@@ -25,7 +26,12 @@ struct RunSummary {
     double wallSeconds = 0;
     int savesWritten = 0;
     std::size_t flagCount = 0;
+    std::int64_t plantsOnField = 0;
 };
+
+engine::BigInteger TotalAmount(const Coin& coin) {
+    return PlayerData::GetFlagScore(coin.TotalAmountFlagID(), AscensionType::Default);
+}
 
 nlohmann::ordered_json ToJson(const RunSummary& summary, const Catalogue& catalogue) {
     nlohmann::ordered_json report;
@@ -39,6 +45,14 @@ nlohmann::ordered_json ToJson(const RunSummary& summary, const Catalogue& catalo
                                                         {"unlock", coin->unlock}};
     }
     report["coins"] = coins;
+    const FieldStatistics& field = FieldStatistics::Current();
+    report["plants"] = {
+        {"created", field.plantsCreated}, {"sold", field.salesCompleted}, {"onField", summary.plantsOnField}};
+    report["salesByCrop"] = field.salesByCrop;
+    nlohmann::ordered_json totals = nlohmann::ordered_json::object();
+    for (const auto& coin : catalogue.coins)
+        totals[std::string(CoinTypeName(coin->type))] = TotalAmount(*coin).ToString();
+    report["totalAmounts"] = totals;
     return report;
 }
 
@@ -65,11 +79,14 @@ bool WriteReport(const std::filesystem::path& file, const nlohmann::ordered_json
 
 }  // namespace
 
-int RunHeadless(const CommandLine& commandLine, Catalogue& catalogue) {
+int RunHeadless(const CommandLine& commandLine, Catalogue& catalogue,
+                const std::filesystem::path& dataFolder) {
     engine::HeadlessPlatform platform(1.0f / framesPerSecond);
     engine::Engine engine(platform);
     PlayerData playerData;
-    GameAssets assets{catalogue, playerData, commandLine.developerMode};
+    engine::SpriteLibrary sprites(dataFolder / "sprites");
+    GameAssets assets{catalogue, playerData, sprites, commandLine.developerMode};
+    if (commandLine.autoplay) assets.autoplay = &platform;
     RegisterGameScene(engine, assets);
     engine.LoadScene(gameSceneName);
 
@@ -83,6 +100,8 @@ int RunHeadless(const CommandLine& commandLine, Catalogue& catalogue) {
     summary.gameSeconds = engine::Time::time();
     summary.savesWritten = SaveManager::totalSavesWritten;
     summary.flagCount = playerData.flags.size();
+    const FieldStatistics& field = FieldStatistics::Current();
+    summary.plantsOnField = field.livePlantsAtQuit >= 0 ? field.livePlantsAtQuit : field.livePlants;
     PrintSummary(summary, catalogue);
     if (commandLine.report && !WriteReport(*commandLine.report, ToJson(summary, catalogue))) return 1;
     return 0;

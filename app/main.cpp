@@ -55,9 +55,14 @@ int Play(const CommandLine& commandLine) {
     }
     auto catalogue = LoadCatalogueOrReport(commandLine);
     if (!catalogue) return 2;
+    auto shipped = FindShippedDataFolder();
+    if (!shipped) {
+        fmt::print(stderr, "idlefarm: cannot find the shipped data folder with the sprites\n");
+        return 2;
+    }
     SetUpDataDirectory(commandLine);
     SeedRandom(commandLine);
-    return RunHeadless(commandLine, *catalogue);
+    return RunHeadless(commandLine, *catalogue, *shipped);
 }
 
 }  // namespace

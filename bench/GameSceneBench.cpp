@@ -40,7 +40,8 @@ void GameSceneFrame(benchmark::State& state) {
     engine::DataDirectory::Set(folder);
     auto catalogue = MakeCatalogue(static_cast<int>(state.range(0)));
     PlayerData playerData;
-    GameAssets assets{*catalogue, playerData};
+    engine::SpriteLibrary sprites(IDLEFARM_DATA_DIR "/sprites");
+    GameAssets assets{*catalogue, playerData, sprites};
     {
         engine::HeadlessPlatform platform;
         engine::Engine engine(platform);

@@ -2,14 +2,43 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "game/core/GameData.h"
+#include "game/core/GameTypes.h"
 #include "game/economy/Coin.h"
+
+// A threshold on a flag as designers write it (the player controller's restore flag).
+struct FlagThreshold {
+    std::string id;     // empty: never reached
+    std::string score;  // decimal text
+    AscensionType type = AscensionType::Default;
+};
 
 // Values of the game scene that a designer sets in the editor.
 struct SceneValues {
     std::int32_t maxDrops = 300;  // plants on the field above which no new drops are computed
+
+    // The plant template's body: a top-down field, so no gravity; drag lets tossed plants settle.
+    float plantMass = 1;
+    float plantLinearDrag = 2;
+    float plantAngularDrag = 2;
+    float plantGravityScale = 0;
+    // Walls around the field keep plants on it: the inner edges of the box, in world units.
+    float fieldHalfWidth = 9;
+    float fieldHalfHeight = 15;
+
+    // The harvester that sweeps the field, and its child "Point" that triggers its sales.
+    float collectorRadius = 1.5f;
+    float collectorSpeed = 4;
+    float collectorPointOffset = 1;  // how far ahead of the harvester "Point" sits, along its heading
+
+    // The touch.
+    float defaultRadius = 1;    // the base of AddRatio touch-radius modifiers
+    FlagThreshold restoreFlag;  // once reached, touch-radius stores come back at their best level
+
+    float cameraOrthographicSize = 16;  // half the view's height in world units
 };
 
 // Everything the designer data file holds: the catalogue, the currencies in designer order, the scene values.

@@ -124,6 +124,32 @@ void FieldReader::Number(std::string_view name, double& target) {
     });
 }
 
+void FieldReader::Number(std::string_view name, float& target, Lowest lowest) {
+    Bind(name, [this, &target, lowest](const Json& value, const std::string& path) {
+        auto number = ReadFloat(value, path, problems);
+        if (!number) return;
+        // Written so that a NaN fails too.
+        const bool fits = lowest == Lowest::AboveZero ? *number > 0 : *number >= 0;
+        if (!fits) {
+            Report(problems, path, lowest == Lowest::AboveZero ? "must be above 0" : "must be 0 or more");
+            return;
+        }
+        target = *number;
+    });
+}
+
+void FieldReader::Integer(std::string_view name, std::int32_t& target, std::int32_t lowest) {
+    Bind(name, [this, &target, lowest](const Json& value, const std::string& path) {
+        auto number = ReadInt32(value, path, problems);
+        if (!number) return;
+        if (*number < lowest) {
+            Report(problems, path, "must be " + std::to_string(lowest) + " or more");
+            return;
+        }
+        target = *number;
+    });
+}
+
 void FieldReader::Boolean(std::string_view name, bool& target) {
     Bind(name, [this, &target](const Json& value, const std::string& path) {
         if (auto flag = ReadBoolean(value, path, problems)) target = *flag;

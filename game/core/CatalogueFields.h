@@ -46,6 +46,9 @@ std::optional<Enum> ReadName(const Json& value, const std::string& path, Problem
     return parsed;
 }
 
+// The lowest value a number field may hold: below it the game cannot run with the value.
+enum class Lowest { AboveZero, Zero };
+
 // Reads one JSON object into a record. Fields are bound to readers first; Read then visits the members in
 // file order and reports those with unknown names, so that a typo does not pass silently. Checks that combine
 // fields run after the visit; the object's problems are then put back in the order of the members they
@@ -62,6 +65,9 @@ public:
     void Integer(std::string_view name, std::int64_t& target);
     void Number(std::string_view name, float& target);
     void Number(std::string_view name, double& target);
+    // A value below its lowest is reported and leaves the field at its default.
+    void Number(std::string_view name, float& target, Lowest lowest);
+    void Integer(std::string_view name, std::int32_t& target, std::int32_t lowest);
     void Boolean(std::string_view name, bool& target);
     void TextList(std::string_view name, std::vector<std::string>& target);
     void IntegerList(std::string_view name, std::vector<std::int64_t>& target);

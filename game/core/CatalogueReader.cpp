@@ -49,6 +49,7 @@ private:
 
     void ReadGameData(const Json& value, const std::string& path, GameData& data);
     void ReadScene(const Json& value, const std::string& path, SceneValues& scene);
+    void ReadFlagThreshold(const Json& value, const std::string& path, FlagThreshold& threshold);
     std::unique_ptr<Coin> ReadCoin(const Json& value, const std::string& path);
     std::unique_ptr<Store> ReadShop(const Json& value, const std::string& path);
     std::unique_ptr<ModStore> ReadModStore(const Json& value, const std::string& path);
@@ -92,10 +93,37 @@ void RecordReader::ReadGameData(const Json& value, const std::string& path, Game
     fields.Read(value, path);
 }
 
+// Only values that would break the scene are refused: a body without mass, a wall or a camera of no size.
 void RecordReader::ReadScene(const Json& value, const std::string& path, SceneValues& scene) {
     FieldReader fields(problems);
-    fields.Integer("maxDrops", scene.maxDrops);
+    fields.Integer("maxDrops", scene.maxDrops, 1);
+    fields.Number("plantMass", scene.plantMass, Lowest::AboveZero);
+    fields.Number("plantLinearDrag", scene.plantLinearDrag, Lowest::Zero);
+    fields.Number("plantAngularDrag", scene.plantAngularDrag, Lowest::Zero);
+    fields.Number("plantGravityScale", scene.plantGravityScale);
+    fields.Number("fieldHalfWidth", scene.fieldHalfWidth, Lowest::AboveZero);
+    fields.Number("fieldHalfHeight", scene.fieldHalfHeight, Lowest::AboveZero);
+    fields.Number("collectorRadius", scene.collectorRadius, Lowest::AboveZero);
+    fields.Number("collectorSpeed", scene.collectorSpeed, Lowest::Zero);
+    fields.Number("collectorPointOffset", scene.collectorPointOffset);
+    fields.Number("defaultRadius", scene.defaultRadius, Lowest::AboveZero);
+    fields.Bind("restoreFlag", [this, &scene](const Json& flagValue, const std::string& flagPath) {
+        ReadFlagThreshold(flagValue, flagPath, scene.restoreFlag);
+    });
+    fields.Number("cameraOrthographicSize", scene.cameraOrthographicSize, Lowest::AboveZero);
     fields.Read(value, path);
+}
+
+// An empty id is never reached, so its score does not matter; a set one is compared with the score.
+void RecordReader::ReadFlagThreshold(const Json& value, const std::string& path, FlagThreshold& threshold) {
+    FieldReader fields(problems);
+    fields.Text("id", threshold.id);
+    fields.Text("score", threshold.score);
+    fields.Name("type", threshold.type, ascensionTypes);
+    fields.Read(value, path, [&] {
+        if (threshold.id.empty() || fields.Reported("score") || BigInteger::Parse(threshold.score)) return;
+        problems.push_back({FieldPath(path, "score"), "must be a decimal integer when id is set"});
+    });
 }
 
 std::unique_ptr<Coin> RecordReader::ReadCoin(const Json& value, const std::string& path) {
@@ -232,15 +260,7 @@ std::unique_ptr<DropData> RecordReader::ReadDropData(const Json& value, const st
         fields.Bind(name, [this, shop](const Json& v, const std::string& p) { *shop = ReadModStore(v, p); });
     }
     fields.Number("baseAmount", crop->baseAmount);
-    fields.Bind("dropTime", [this, &crop](const Json& timeValue, const std::string& timePath) {
-        auto time = ReadFloat(timeValue, timePath, problems);
-        if (!time) return;
-        if (!(*time > 0)) {
-            problems.push_back({timePath, "must be above 0"});
-            return;
-        }
-        crop->dropTime = *time;
-    });
+    fields.Number("dropTime", crop->dropTime, Lowest::AboveZero);
     fields.Require({"id", "dropAmountShop", "dropChanceShop", "priceShop"});
     fields.Read(value, path);
     return crop;

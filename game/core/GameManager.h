@@ -8,6 +8,8 @@
 #include "engine/core/CallbackList.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "engine/render/SpriteLibrary.h"
 #include "game/core/GameData.h"
 #include "game/core/GameTypes.h"
 #include "game/economy/Coin.h"
@@ -34,6 +36,9 @@ public:
     // Designer fields, set by the scene before Awake.
     engine::GameObject* dropsParent = nullptr;  // parent of crop objects
     GameData* gameData = nullptr;
+    engine::Template plantTemplate;              // the crop object on the field
+    engine::Template coinPopupTemplate;          // the floating sale text
+    engine::SpriteLibrary* sprites = nullptr;    // the pictures that crops and coins name
     engine::GameObject* effectParent = nullptr;  // parent of popups and effects
     std::vector<::Coin*> coins;                  // all currencies, in designer order
     std::int32_t maxDrops = 300;

@@ -3,7 +3,12 @@
 #include <cmath>
 
 #include "engine/core/CallbackList.h"
+#include "engine/tasks/Waits.h"
 #include "game/core/GameManager.h"
+#include "game/crops/CoinPopup.h"
+#include "game/crops/FieldStatistics.h"
+#include "game/crops/Plant.h"
+#include "game/save/PlayerData.h"
 
 using engine::BigInteger;
 
@@ -161,8 +166,39 @@ bool DropData::IsDropping() const {
            coin->second->unlock;
 }
 
-// Plants on the field are not built yet: a drop only resets the accumulator.
-void DropData::Drop() {}
+void DropData::Drop() {
+    if (IsDropping()) Plant::Create(*this, Amount(), GiantChance());
+}
+
+void DropData::DropGiant(int amount) {
+    if (IsDropping()) Plant::Create(*this, static_cast<float>(amount), 1);
+}
+
+engine::Task<> DropData::Sell(engine::Handle<engine::GameObject> plant, bool isGiant) {
+    if (GameManager::instance) --GameManager::instance->DropsCount;
+    engine::GameObject* object = plant.Get();
+    engine::Vector3 position = object ? object->transform().position() : engine::Vector3{};
+    // The registry is rebuilt by a scene reload on the main loop, so the coin is looked up here, not on the
+    // worker.
+    auto found = GameManager::Coin.find(coinType);
+    if (found == GameManager::Coin.end()) co_return;
+    Coin* coin = found->second;
+    co_await engine::SwitchToWorker();
+    BigInteger amount = isGiant ? GiantPrice() : Price();
+    co_await coin->AddAmountTask(amount);
+    PlayerData::AddFlagScore(id, 1);
+    FieldStatistics& statistics = FieldStatistics::Current();
+    ++statistics.salesCompleted;
+    ++statistics.salesByCrop[id];
+    statistics.saleIncome[coinType] += amount;
+    CoinPopup::Create(*this, position, isGiant);
+    if (!isGiant) co_return;
+    for (EventStore* store : EventStores) {
+        engine::GameObject* alive = plant.Get();
+        if (!alive) break;
+        store->OnGiantSold(*this, alive->transform());
+    }
+}
 
 // Fixed-point weights of 1000 and 100 keep the sum in integers; the final division takes them out again.
 void DropData::CalculateOfflineEarning(int timeSecond) {

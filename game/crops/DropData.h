@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 #include "engine/math/BigInteger.h"
+#include "engine/tasks/Task.h"
 #include "game/core/GameTypes.h"
 #include "game/crops/EventStore.h"
 #include "game/crops/ModStore.h"
@@ -62,6 +65,12 @@ public:
     // Advances the accumulator by `time` seconds and drops once when it reaches dropTime.
     void DropCalculate(float time);
     void Drop();
+    // A drop of `amount` plants that are all giant (the showers of event stores).
+    void DropGiant(int amount);
+    // The sale of one plant: the price is computed and credited on workers, then on the main loop the sold
+    // count, the floating text and, for a giant, the event stores. The plant may be gone by then (a scene
+    // reload): the sale still completes, without the giant events that need it.
+    engine::Task<> Sell(engine::Handle<engine::GameObject> plant, bool isGiant);
 
 private:
     void EmptyCaches();

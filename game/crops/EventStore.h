@@ -1,17 +1,30 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
+#include "engine/core/Transform.h"
 #include "game/core/ActionCall.h"
 #include "game/crops/ModStore.h"
 
+class DropData;
+
 // A modifier store that also reacts: `purchased` runs after each single-level purchase that leaves it at
 // level 1 or more, and a giant sale of a crop it targets runs the reward-event handler chosen by `eventType`
-// (0 GetInterest, 1 DropGiantBerry, any other value DropGiantTurnip).
+// (0 GetInterest, 1 DropGiantBerry, any other value DropGiantTurnip) with the rate valuePerLevel x level.
 class EventStore : public ModStore {
 public:
     ActionList purchased;
     std::string eventObject;  // the reward-event object whose handler runs; the game has one
     std::int32_t eventType = 0;
+
+    using GiantSold = std::function<void(DropData& data, float rate, engine::Transform& plant)>;
+    GiantSold giantSold;  // rebuilt at every start of the game scene
+
+    // Targets like any modifier store, then binds the one handler that eventType chooses.
+    void OnLoaded() override;
+    // A single-level purchase; multi-level raises (level-up-all, automation) do not come through here.
+    void LevelUp() override;
+    void OnGiantSold(DropData& data, engine::Transform& plant);
 };

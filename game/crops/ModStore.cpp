@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/core/GameManager.h"
+#include "game/crops/PlayerController.h"
 
 namespace {
 
@@ -34,8 +35,10 @@ void ModStore::OnLoaded() {
     if (target.empty() || !GameManager::instance) return;
     if (target == "ALL") {
         TargetCrops([](const DropData&) { return true; });
-    } else if (target == "SUN" || target == "EARTH" || target == "TouchRadius") {
-        return;  // the ascension rewards and the touch radius take these stores, never the crops
+    } else if (target == "SUN" || target == "EARTH") {
+        return;  // the ascension rewards take these stores, never the crops
+    } else if (target == "TouchRadius") {
+        if (PlayerController::instance) PlayerController::instance->AddRadiusMod(this);
     } else if (target.find("Coin") != std::string::npos) {
         // "RedCoin", "CoinRed" and "2Coin" all name the Red currency; anything else names none.
         auto coinType = ParseCoinType(WithoutCoin(target));

@@ -1,12 +1,93 @@
 #include "game/scene/GameScene.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/CapsuleCollider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
 #include "game/core/GameManager.h"
+#include "game/crops/AudioManager.h"
+#include "game/crops/CoinPopup.h"
+#include "game/crops/Collector.h"
+#include "game/crops/Plant.h"
+#include "game/crops/PlayerController.h"
 #include "game/save/SaveManager.h"
+#include "game/scene/Autoplay.h"
 #include "game/scene/SaveOnQuit.h"
 
 namespace {
+
+constexpr float wallThickness = 1;
+
+engine::Template PlantTemplate(const SceneValues& values) {
+    return engine::Template("Plant", [values](engine::GameObject& root) {
+        root.AddComponent<engine::SpriteRenderer>();
+        auto& body = root.AddComponent<engine::Rigidbody2D>();
+        body.mass = values.plantMass;
+        body.linearDrag = values.plantLinearDrag;
+        body.angularDrag = values.plantAngularDrag;
+        body.gravityScale = values.plantGravityScale;
+        body.layer = engine::Physics2D::NameToLayer("Plant");
+        root.AddComponent<Plant>();
+    });
+}
+
+engine::Template CoinPopupTemplate() {
+    return engine::Template("CoinPopup", [](engine::GameObject& root) {
+        engine::AddTextWithIcon(root);
+        root.AddComponent<CoinPopup>();
+    });
+}
+
+// One side of the box that keeps plants on the field: a long thin capsule, static.
+void AddWall(engine::Scene& scene, engine::GameObject& field, engine::Vector3 at, engine::Vector2 size) {
+    engine::GameObject& wall = scene.CreateObject("Wall", &field);
+    wall.transform().SetLocalPosition(at);
+    auto& shape = wall.AddComponent<engine::CapsuleCollider2D>();
+    shape.direction =
+        size.x > size.y ? engine::CapsuleDirection2D::Horizontal : engine::CapsuleDirection2D::Vertical;
+    shape.size = size;
+}
+
+void AddField(engine::Scene& scene, const SceneValues& values) {
+    engine::GameObject& field = scene.CreateObject("Field");
+    float w = values.fieldHalfWidth + wallThickness / 2;
+    float h = values.fieldHalfHeight + wallThickness / 2;
+    AddWall(scene, field, {-w, 0, 0}, {wallThickness, 2 * h + wallThickness});
+    AddWall(scene, field, {w, 0, 0}, {wallThickness, 2 * h + wallThickness});
+    AddWall(scene, field, {0, -h, 0}, {2 * w + wallThickness, wallThickness});
+    AddWall(scene, field, {0, h, 0}, {2 * w + wallThickness, wallThickness});
+    scene.CreateObject("Main Camera").AddComponent<engine::Camera>().orthographicSize =
+        values.cameraOrthographicSize;
+}
+
+void AddHarvesters(engine::Scene& scene, const SceneValues& values) {
+    auto& player = scene.CreateObject("PlayerController").AddComponent<PlayerController>();
+    player.defaultRadius = values.defaultRadius;
+    player.restoreFlag.id = values.restoreFlag.id;
+    player.restoreFlag.score = values.restoreFlag.score;
+    player.restoreFlag.type = values.restoreFlag.type;
+    engine::GameObject& harvester = scene.CreateObject("Collector");
+    harvester.transform().SetPosition({-12, 0, 0});
+    scene.CreateObject("Point", &harvester).transform().SetLocalPosition({values.collectorPointOffset, 0, 0});
+    auto& collector = harvester.AddComponent<Collector>();
+    collector.radius = values.collectorRadius;
+    collector.speed = values.collectorSpeed;
+}
+
+// Clips by sound id: 0 tap, 1 refusal, 3 success, 5 harvest; the ids between have no caller.
+void AddAudio(engine::Scene& scene) {
+    engine::GameObject& object = scene.CreateObject("AudioManager");
+    object.AddComponent<engine::AudioSource>();
+    auto& audio = object.AddComponent<AudioManager>();
+    for (const char* name : {"Tap", "Refusal", "Unused2", "Success", "Unused4", "Harvest"}) {
+        audio.clips.emplace_back(name);
+    }
+}
 
 void AddSaveManager(engine::Scene& scene, GameAssets& assets) {
     auto& saveManager = scene.CreateObject("SaveManager").AddComponent<SaveManager>();
@@ -14,24 +95,33 @@ void AddSaveManager(engine::Scene& scene, GameAssets& assets) {
 }
 
 void AddGameManager(engine::Scene& scene, GameAssets& assets) {
+    const SceneValues& values = assets.catalogue.scene;
     engine::GameObject& drops = scene.CreateObject("Drops");
     engine::GameObject& effects = scene.CreateObject("Effects");
     auto& gameManager = scene.CreateObject("GameManager").AddComponent<GameManager>();
     gameManager.gameData = &assets.catalogue.gameData;
     gameManager.dropsParent = &drops;
     gameManager.effectParent = &effects;
+    gameManager.plantTemplate = PlantTemplate(values);
+    gameManager.coinPopupTemplate = CoinPopupTemplate();
+    gameManager.sprites = &assets.sprites;
     for (auto& coin : assets.catalogue.coins) gameManager.coins.push_back(coin.get());
-    gameManager.maxDrops = assets.catalogue.scene.maxDrops;
+    gameManager.maxDrops = values.maxDrops;
     gameManager.developerMode = assets.developerMode;
 }
 
 }  // namespace
 
-// The save manager comes first: the game manager's start routine raises Load, which it answers.
+// The save manager and the player controller come before the game manager: its start routine raises Load,
+// which the save manager answers, and the touch-radius stores find the player controller when they load.
 void BuildGameScene(engine::Scene& scene, GameAssets& assets) {
     AddSaveManager(scene, assets);
+    AddAudio(scene);
+    AddField(scene, assets.catalogue.scene);
+    AddHarvesters(scene, assets.catalogue.scene);
     AddGameManager(scene, assets);
     scene.CreateObject("SaveOnQuit").AddComponent<SaveOnQuit>();
+    if (assets.autoplay) scene.CreateObject("Autoplay").AddComponent<Autoplay>().platform = assets.autoplay;
 }
 
 void RegisterGameScene(engine::Engine& engine, GameAssets& assets) {

@@ -3,6 +3,8 @@
 #include <string_view>
 
 #include "engine/core/Engine.h"
+#include "engine/platform/HeadlessPlatform.h"
+#include "engine/render/SpriteLibrary.h"
 #include "game/core/Catalogue.h"
 #include "game/save/PlayerData.h"
 
@@ -10,13 +12,16 @@
 struct GameAssets {
     Catalogue& catalogue;
     PlayerData& playerData;
+    engine::SpriteLibrary& sprites;
     bool developerMode = false;
+    engine::HeadlessPlatform* autoplay = nullptr;  // when set, the scene plays itself through this platform
 };
 
 inline constexpr std::string_view gameSceneName = "Game";
 
 // The object hierarchy of the game scene, as an editor would hold it: the managers with their designer fields
-// wired to the assets, and the parents that crops and effects are created under.
+// wired to the assets, the field with its walls, camera and harvester, and the templates of plants and sale
+// texts.
 void BuildGameScene(engine::Scene& scene, GameAssets& assets);
 // Registers BuildGameScene under gameSceneName, so the scene can be loaded (and reloaded) by name.
 void RegisterGameScene(engine::Engine& engine, GameAssets& assets);

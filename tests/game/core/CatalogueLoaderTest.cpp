@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,10 @@ std::string WithGameData(const std::string& fields) {
 
 std::string WithCoins(const std::string& coins) {
     return R"({"coins": )" + coins + R"(, "gameData": {"mods": [)" + adStore + "]}}";
+}
+
+std::string WithScene(const std::string& fields) {
+    return R"({"gameData": {"mods": [)" + adStore + R"(]}, "scene": {)" + fields + "}}";
 }
 
 // A crop with its three stores and the given further members.
@@ -218,6 +224,31 @@ TEST(CatalogueLoaderTest, EachBadFragmentGivesItsPathAndMessage) {
          "catalogue.json: gameData.achievements[0].achieveTimes: must be at most 1000 to generate tiers"},
         {WithGameData(R"("mods": [])"),
          "catalogue.json: gameData.mods: is given more than once (only the last would count)"},
+        {WithScene(R"("maxDrops": 0)"), "catalogue.json: scene.maxDrops: must be 1 or more"},
+        {WithScene(R"("plantMass": 0)"), "catalogue.json: scene.plantMass: must be above 0"},
+        {WithScene(R"("plantLinearDrag": -0.5)"), "catalogue.json: scene.plantLinearDrag: must be 0 or more"},
+        {WithScene(R"("plantAngularDrag": -1)"), "catalogue.json: scene.plantAngularDrag: must be 0 or more"},
+        {WithScene(R"("plantGravityScale": "0")"),
+         "catalogue.json: scene.plantGravityScale: must be a number"},
+        {WithScene(R"("fieldHalfWidth": 0)"), "catalogue.json: scene.fieldHalfWidth: must be above 0"},
+        {WithScene(R"("fieldHalfHeight": -15)"), "catalogue.json: scene.fieldHalfHeight: must be above 0"},
+        {WithScene(R"("collectorRadius": 0)"), "catalogue.json: scene.collectorRadius: must be above 0"},
+        {WithScene(R"("collectorSpeed": -3)"), "catalogue.json: scene.collectorSpeed: must be 0 or more"},
+        {WithScene(R"("defaultRadius": -1)"), "catalogue.json: scene.defaultRadius: must be above 0"},
+        {WithScene(R"("cameraOrthographicSize": 0)"),
+         "catalogue.json: scene.cameraOrthographicSize: must be above 0"},
+        {WithScene(R"("restoreFlag": {"id": "EarthAscension", "score": "1e3"})"),
+         "catalogue.json: scene.restoreFlag.score: must be a decimal integer when id is set"},
+        {WithScene(R"("restoreFlag": {"id": "EarthAscension", "type": "Achieved"})"),
+         "catalogue.json: scene.restoreFlag.score: must be a decimal integer when id is set"},
+        {WithScene(R"("restoreFlag": {"id": "EarthAscension", "score": 1})"),
+         "catalogue.json: scene.restoreFlag.score: must be a string"},
+        {WithScene(R"("restoreFlag": {"id": "EarthAscension", "score": "1", "type": "Lifetime"})"),
+         R"(catalogue.json: scene.restoreFlag.type: unknown ascension type "Lifetime")"},
+        {WithScene(R"("restoreFlag": {"flag": "EarthAscension"})"),
+         "catalogue.json: scene.restoreFlag.flag: unknown field"},
+        {WithScene(R"("restoreFlag": "EarthAscension")"),
+         "catalogue.json: scene.restoreFlag: must be an object"},
     };
     for (const Case& c : cases) {
         CatalogueLoad load = ParseCatalogue(c.text, "catalogue.json");
@@ -225,6 +256,39 @@ TEST(CatalogueLoaderTest, EachBadFragmentGivesItsPathAndMessage) {
         EXPECT_FALSE(load.catalogue) << c.text;
         EXPECT_FALSE(load.fileMissing);
     }
+}
+
+TEST(CatalogueLoaderTest, SceneValuesAreReadUpToTheirLimits) {
+    // The lowest legal values, and the fields without a limit below 0.
+    CatalogueLoad load = ParseCatalogue(
+        WithScene(R"("maxDrops": 1, "plantMass": 0.5, "plantLinearDrag": 0, "plantAngularDrag": 3,
+                     "plantGravityScale": -1, "fieldHalfWidth": 8.5, "fieldHalfHeight": 14, "collectorRadius": 2,
+                     "collectorSpeed": 0, "collectorPointOffset": -0.5, "defaultRadius": 0.75,
+                     "restoreFlag": {"id": "EarthAscension", "score": "10000000000000000000000", "type": "Achieved"},
+                     "cameraOrthographicSize": 12)"),
+        "catalogue.json");
+    ASSERT_EQ(Problems(load), std::vector<std::string>{});
+    const SceneValues& scene = load.catalogue->scene;
+    EXPECT_EQ(scene.maxDrops, 1);
+    EXPECT_EQ(scene.plantMass, 0.5f);
+    EXPECT_EQ(scene.plantLinearDrag, 0.0f);
+    EXPECT_EQ(scene.plantAngularDrag, 3.0f);
+    EXPECT_EQ(scene.plantGravityScale, -1.0f);
+    EXPECT_EQ(scene.fieldHalfWidth, 8.5f);
+    EXPECT_EQ(scene.fieldHalfHeight, 14.0f);
+    EXPECT_EQ(scene.collectorRadius, 2.0f);
+    EXPECT_EQ(scene.collectorSpeed, 0.0f);
+    EXPECT_EQ(scene.collectorPointOffset, -0.5f);
+    EXPECT_EQ(scene.defaultRadius, 0.75f);
+    EXPECT_EQ(scene.restoreFlag.id, "EarthAscension");
+    EXPECT_EQ(scene.restoreFlag.score, "10000000000000000000000");
+    EXPECT_EQ(scene.restoreFlag.type, AscensionType::Achieved);
+    EXPECT_EQ(scene.cameraOrthographicSize, 12.0f);
+
+    // Without an id the flag is never reached, so its score is not read as a number.
+    load = ParseCatalogue(WithScene(R"("restoreFlag": {"id": "", "score": "never"})"), "catalogue.json");
+    ASSERT_EQ(Problems(load), std::vector<std::string>{});
+    EXPECT_EQ(load.catalogue->scene.restoreFlag.id, "");
 }
 
 TEST(CatalogueLoaderTest, ListsEveryProblemInFileOrder) {
@@ -381,6 +445,145 @@ TEST(CatalogueLoaderTest, ShippedCoinsUnlockOnOnePurchaseStores) {
                                   [&](const auto& s) { return s->id == coin->unlockFlagID; });
         ASSERT_NE(store, shops.end()) << coin->unlockFlagID;
         EXPECT_EQ((*store)->maxLevel, 1) << coin->unlockFlagID;
+    }
+}
+
+const Catalogue& Shipped() {
+    static const CatalogueLoad load = LoadCatalogue(shippedCatalogue);
+    static const Catalogue nothing;
+    EXPECT_TRUE(load.catalogue) << "the shipped catalogue does not load";
+    return load.catalogue ? *load.catalogue : nothing;
+}
+
+// The crops a modifier's target reaches, by the rules of the modifier stores.
+bool Reaches(const std::string& target, const DropData& crop) {
+    if (target == "ALL") return true;
+    if (target.find("Coin") != std::string::npos)
+        return target == std::string(CoinTypeName(crop.coinType)) + "Coin";
+    return crop.id.find(target) != std::string::npos;
+}
+
+std::vector<const DropData*> CropsReachedBy(const std::string& target) {
+    std::vector<const DropData*> reached;
+    for (const auto& crop : Shipped().gameData.dropDatas) {
+        if (Reaches(target, *crop)) reached.push_back(crop.get());
+    }
+    return reached;
+}
+
+const Coin* ShippedCoin(CoinType type) {
+    for (const auto& coin : Shipped().coins) {
+        if (coin->type == type) return coin.get();
+    }
+    return nullptr;
+}
+
+// Targets match by substring and the rows and drops read the stores by name: a crop whose stores are
+// misnamed, mistargeted or unlocked apart would sell without being upgradable, or never drop.
+TEST(CatalogueLoaderTest, ShippedCropsFollowTheNamingRules) {
+    std::map<std::string, const DropData*> crops;
+    for (const auto& crop : Shipped().gameData.dropDatas) {
+        EXPECT_TRUE(crops.emplace(crop->id, crop.get()).second) << "crop listed twice: " << crop->id;
+    }
+    for (const auto& [id, crop] : crops) {
+        const ModStore& amount = *crop->dropAmountShop;
+        for (auto [store, suffix, type] :
+             {std::tuple{crop->dropAmountShop.get(), "Amount", ModStore::ModType::DropAmount},
+              std::tuple{crop->dropChanceShop.get(), "Chance", ModStore::ModType::DropChance},
+              std::tuple{crop->priceShop.get(), "Price", ModStore::ModType::Price}}) {
+            EXPECT_EQ(store->id, id + suffix);
+            EXPECT_EQ(store->modType, type) << store->id;
+            EXPECT_EQ(store->target, id) << store->id;
+            EXPECT_EQ(store->coinType, crop->coinType) << store->id;
+            EXPECT_EQ(store->unlockFlagID, amount.unlockFlagID) << store->id;
+            EXPECT_EQ(store->unlockFlagScore, amount.unlockFlagScore) << store->id;
+        }
+        for (const auto& [otherId, other] : crops) {
+            EXPECT_TRUE(otherId == id || otherId.find(id) == std::string::npos)
+                << id << " is part of " << otherId;
+        }
+        // Carrot starts the game; every other crop waits for its currency or for a crop of it before.
+        if (id == "Carrot") continue;
+        const Coin* coin = ShippedCoin(crop->coinType);
+        ASSERT_TRUE(coin) << id;
+        auto before = crops.find(amount.unlockFlagID);
+        const bool afterCrop =
+            before != crops.end() && before->first != id && before->second->coinType == crop->coinType;
+        const bool withCurrency = amount.unlockFlagID == coin->unlockFlagID && amount.unlockFlagScore == 1;
+        EXPECT_TRUE(afterCrop || withCurrency) << id << " unlocks on " << amount.unlockFlagID;
+    }
+
+    ASSERT_TRUE(crops.contains("Carrot"));
+    const ModStore& carrot = *crops["Carrot"]->dropAmountShop;
+    EXPECT_TRUE(carrot.unlockFlagID.empty() || carrot.unlockFlagScore <= 0) << "a new game drops Carrots";
+    EXPECT_EQ(crops["Carrot"]->coinType, CoinType::Red);
+    ASSERT_TRUE(crops.contains("WhiteRadish"));
+    EXPECT_EQ(crops["WhiteRadish"]->coinType, CoinType::White);
+    // The giant showers of every currency drop its Berry and Turnip kinds.
+    for (CoinType type : {CoinType::Red, CoinType::Green, CoinType::Yellow, CoinType::Purple, CoinType::White,
+                          CoinType::Rainbow, CoinType::Black}) {
+        for (const char* kind : {"Berry", "Turnip"}) {
+            const std::string id = std::string(CoinTypeName(type)) + kind;
+            ASSERT_TRUE(crops.contains(id)) << id;
+            EXPECT_EQ(crops[id]->coinType, type) << id;
+        }
+    }
+}
+
+TEST(CatalogueLoaderTest, ShippedModifiersReachWhatTheyMean) {
+    const GameData& data = Shipped().gameData;
+    std::vector<const ModStore*> modifiers;
+    for (const auto& crop : data.dropDatas) {
+        modifiers.insert(modifiers.end(),
+                         {crop->dropAmountShop.get(), crop->dropChanceShop.get(), crop->priceShop.get()});
+    }
+    for (const auto& mod : data.mods) modifiers.push_back(mod.get());
+    for (const auto& upgrade : data.upgrades) {
+        for (const auto& mod : upgrade->mods) modifiers.push_back(mod.get());
+        for (const auto& event : upgrade->events) modifiers.push_back(event.get());
+    }
+
+    std::set<CalculateType> calculateTypes;
+    bool touchRadius = false;
+    for (const ModStore* mod : modifiers) {
+        if (mod->modType != ModStore::ModType::Event) calculateTypes.insert(mod->calculateType);
+        if (mod->target == "TouchRadius") {
+            touchRadius = true;
+            continue;
+        }
+        EXPECT_FALSE(CropsReachedBy(mod->target).empty()) << mod->id << " reaches no crop: " << mod->target;
+    }
+    EXPECT_EQ(calculateTypes, (std::set{CalculateType::Add, CalculateType::AddRatio, CalculateType::Multi}));
+    EXPECT_TRUE(touchRadius);
+
+    for (const auto& upgrade : data.upgrades) {
+        for (const auto& event : upgrade->events) {
+            EXPECT_EQ(event->eventObject, "EventObject") << event->id;
+            if (event->eventType == 0) continue;
+            // A giant from a shower would shower again, without end.
+            for (const DropData* crop : CropsReachedBy(event->target)) {
+                EXPECT_EQ(crop->id.find("Berry"), std::string::npos)
+                    << event->id << " showers on " << crop->id;
+                EXPECT_EQ(crop->id.find("Turnip"), std::string::npos)
+                    << event->id << " showers on " << crop->id;
+            }
+        }
+    }
+}
+
+// The upgrader shop groups its stores by currency, one purchase each.
+TEST(CatalogueLoaderTest, ShippedUpgradesAreOnePurchaseStoresOfTheirGroup) {
+    for (const auto& upgrade : Shipped().gameData.upgrades) {
+        EXPECT_TRUE(upgrade->targetID.ends_with("Upgrade")) << upgrade->targetID;
+        const std::string coin = upgrade->targetID.substr(0, upgrade->targetID.size() - 7);
+        std::vector<const Store*> stores;
+        for (const auto& mod : upgrade->mods) stores.push_back(mod.get());
+        for (const auto& event : upgrade->events) stores.push_back(event.get());
+        for (const Store* store : stores) {
+            EXPECT_TRUE(store->id.starts_with(upgrade->targetID)) << store->id;
+            EXPECT_EQ(CoinTypeName(store->coinType), coin) << store->id;
+            EXPECT_EQ(store->maxLevel, 1) << store->id;
+        }
     }
 }
 

@@ -46,7 +46,8 @@ protected:
     std::filesystem::path folder;
     std::unique_ptr<Catalogue> catalogue;
     PlayerData playerData;
-    GameAssets assets{*catalogue, playerData};
+    engine::SpriteLibrary sprites{IDLEFARM_DATA_DIR "/sprites"};
+    GameAssets assets{*catalogue, playerData, sprites};
     engine::HeadlessPlatform platform;
     engine::Engine engine{platform, {.scheduler = {.deterministic = true}}};
 };

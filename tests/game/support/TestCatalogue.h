@@ -27,6 +27,7 @@ inline std::unique_ptr<DropData> MakeCrop(const std::string& id) {
     crop->coinType = CoinType::Red;
     crop->basePrice = 10;
     crop->dropTime = 1;
+    crop->sprites = {id};
     crop->dropAmountShop = MakeModStore(id + "Amount", ModStore::ModType::DropAmount, id);
     crop->dropChanceShop = MakeModStore(id + "Chance", ModStore::ModType::DropChance, id);
     crop->priceShop = MakeModStore(id + "Price", ModStore::ModType::Price, id);
@@ -40,6 +41,7 @@ inline std::unique_ptr<Catalogue> MakeTestCatalogue() {
         coin->type = type;
         coin->unlockFlagID = unlockFlagID;
         coin->ascensionType = layer;
+        coin->icon = "coin_" + std::string(CoinTypeName(type));
         catalogue->coins.push_back(std::move(coin));
     };
     addCoin(CoinType::Red, "", AscensionType::Default);

@@ -1,0 +1,188 @@
+#include <benchmark/benchmark.h>
+
+#include <box2d/box2d.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/math/Random.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/platform/HeadlessPlatform.h"
+#include "engine/render/Camera.h"
+#include "engine/services/DataDirectory.h"
+#include "engine/services/Log.h"
+#include "game/core/GameManager.h"
+#include "game/crops/Collector.h"
+#include "game/crops/FieldStatistics.h"
+#include "game/crops/Plant.h"
+#include "game/scene/GameScene.h"
+
+namespace {
+
+// One crop kind that never drops by itself, so that the benchmark decides how many plants lie on the field.
+std::unique_ptr<Catalogue> MakeCatalogue() {
+    auto catalogue = std::make_unique<Catalogue>();
+    auto red = std::make_unique<Coin>();
+    red->type = CoinType::Red;
+    catalogue->coins.push_back(std::move(red));
+    auto boost = std::make_unique<ModStore>();
+    boost->id = "AllModAd";
+    catalogue->gameData.mods.push_back(std::move(boost));
+    auto crop = std::make_unique<DropData>();
+    crop->id = "Carrot";
+    crop->basePrice = 10;
+    crop->dropTime = 1e9f;
+    crop->sprites = {"RedBerry"};
+    for (auto [shop, id] :
+         {std::pair{&crop->dropAmountShop, "CarrotAmount"}, std::pair{&crop->dropChanceShop, "CarrotChance"},
+          std::pair{&crop->priceShop, "CarrotPrice"}}) {
+        *shop = std::make_unique<ModStore>();
+        (*shop)->id = id;
+    }
+    catalogue->gameData.dropDatas.push_back(std::move(crop));
+    catalogue->scene.maxDrops = 1000000;
+    return catalogue;
+}
+
+// The real game scene, headless, one physics step per frame, with `count` plants thrown on the field.
+class Field {
+public:
+    explicit Field(int count) : platform(0.02f) {
+        engine::Log::SetLevel(engine::Log::Level::Error);
+        std::string pattern = (std::filesystem::temp_directory_path() / "idlefarm-bench-XXXXXX").string();
+        folder = mkdtemp(pattern.data());
+        engine::DataDirectory::Set(folder);
+        RegisterGameScene(engine, assets);
+        engine.LoadScene(gameSceneName);
+        engine.Run(3);
+        GameManager::instance->time = 1e9f;  // the periodic save is measured on its own
+        // The harvester would sell the field empty; its queries are measured with the touch instead.
+        engine.scene().Find("Collector")->GetComponent<Collector>()->SetEnabled(false);
+        for (int i = 0; i < count; ++i) Plant::Create(*catalogue->gameData.dropDatas[0], 1, 0);
+        engine.Run(20);  // past the scale tweens and the first push
+    }
+    ~Field() {
+        engine.scene().Clear();
+        engine.scheduler().Workers().WaitIdle();
+        GameManager::ResetStatics();
+        std::filesystem::remove_all(folder);
+    }
+
+    // Keeps the plants moving: a bench of settled bodies would measure sleeping ones.
+    void Push() {
+        engine::GameObject& drops = *engine.scene().Find("Drops");
+        for (int i = 0; i < drops.childCount(); ++i) {
+            auto* body = drops.GetChild(i).GetComponent<engine::Rigidbody2D>();
+            if (body)
+                body->AddForce({engine::Random::Shared().Range(-300.0f, 300.0f),
+                                engine::Random::Shared().Range(-300.0f, 300.0f)});
+        }
+    }
+    // A finger held on an empty corner: the touch's queries run every frame without selling the field empty.
+    void HoldTouchInACorner(std::int64_t frames) {
+        engine::Vector3 corner = engine::Camera::main()->WorldToScreenPoint({8.5f, 14.5f, 0});
+        platform.HoldTouch({corner.x, corner.y}, engine::Time::frameCount() + 1,
+                           engine::Time::frameCount() + frames);
+    }
+
+    std::filesystem::path folder;
+    std::unique_ptr<Catalogue> catalogue = MakeCatalogue();
+    PlayerData playerData;
+    engine::SpriteLibrary sprites{IDLEFARM_DATA_DIR "/sprites"};
+    GameAssets assets{*catalogue, playerData, sprites};
+    engine::HeadlessPlatform platform;
+    engine::Engine engine{platform};
+};
+
+// The same bodies in a bare world of their own: copies of every body with its fixtures, mass and drag.
+std::unique_ptr<b2World> CopyWorld(b2World& source) {
+    auto copy = std::make_unique<b2World>(source.GetGravity());
+    for (b2Body* body = source.GetBodyList(); body; body = body->GetNext()) {
+        b2BodyDef definition;
+        definition.type = body->GetType();
+        definition.position = body->GetPosition();
+        definition.angle = body->GetAngle();
+        definition.linearVelocity = body->GetLinearVelocity();
+        definition.angularVelocity = body->GetAngularVelocity();
+        definition.linearDamping = body->GetLinearDamping();
+        definition.angularDamping = body->GetAngularDamping();
+        b2Body* copied = copy->CreateBody(&definition);
+        for (b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+            b2FixtureDef shape;
+            shape.shape = fixture->GetShape();
+            shape.density = fixture->GetDensity();
+            shape.friction = fixture->GetFriction();
+            copied->CreateFixture(&shape);
+        }
+        b2MassData mass;
+        body->GetMassData(&mass);
+        copied->SetMassData(&mass);
+    }
+    return copy;
+}
+
+void GameStep(benchmark::State& state) {
+    Field field(static_cast<int>(state.range(0)));
+    field.HoldTouchInACorner(1000000);
+    int frame = 0;
+    for (auto _ : state) {
+        if (++frame % 30 == 0) {
+            state.PauseTiming();
+            field.Push();
+            state.ResumeTiming();
+        }
+        field.engine.RunFrame();
+    }
+    state.counters["plants"] = static_cast<double>(FieldStatistics::Current().livePlants);
+}
+BENCHMARK(GameStep)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+void BareBox2DStep(benchmark::State& state) {
+    Field field(static_cast<int>(state.range(0)));
+    field.Push();
+    std::unique_ptr<b2World> world = CopyWorld(field.engine.GetSystem<engine::PhysicsSystem>().world());
+    int step = 0;
+    for (auto _ : state) {
+        if (++step % 30 == 0) {
+            state.PauseTiming();
+            for (b2Body* body = world->GetBodyList(); body; body = body->GetNext()) {
+                if (body->GetType() != b2_dynamicBody) continue;
+                body->ApplyForceToCenter({engine::Random::Shared().Range(-300.0f, 300.0f),
+                                          engine::Random::Shared().Range(-300.0f, 300.0f)},
+                                         true);
+            }
+            state.ResumeTiming();
+        }
+        world->Step(0.02f, 8, 3);
+    }
+}
+BENCHMARK(BareBox2DStep)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// Each sale goes through SellAsync: the price on a worker, the credit, the sold count and the sale text.
+void SalesThroughSellAsync(benchmark::State& state) {
+    constexpr int plantsPerRound = 2000;
+    Field field(0);
+    engine::GameObject& drops = *field.engine.scene().Find("Drops");
+    // Time stands still: the plants stay where they are made, so the sales are measured, not the physics of a
+    // field packed with thousands of plants. A sale waits for nothing but its hops between threads.
+    engine::Time::SetTimeScale(0);
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int i = 0; i < plantsPerRound; ++i) Plant::Create(*field.catalogue->gameData.dropDatas[0], 1, 0);
+        field.engine.RunFrame();
+        state.ResumeTiming();
+        for (int i = 0; i < drops.childCount(); ++i) drops.GetChild(i).GetComponent<Plant>()->SellAsync();
+        while (FieldStatistics::Current().salesUnderWay > 0) field.engine.RunFrame();
+    }
+    state.SetItemsProcessed(state.iterations() * plantsPerRound);
+}
+BENCHMARK(SalesThroughSellAsync)->Unit(benchmark::kMillisecond);
+
+}  // namespace

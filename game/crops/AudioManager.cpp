@@ -1,0 +1,60 @@
+#include "game/crops/AudioManager.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/services/Log.h"
+
+AudioManager* AudioManager::instance = nullptr;
+
+namespace {
+constexpr int harvestSound = 5;
+constexpr float harvestCooldown = 0.02f;
+}  // namespace
+
+float AudioManager::VolumeOf(int id) {
+    switch (id) {
+        case 0:
+            return 0.75f;
+        case 1:
+            return 0.3f;
+        case 3:
+            return 0.6f;
+        case harvestSound:
+            return 0.3f;
+        default:
+            return 0.6f;
+    }
+}
+
+void AudioManager::Awake() {
+    if (instance) {
+        engine::Log::Error("There are two instance");
+        engine::Destroy(*this);
+        return;
+    }
+    instance = this;
+    source = GetComponent<engine::AudioSource>();
+}
+
+void AudioManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void AudioManager::PlaySound(int id) {
+    if (id == harvestSound) {
+        if (delay > 0) return;
+        delay = harvestCooldown;
+    }
+    if (id < 0 || id >= static_cast<int>(clips.size()) || !source) {
+        engine::Log::Warning("No clip for sound " + std::to_string(id));
+        return;
+    }
+    source->PlayOneShot(clips[id], VolumeOf(id));
+}
+
+void AudioManager::Update() {
+    if (delay >= 0) delay -= engine::Time::deltaTime();
+}

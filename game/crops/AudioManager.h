@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Component.h"
+
+// The single sound player: every sound is a one-shot clip chosen by a small id, at a volume fixed per id
+// (0 tap, 1 refusal, 3 success, 5 harvest). The harvest sound plays at most once every 0.02 s, so a sweep
+// that sells a hundred plants in a frame is one sound, not a hundred.
+class AudioManager : public engine::Component {
+public:
+    static AudioManager* instance;
+
+    engine::AudioSource* source = nullptr;  // on the same object
+    std::vector<engine::AudioClip> clips;   // designer-set, indexed by sound id
+    float delay = 0;                        // seconds left of the harvest sound's cooldown
+
+    static float VolumeOf(int id);
+    void PlaySound(int id);
+
+protected:
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+};

@@ -1,0 +1,145 @@
+#include "game/crops/Plant.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/math/Random.h"
+#include "engine/physics/CapsuleCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tasks/Waits.h"
+#include "engine/tween/Tween.h"
+#include "game/core/Extension.h"
+#include "game/core/GameManager.h"
+#include "game/crops/AudioManager.h"
+#include "game/crops/BlackHole.h"
+#include "game/crops/DropData.h"
+#include "game/crops/FieldStatistics.h"
+
+using engine::Random;
+using engine::Vector2;
+using engine::Vector3;
+using Extensions::Extension;
+
+namespace {
+
+constexpr float dropInterval = 0.1f;  // seconds between the plants of one drop
+constexpr float giantProtection = 0.5f;
+constexpr int harvestSound = 5;
+constexpr float pullStrength = 30;
+constexpr int framesBetweenPulls = 10;
+
+float Draw(float low, float high) {
+    return Random::Shared().Range(low, high);
+}
+
+// Long crops keep their fitted polygon while the field is calm; the others round off into capsules.
+bool KeepsPolygon(const DropData& data) {
+    return data.id == "Carrot" || data.id == "WhiteRadish";
+}
+
+}  // namespace
+
+void Plant::Create(DropData& data, float amount, float giant) {
+    if (!(amount > 0)) return;  // also ends on a value that is not a number
+    if (amount < 1 && Random::Shared().Value() >= amount) return;
+    GameManager* manager = GameManager::instance;
+    if (!manager || !manager->plantTemplate.IsSet() || !manager->dropsParent) return;
+    engine::GameObject& object = manager->plantTemplate.Instantiate(*manager->dropsParent);
+    object.transform().SetPosition({Draw(-8, 7.2f), Draw(-14, 13), 0});
+    Plant* plant = object.GetComponent<Plant>();
+    if (!plant) return;
+    plant->SetUp(data, Random::Shared().Value() <= giant);
+    ++manager->DropsCount;
+    ++FieldStatistics::Current().plantsCreated;
+    Extension::DelaySecond(*plant, dropInterval, [&data, amount, giant] { Create(data, amount - 1, giant); });
+}
+
+void Plant::SetUp(DropData& data, bool giant) {
+    Follow(DestroyToken()).Forget();
+    rigidbody = GetComponent<engine::Rigidbody2D>();
+    Data = &data;
+    ShowRandomSprite(data);
+    auto& polygon = gameObject().AddComponent<engine::PolygonCollider2D>();
+    StartRoutine([this, &polygon](engine::CancellationToken token) { return SetCC(&polygon, token); });
+    if (rigidbody) rigidbody->AddForce({Draw(-300, 300), Draw(-300, 300)});
+    Extension::DelaySecond(*this, 0.2f, [this] {
+        if (rigidbody) rigidbody->AddTorque(Draw(-100, 100));
+    });
+    transform().SetLocalRotation(Draw(0, 360));
+    transform().SetLocalScale({0, 0, 0});
+    isGiant = giant;
+    float size = giant ? Draw(1.2f, 1.5f) * 3 : Draw(1, 2);
+    engine::Tween::Scale(gameObject(), {size, size, size}, 0.2f);
+    protect = true;
+    if (giant) {
+        Extension::DelaySecond(*this, giantProtection, [this] { protect = false; });
+    } else {
+        protect = false;
+    }
+}
+
+void Plant::ShowRandomSprite(DropData& data) {
+    auto* renderer = GetComponent<engine::SpriteRenderer>();
+    GameManager* manager = GameManager::instance;
+    if (!renderer || !manager || !manager->sprites) return;
+    renderer->sprite = manager->sprites->Get(Extension::GetRandom(data.sprites));
+}
+
+// Decides the plant's final collider: a capsule that spans the fitted polygon, a second later unless the
+// black hole is open, never for the long crops while it is closed.
+engine::Task<> Plant::SetCC(engine::PolygonCollider2D* polygon, engine::CancellationToken token) {
+    if (!BlackHole::IsBlackHoleOpen()) {
+        if (KeepsPolygon(*Data)) co_return;
+        co_await engine::WaitSeconds(1, token);
+    }
+    float width = 0;
+    float height = 0;
+    for (Vector2 point : polygon->points()) {
+        width = std::max(width, 2 * std::abs(point.x));
+        height = std::max(height, 2 * std::abs(point.y));
+    }
+    auto& capsule = gameObject().AddComponent<engine::CapsuleCollider2D>();
+    if (width > height) capsule.direction = engine::CapsuleDirection2D::Horizontal;
+    capsule.size = {0.9f * width, 0.9f * height};
+    engine::Destroy(*polygon);
+}
+
+// The black hole's pull: a push towards the centre about every ten frames while it is open, one pull per
+// plant.
+engine::Task<> Plant::Follow(engine::CancellationToken token) {
+    co_await engine::WaitUntil([] { return BlackHole::IsBlackHoleOpen(); }, token);
+    co_await engine::NextPhysicsStep(token);
+    if (rigidbody) rigidbody->AddForce((Vector2{0, 0} - rigidbody->position()) * pullStrength);
+    co_await engine::WaitFrames(framesBetweenPulls, token);
+    Follow(token).Forget();
+}
+
+void Plant::SellAsync() {
+    if (protect) return;
+    if (selling) {
+        ++FieldStatistics::Current().salesTurnedAway;
+        return;
+    }
+    selling = true;
+    ++FieldStatistics::Current().salesUnderWay;
+    if (AudioManager::instance) AudioManager::instance->PlaySound(harvestSound);
+    Sell().Forget();
+}
+
+// If the sale fails the plant stays on the field; only a completed sale removes it.
+engine::Task<> Plant::Sell() {
+    engine::Handle<engine::GameObject> object = gameObject().GetHandle();
+    co_await Data->Sell(object, isGiant);
+    --FieldStatistics::Current().salesUnderWay;
+    if (engine::GameObject* alive = object.Get()) engine::Destroy(*alive);
+}
+
+void Plant::Awake() {
+    ++FieldStatistics::Current().livePlants;
+}
+
+void Plant::OnDestroy() {
+    --FieldStatistics::Current().livePlants;
+}

@@ -1,0 +1,74 @@
+#include "game/crops/PlayerController.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/platform/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/services/Log.h"
+#include "engine/ui/Interface.h"
+#include "game/crops/Plant.h"
+
+PlayerController* PlayerController::instance = nullptr;
+
+void PlayerController::Awake() {
+    if (instance) {
+        engine::Log::Error("There are two instance");
+        engine::Destroy(*this);
+        return;
+    }
+    instance = this;
+    plantLayer = engine::Physics2D::LayerToMask("Plant");
+}
+
+void PlayerController::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void PlayerController::AddRadiusMod(ModStore* modStore) {
+    if (restoreFlag.IsAchieved()) modStore->LevelRestore();
+    radiusMods.push_back(modStore);
+    modStore->OnLevelUpdate.Add({this, &PlayerController::OnModUpdate});
+}
+
+void PlayerController::OnModUpdate(std::int64_t) {
+    radius.reset();
+}
+
+float PlayerController::Radius() {
+    if (radius) return *radius;
+    float value = 1;
+    for (const ModStore* mod : radiusMods) {
+        float level = static_cast<float>(mod->Level());
+        float contribution = mod->valuePerLevel * level;
+        switch (mod->calculateType) {
+            case CalculateType::Add:
+                value = value + contribution;
+                break;
+            case CalculateType::AddRatio:
+                value = value + contribution * defaultRadius;
+                break;
+            case CalculateType::Multi:
+                if (level >= 1) value = value * contribution;
+                break;
+        }
+    }
+    radius = value;
+    return value;
+}
+
+// Only the first finger counts; the circle is queried twice, as the first query only asks whether any plant
+// is there.
+void PlayerController::Update() {
+    if (engine::Input::touchCount() == 0 || engine::Interface::IsPointerOverElement()) return;
+    engine::Camera* camera = engine::Camera::main();
+    if (!camera) return;
+    engine::Vector2 touch = engine::Input::GetTouch(0).position;
+    engine::Vector3 world = camera->ScreenToWorldPoint({touch.x, touch.y, 0});
+    pos = {world.x, world.y};
+    if (!engine::Physics2D::OverlapCircle(pos, Radius(), plantLayer)) return;
+    for (engine::Collider2D* collider : engine::Physics2D::OverlapCircleAll(pos, Radius(), plantLayer)) {
+        if (Plant* plant = collider->GetComponent<Plant>()) plant->SellAsync();
+    }
+}

@@ -1,0 +1,55 @@
+#include "game/services/EventObject.h"
+
+#include <string>
+
+#include "engine/math/BigInteger.h"
+#include "engine/services/Log.h"
+#include "game/core/GameManager.h"
+#include "game/crops/CoinPopup.h"
+#include "game/crops/DropData.h"
+#include "game/crops/FieldStatistics.h"
+#include "game/economy/IdleExtension.h"
+
+using engine::BigInteger;
+
+namespace {
+constexpr int giantsPerShower = 3;
+}
+
+EventObject& EventObject::Shared() {
+    static EventObject shared;
+    return shared;
+}
+
+void EventObject::GetInterest(DropData& data, float rate, engine::Transform& plant) {
+    if (rate <= 0) return;
+    auto found = GameManager::Coin.find(data.coinType);
+    if (found == GameManager::Coin.end()) return;
+    Coin& coin = *found->second;
+    BigInteger interest = BigInteger::FromFloat(rate * 100) * coin.Amount() / 100;
+    coin.AddAmount(interest);
+    FieldStatistics::Current().interestIncome[data.coinType] += interest;
+    engine::Vector3 at = plant.position();
+    CoinPopup::Create(Extensions::IdleExtension::HumanReadableString(interest, false), data.coinType,
+                      {at.x, at.y - 1, 0}, true);
+    engine::Log::Info("interest");
+}
+
+void EventObject::DropGiantBerry(DropData& data, float, engine::Transform&) {
+    DropGiantOf(data, "Berry");
+}
+
+void EventObject::DropGiantTurnip(DropData& data, float, engine::Transform&) {
+    DropGiantOf(data, "Turnip");
+}
+
+// A currency without such a crop has no shower: logged, so a designer sees the missing crop.
+void EventObject::DropGiantOf(const DropData& data, const char* kind) {
+    std::string id = std::string(CoinTypeName(data.coinType)) + kind;
+    auto crop = GameManager::DropData.find(id);
+    if (crop == GameManager::DropData.end()) {
+        engine::Log::Warning("No crop " + id + " to drop giant plants of");
+        return;
+    }
+    crop->second->DropGiant(giantsPerShower);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/core/Transform.h"
+
+class DropData;
+
+// The reward actions that event stores run on giant sales: interest on the crop's currency, and showers of
+// giant Berries or Turnips of that currency. A data asset: one for the whole program, without state.
+class EventObject {
+public:
+    static EventObject& Shared();
+
+    // Pays `rate` times the holdings of the crop's currency (a whole percentage) and shows it at the plant.
+    void GetInterest(DropData& data, float rate, engine::Transform& plant);
+    // The crop "<currency>Berry" of the sold crop's currency drops 3 giant plants.
+    void DropGiantBerry(DropData& data, float rate, engine::Transform& plant);
+    void DropGiantTurnip(DropData& data, float rate, engine::Transform& plant);
+
+private:
+    static void DropGiantOf(const DropData& data, const char* kind);
+};

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include "GameSceneTest.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/HeadlessAudio.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/TextMesh.h"
+#include "engine/ui/Interface.h"
+#include "game/crops/AudioManager.h"
+#include "game/crops/CoinPopup.h"
+#include "game/crops/Collector.h"
+#include "game/crops/FieldStatistics.h"
+#include "game/crops/Plant.h"
+#include "game/crops/PlayerController.h"
+#include "game/services/EventObject.h"
+
+namespace {
+
+class HarvestTest : public game::testing::GameSceneTest {
+protected:
+    HarvestTest() {
+        FieldStatistics::Reset();
+        catalogue->gameData.dropDatas[0]->dropTime = 1e9f;
+        Start();
+        Frames(2);
+        collector = engine.scene().Find("Collector")->GetComponent<Collector>();
+        collector->SetEnabled(false);
+    }
+
+    Plant& PlantAt(engine::Vector2 at) {
+        Plant::Create(*catalogue->gameData.dropDatas[0], 1, 0);
+        engine::GameObject* drops = engine.scene().Find("Drops");
+        Plant& plant = *drops->GetChild(drops->childCount() - 1).GetComponent<Plant>();
+        plant.rigidbody->SetPosition(at);
+        return plant;
+    }
+    // Holds a finger on a world point for the next frames.
+    void Touch(engine::Vector2 at, int frames) {
+        engine::Vector3 screen = engine::Camera::main()->WorldToScreenPoint({at.x, at.y, 0});
+        platform.HoldTouch({screen.x, screen.y}, engine::Time::frameCount() + 1,
+                           engine::Time::frameCount() + frames);
+    }
+    ModStore& RadiusStore(CalculateType calculate, float valuePerLevel, std::int32_t level) {
+        auto store = game::testing::MakeModStore("Radius" + std::to_string(radiusStores.size()),
+                                                 ModStore::ModType::Price, "TouchRadius");
+        store->calculateType = calculate;
+        store->valuePerLevel = valuePerLevel;
+        store->SetDesignerLevel(level);
+        radiusStores.push_back(std::move(store));
+        PlayerController::instance->AddRadiusMod(radiusStores.back().get());
+        return *radiusStores.back();
+    }
+
+    Collector* collector = nullptr;
+    std::vector<std::unique_ptr<ModStore>> radiusStores;
+};
+
+TEST_F(HarvestTest, ATouchSellsThePlantsWithinItsRadiusFrameAfterFrame) {
+    PlantAt({0, 0});
+    PlantAt({0.5f, 0});
+    PlantAt({5, 5});
+    Frames(10);  // the scale tweens end and the physics steps place the shapes
+    Touch({0, 0}, 5);
+    Frames(8);
+    EXPECT_EQ(FieldStatistics::Current().salesCompleted, 2);
+    EXPECT_EQ(engine.scene().Find("Drops")->childCount(), 1);
+}
+
+TEST_F(HarvestTest, ATouchOverTheInterfaceHarvestsNothing) {
+    PlantAt({0, 0});
+    Frames(10);
+    engine::Vector3 screen = engine::Camera::main()->WorldToScreenPoint({0, 0, 0});
+    engine::InterfaceElement button({screen.x - 50, screen.y - 50, 100, 100});
+    Touch({0, 0}, 5);
+    Frames(8);
+    EXPECT_EQ(FieldStatistics::Current().salesCompleted, 0);
+}
+
+TEST_F(HarvestTest, TheTouchRadiusFollowsItsStores) {
+    PlayerController& player = *PlayerController::instance;
+    player.defaultRadius = 2;
+    EXPECT_FLOAT_EQ(player.Radius(), 1);  // 1 without stores, whatever the default radius
+    ModStore& multi = RadiusStore(CalculateType::Multi, 1.5f, 0);
+    EXPECT_FLOAT_EQ(player.Radius(), 1);  // level 0 is skipped
+    multi.SetLevel(1);
+    EXPECT_FLOAT_EQ(player.Radius(), 1.5f);
+    multi.SetLevel(2);
+    EXPECT_FLOAT_EQ(player.Radius(), 3);
+    multi.SetLevel(0);
+    RadiusStore(CalculateType::AddRatio, 0.5f, 2);
+    player.Radius();
+    multi.SetLevel(0);                    // empties the cache
+    EXPECT_FLOAT_EQ(player.Radius(), 3);  // 1 + 0.5 x 2 x 2
+}
+
+TEST_F(HarvestTest, TheHarvesterTurnsAtTheEdgeOntoANewLine) {
+    collector->SetEnabled(true);
+    collector->transform().SetPosition({13.5f, 4, 0});
+    collector->transform().SetLocalRotation(0);
+    Frames(1);
+    engine::Vector3 at = collector->transform().position();
+    EXPECT_FLOAT_EQ(collector->transform().localRotation(), 180);
+    EXPECT_NEAR(at.x, 13.5f + collector->speed / 60, 1e-4);
+    EXPECT_GE(at.y, -13);
+    EXPECT_LE(at.y, 13);
+    Frames(30);
+    EXPECT_LT(collector->transform().position().x, at.x);
+}
+
+TEST_F(HarvestTest, TheHarvesterSellsThePlantsItPasses) {
+    PlantAt({-4, 0});
+    Frames(10);
+    collector->transform().SetPosition({-8, 0, 0});
+    collector->SetEnabled(true);
+    Frames(120);
+    EXPECT_EQ(FieldStatistics::Current().salesCompleted, 1);
+}
+
+TEST_F(HarvestTest, TheHarvestSoundPlaysAtMostOnceEveryFiftiethOfASecond) {
+    auto& sounds = static_cast<engine::HeadlessAudio&>(engine.GetSystem<engine::AudioSystem>().backend());
+    sounds.Clear();
+    for (int i = 0; i < 5; ++i) AudioManager::instance->PlaySound(5);
+    AudioManager::instance->PlaySound(0);
+    Frames(2);
+    AudioManager::instance->PlaySound(5);
+    ASSERT_EQ(sounds.plays().size(), 3u);
+    EXPECT_EQ(sounds.plays()[0].clip, "Harvest");
+    EXPECT_FLOAT_EQ(sounds.plays()[0].volume, 0.3f);
+    EXPECT_FLOAT_EQ(sounds.plays()[1].volume, 0.75f);
+    EXPECT_EQ(sounds.plays()[2].clip, "Harvest");
+}
+
+TEST_F(HarvestTest, ASaleTextStaysOnTheFieldAndFadesOutAfterAboutThreeSeconds) {
+    CoinPopup* popup = CoinPopup::Create("12", CoinType::Red, {20, 40, 0}, false);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->GetComponent<engine::TextMesh>()->text, "+12");
+    EXPECT_EQ(popup->transform().position(), (engine::Vector3{7.5f, 13, 0}));
+    CoinPopup* giant = CoinPopup::Create("1", CoinType::Red, {-20, -60, 0}, true);
+    EXPECT_EQ(giant->transform().position(), (engine::Vector3{-6.9f, -50, 0}));
+    EXPECT_FLOAT_EQ(giant->transform().localScale().x, 2);
+    engine::Handle<engine::GameObject> handle = popup->gameObject().GetHandle();
+    Frames(2 * 60);
+    EXPECT_TRUE(handle);
+    Frames(62);
+    EXPECT_FALSE(handle);
+}
+
+TEST_F(HarvestTest, InterestPaysAWholePercentageOfTheHoldings) {
+    struct Case {
+        int held;
+        int paid;
+    };
+    Plant& plant = PlantAt({0, 0});
+    Coin& red = *GameManager::Coin[CoinType::Red];
+    for (Case c : {Case{2000, 100}, Case{19, 0}}) {
+        red.ChangeAmount(c.held);
+        EventObject::Shared().GetInterest(*catalogue->gameData.dropDatas[0], 0.05f, plant.transform());
+        Frames(3);
+        EXPECT_EQ(red.Amount(), c.held + c.paid);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include "GameSceneTest.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/HeadlessAudio.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/math/Random.h"
+#include "engine/physics/CapsuleCollider2D.h"
+#include "engine/physics/PolygonCollider2D.h"
+#include "game/crops/BlackHole.h"
+#include "game/crops/Collector.h"
+#include "game/crops/FieldStatistics.h"
+#include "game/crops/Plant.h"
+
+namespace {
+
+// The real scene with its drops stopped, so each test makes exactly the plants it needs.
+class PlantTest : public game::testing::GameSceneTest {
+protected:
+    PlantTest() {
+        FieldStatistics::Reset();
+        BlackHole::SetOpen(false);
+        catalogue->gameData.dropDatas[0]->dropTime = 1e9f;
+        Start();
+        Frames(2);
+        engine.scene().Find("Collector")->GetComponent<Collector>()->SetEnabled(false);
+    }
+    ~PlantTest() override { BlackHole::SetOpen(false); }
+
+    DropData& Carrot() { return *catalogue->gameData.dropDatas[0]; }
+    int PlantCount() { return engine.scene().Find("Drops")->childCount(); }
+    Plant& NewestPlant() {
+        engine::GameObject* drops = engine.scene().Find("Drops");
+        return *drops->GetChild(drops->childCount() - 1).GetComponent<Plant>();
+    }
+    const std::vector<engine::HeadlessAudio::Play>& Sounds() {
+        return static_cast<engine::HeadlessAudio&>(engine.GetSystem<engine::AudioSystem>().backend()).plays();
+    }
+};
+
+TEST_F(PlantTest, ADropMakesItsPlantsATenthOfASecondApartAndAFractionIsAChance) {
+    Plant::Create(Carrot(), 2.5f, 0);
+    EXPECT_EQ(PlantCount(), 1);
+    Frames(6);
+    EXPECT_EQ(PlantCount(), 2);
+    Frames(6);
+    int withThird = PlantCount();
+    EXPECT_TRUE(withThird == 2 || withThird == 3);
+    EXPECT_EQ(Manager().DropsCount, withThird);
+    int created = 0;
+    for (int i = 0; i < 400; ++i) {
+        int before = PlantCount();
+        Plant::Create(Carrot(), 0.3f, 0);
+        created += PlantCount() - before;
+    }
+    EXPECT_GT(created, 80);  // about 120 of 400
+    EXPECT_LT(created, 160);
+}
+
+TEST_F(PlantTest, DestroyingThePlantCutsTheRestOfItsDropShort) {
+    Plant::Create(Carrot(), 5, 0);
+    engine::Destroy(NewestPlant().gameObject());
+    Frames(30);
+    EXPECT_EQ(PlantCount(), 0);
+}
+
+TEST_F(PlantTest, AGiantIsProtectedForHalfASecondAndATouchThenDoesNothingAtAll) {
+    Plant::Create(Carrot(), 1, 1);
+    Plant& giant = NewestPlant();
+    EXPECT_TRUE(giant.isGiant);
+    giant.SellAsync();
+    EXPECT_FALSE(giant.IsSelling());
+    EXPECT_TRUE(Sounds().empty());
+    Frames(31);
+    giant.SellAsync();
+    EXPECT_TRUE(giant.IsSelling());
+    EXPECT_EQ(Sounds().size(), 1u);
+}
+
+TEST_F(PlantTest, APlantIsSoldOnceAndRemovedWhenItsSaleEnds) {
+    Plant::Create(Carrot(), 1, 0);
+    Plant& plant = NewestPlant();
+    plant.SellAsync();
+    plant.SellAsync();
+    Frames(5);
+    const FieldStatistics& field = FieldStatistics::Current();
+    EXPECT_EQ(field.salesCompleted, 1);
+    EXPECT_EQ(field.salesTurnedAway, 1);
+    EXPECT_EQ(PlantCount(), 0);
+    EXPECT_EQ(Manager().DropsCount, 0);
+    EXPECT_EQ(PlayerData::GetFlagScore("Carrot", AscensionType::Default), 1);
+}
+
+TEST_F(PlantTest, LongCropsKeepTheirPolygonWhileTheBlackHoleIsClosed) {
+    struct Case {
+        std::string crop;
+        bool open;
+        int frames;         // after which the capsule must be there
+        bool keepsPolygon;  // for good
+    };
+    catalogue->gameData.dropDatas.push_back(game::testing::MakeCrop("RedBerry"));
+    DropData& berry = *catalogue->gameData.dropDatas.back();
+    for (Case c : {Case{"Carrot", false, 120, true}, Case{"Carrot", true, 1, false},
+                   Case{"RedBerry", false, 62, false}}) {
+        BlackHole::SetOpen(c.open);
+        Plant::Create(c.crop == "Carrot" ? Carrot() : berry, 1, 0);
+        Plant& plant = NewestPlant();
+        Frames(c.frames);
+        bool hasPolygon = plant.GetComponent<engine::PolygonCollider2D>() != nullptr;
+        bool hasCapsule = plant.GetComponent<engine::CapsuleCollider2D>() != nullptr;
+        EXPECT_EQ(hasPolygon, c.keepsPolygon) << c.crop << " open " << c.open;
+        EXPECT_EQ(hasCapsule, !c.keepsPolygon) << c.crop << " open " << c.open;
+        engine::Destroy(plant.gameObject());
+        Frames(1);
+    }
+}
+
+TEST_F(PlantTest, TheBlackHolePullsPlantsToTheCentreOnlyWhileItIsOpen) {
+    Plant::Create(Carrot(), 1, 0);
+    Plant& plant = NewestPlant();
+    plant.rigidbody->SetPosition({6, 10});
+    Frames(400);  // settled where it lies
+    engine::Vector2 settled = plant.rigidbody->position();
+    Frames(60);
+    EXPECT_NEAR(plant.rigidbody->position().x, settled.x, 0.01);
+    BlackHole::SetOpen(true);
+    Frames(120);
+    engine::Vector2 pulled = plant.rigidbody->position();
+    EXPECT_LT(pulled.Length(), settled.Length() - 1);
+    BlackHole::SetOpen(false);
+    Frames(400);
+    engine::Vector2 resting = plant.rigidbody->position();
+    Frames(60);
+    EXPECT_NEAR(plant.rigidbody->position().x, resting.x, 0.01);
+}
+
+}  // namespace
