@@ -1,5 +1,9 @@
 # idlefarm_test(<target> SOURCES <files...> LIBRARIES <targets...> [LABELS <labels...>])
-# One GoogleTest executable; each test case becomes a ctest test with the given labels.
+# One GoogleTest executable; each test case becomes a ctest test with the given labels. Executables labelled
+# concurrency are also gathered in the target concurrency_tests, which the ThreadSanitizer run builds alone.
+if(NOT TARGET concurrency_tests)
+    add_custom_target(concurrency_tests)
+endif()
 function(idlefarm_test target)
     cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "SOURCES;LIBRARIES;LABELS")
     add_executable(${target} ${ARG_SOURCES})
@@ -7,4 +11,7 @@ function(idlefarm_test target)
     target_link_libraries(${target} PRIVATE ${ARG_LIBRARIES} GTest::gmock GTest::gtest_main)
     target_compile_definitions(${target} PRIVATE IDLEFARM_DATA_DIR="${PROJECT_SOURCE_DIR}/data")
     gtest_discover_tests(${target} DISCOVERY_TIMEOUT 30 PROPERTIES LABELS "${ARG_LABELS}")
+    if("concurrency" IN_LIST ARG_LABELS)
+        add_dependencies(concurrency_tests ${target})
+    endif()
 endfunction()
