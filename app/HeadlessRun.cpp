@@ -46,8 +46,10 @@ nlohmann::ordered_json ToJson(const RunSummary& summary, const Catalogue& catalo
     }
     report["coins"] = coins;
     const FieldStatistics& field = FieldStatistics::Current();
-    report["plants"] = {
-        {"created", field.plantsCreated}, {"sold", field.salesCompleted}, {"onField", summary.plantsOnField}};
+    report["plants"] = {{"created", field.plantsCreated},
+                        {"sold", field.salesCompleted},
+                        {"onField", summary.plantsOnField},
+                        {"mostOnField", field.mostLivePlants}};
     report["salesByCrop"] = field.salesByCrop;
     nlohmann::ordered_json totals = nlohmann::ordered_json::object();
     for (const auto& coin : catalogue.coins)
@@ -66,6 +68,9 @@ void PrintSummary(const RunSummary& summary, const Catalogue& catalogue) {
         fmt::print("{}: {}{}\n", CoinTypeName(coin->type), coin->Amount().ToString(),
                    coin->unlock ? "" : " (locked)");
     }
+    const FieldStatistics& field = FieldStatistics::Current();
+    fmt::print("plants: {} created, {} sold, {} on the field (at most {})\n", field.plantsCreated,
+               field.salesCompleted, summary.plantsOnField, field.mostLivePlants);
 }
 
 bool WriteReport(const std::filesystem::path& file, const nlohmann::ordered_json& report) {

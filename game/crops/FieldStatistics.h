@@ -12,6 +12,7 @@
 struct FieldStatistics {
     std::int64_t plantsCreated = 0;
     std::int64_t livePlants = 0;         // plant objects alive now
+    std::int64_t mostLivePlants = 0;     // the most that were alive at once
     std::int64_t livePlantsAtQuit = -1;  // plant objects alive when the application quit; -1: it did not
     std::int64_t salesCompleted = 0;
     std::int64_t salesUnderWay = 0;

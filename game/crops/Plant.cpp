@@ -137,7 +137,8 @@ engine::Task<> Plant::Sell() {
 }
 
 void Plant::Awake() {
-    ++FieldStatistics::Current().livePlants;
+    FieldStatistics& statistics = FieldStatistics::Current();
+    statistics.mostLivePlants = std::max(statistics.mostLivePlants, ++statistics.livePlants);
 }
 
 void Plant::OnDestroy() {
