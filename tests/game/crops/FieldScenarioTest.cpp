@@ -5,6 +5,7 @@
 #include "GameSceneTest.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "game/core/CatalogueLoader.h"
 #include "game/crops/Collector.h"
 #include "game/crops/FieldStatistics.h"
 #include "game/crops/Plant.h"
@@ -17,7 +18,13 @@ using engine::BigInteger;
 
 class FieldScenario : public game::testing::GameSceneTest {
 protected:
-    FieldScenario() { FieldStatistics::Reset(); }
+    // The shipped catalogue: the game as it is played.
+    FieldScenario() {
+        FieldStatistics::Reset();
+        CatalogueLoad load = LoadCatalogue(IDLEFARM_DATA_DIR "/catalogue.json");
+        EXPECT_TRUE(load.problems.empty());
+        if (load.catalogue) *catalogue = std::move(*load.catalogue);
+    }
 
     std::int64_t LivePlants() {
         engine::GameObject* drops = engine.scene().Find("Drops");

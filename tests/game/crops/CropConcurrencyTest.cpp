@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+#include "TestCatalogue.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/HeadlessPlatform.h"
+#include "engine/tasks/Waits.h"
+#include "game/core/GameManager.h"
+#include "game/crops/DropData.h"
+#include "game/save/PlayerData.h"
+
+namespace {
+
+// Sales fill a crop's price cache on workers while purchases empty it on the main loop; after the last
+// purchase the price must be the one of the final level, never a stale one.
+TEST(CropConcurrency, ThePriceCacheFilledByWorkersNeverKeepsAStalePrice) {
+    GameManager::ResetStatics();
+    PlayerData playerData;
+    PlayerData::SetCurrent(&playerData);
+    engine::HeadlessPlatform platform;
+    engine::Engine engine(platform, {.scheduler = {.workerThreads = 4}});
+    auto crop = game::testing::MakeCrop("Carrot");
+    crop->InitializeMods();
+    auto mod = game::testing::MakeModStore("CarrotPriceUp", ModStore::ModType::Price, "Carrot");
+    mod->calculateType = CalculateType::Add;
+    mod->valuePerLevel = 1;
+    mod->Load(0, false);
+    crop->AddMods(mod.get());
+    std::atomic<int> reads{0};
+    auto readOnWorker = [&]() -> engine::Task<> {
+        co_await engine::SwitchToWorker();
+        (void)crop->Price();
+        ++reads;
+    };
+    for (int level = 1; level <= 300; ++level) {
+        for (int i = 0; i < 20; ++i) readOnWorker().Forget();
+        mod->SetLevel(level);
+        engine.RunFrame();
+    }
+    engine.scheduler().Workers().WaitIdle();
+    EXPECT_EQ(reads.load(), 300 * 20);
+    EXPECT_EQ(crop->Price(), 10 + 300);
+    GameManager::ResetStatics();
+}
+
+}  // namespace
