@@ -3,6 +3,7 @@
 
 #include "engine/services/Log.h"
 #include "engine/tasks/OperationCanceled.h"
+#include "engine/tasks/Scheduler.h"
 #include "engine/tasks/Task.h"
 
 namespace engine::detail {
@@ -17,6 +18,14 @@ void ReportForgottenFailure(std::exception_ptr failure) noexcept {
     } catch (...) {
         Log::Error("a task nobody awaits failed with an unknown error");
     }
+}
+
+bool OnMainLoop() noexcept {
+    return !Scheduler::Exists() || Scheduler::Current().IsMainThread();
+}
+
+void ResumeOnMainLoop(std::coroutine_handle<> awaiter, bool* canceled) {
+    Scheduler::Current().EnqueueOnMainLoop(Waiter{awaiter, {}, canceled});
 }
 
 }  // namespace engine::detail

@@ -16,6 +16,10 @@ namespace detail {
 
 // Logs an error that escaped a task nobody awaits; cancellation is not an error and stays silent.
 void ReportForgottenFailure(std::exception_ptr failure) noexcept;
+// Whether the calling thread is the main loop of the live scheduler (true when there is none).
+bool OnMainLoop() noexcept;
+// Resumes `awaiter` at the main loop's next update step.
+void ResumeOnMainLoop(std::coroutine_handle<> awaiter, bool* canceled);
 
 // The part of a task's promise that does not depend on its result type.
 //
@@ -56,6 +60,10 @@ public:
         return true;
     }
 
+    // A task that ended on the main loop hands its result to the main loop: an awaiter on a worker that comes
+    // late, after the end, must not go on with main-loop work on its worker.
+    bool MustHopToMainLoop() const { return finishedOnMainLoop && !OnMainLoop(); }
+
     void RethrowFailure() {
         observed = true;
         if (failure) std::rethrow_exception(failure);
@@ -63,6 +71,7 @@ public:
 
 protected:
     std::coroutine_handle<> Finish(std::coroutine_handle<> self) noexcept {
+        finishedOnMainLoop = OnMainLoop();
         std::uintptr_t previous = state.exchange(completed, std::memory_order_acq_rel);
         if (previous == running) return std::noop_coroutine();
         if (previous == detached) {
@@ -79,6 +88,7 @@ private:
     static constexpr std::uintptr_t detached = 2;
 
     std::atomic<std::uintptr_t> state{running};
+    bool finishedOnMainLoop = false;  // written before the state becomes completed
     std::exception_ptr failure;
     bool observed = false;  // the result or failure was handed to an awaiter
 };
@@ -149,11 +159,19 @@ private:
 
     explicit Task(Handle coroutine) : coroutine(coroutine) {}
 
+    // Goes on where the task ended: at once when it ends later, on its thread; when it has already ended, on
+    // the calling thread, unless the task ended on the main loop and the caller is a worker.
     struct Awaiter {
         Handle coroutine;
-        bool await_ready() const noexcept { return coroutine.promise().IsCompleted(); }
+        bool hopped = false;  // unused result of the hop's cancellation: a finished task is never cancelled
+        bool await_ready() const noexcept {
+            return coroutine.promise().IsCompleted() && !coroutine.promise().MustHopToMainLoop();
+        }
         bool await_suspend(std::coroutine_handle<> awaiter) noexcept {
-            return coroutine.promise().TrySetContinuation(awaiter);
+            if (coroutine.promise().TrySetContinuation(awaiter)) return true;
+            if (!coroutine.promise().MustHopToMainLoop()) return false;
+            detail::ResumeOnMainLoop(awaiter, &hopped);
+            return true;
         }
         T await_resume() { return coroutine.promise().TakeResult(); }
     };

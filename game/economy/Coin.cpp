@@ -36,11 +36,15 @@ void Coin::AddAmount(const BigInteger& added) {
     AddAmountTask(added).Forget();
 }
 
+// Both outcomes come back on the main loop, so the caller always goes on there. Awaiting a second task for
+// the notification would not promise that: when the main loop finished it before the await, the caller would
+// go on on the worker.
 engine::Task<bool> Coin::AddAmountTask(BigInteger added) {
     co_await engine::SwitchToWorker();
-    if (!TryAdd(added)) co_return false;
-    co_await NotifyAdded(std::move(added));
-    co_return true;
+    bool applied = TryAdd(added);
+    co_await engine::SwitchToMainLoop();
+    if (applied) Notify(added);
+    co_return applied;
 }
 
 bool Coin::AddAmountNow(const BigInteger& added) {
@@ -52,6 +56,10 @@ bool Coin::AddAmountNow(const BigInteger& added) {
 // Flags and callback lists belong to the main loop.
 engine::Task<> Coin::NotifyAdded(BigInteger added) {
     co_await engine::SwitchToMainLoop();
+    Notify(added);
+}
+
+void Coin::Notify(const BigInteger& added) {
     if (added.Sign() > 0) PlayerData::AddFlagScore(TotalAmountFlagID(), added);
     OnUpdateAmount.Invoke(Amount());
 }

@@ -68,6 +68,7 @@ public:
 private:
     bool TryAdd(const engine::BigInteger& amount);
     engine::Task<> NotifyAdded(engine::BigInteger amount);
+    void Notify(const engine::BigInteger& amount);
     void SetAmount(engine::BigInteger value);
 
     mutable std::mutex amountMutex;

@@ -60,6 +60,29 @@ TEST(Threading, AwaitingATaskThatEndsOnAWorkerGoesOnThere) {
     EXPECT_EQ(continuedOn, finishedOn);
 }
 
+// A task that has already ended on the main loop when a worker awaits it: the worker's code after the await
+// is main-loop code, so it goes on there.
+TEST(Threading, AWorkerAwaitingATaskThatEndedOnTheMainLoopGoesOnThere) {
+    FrameDriver loop;
+    std::atomic<bool> done{false};
+    std::thread::id continuedOn;
+    auto endsOnMain = []() -> Task<int> {
+        co_await SwitchToMainLoop();
+        co_return 7;
+    };
+    auto awaiter = [&]() -> Task<> {
+        co_await SwitchToWorker();
+        Task<int> ended = endsOnMain();
+        while (!ended.IsDone()) std::this_thread::yield();
+        EXPECT_EQ(co_await std::move(ended), 7);
+        continuedOn = std::this_thread::get_id();
+        done = true;
+    };
+    Task<> running = awaiter();
+    for (int frame = 0; frame < 100000 && !done; ++frame) loop.Frame();
+    EXPECT_EQ(continuedOn, std::this_thread::get_id());
+}
+
 // Many tasks that cross threads while their Task objects are dropped or awaited from both sides: every one
 // ends exactly once, and none is lost.
 TEST(Threading, ThousandsOfTasksCrossingThreadsAllFinishExactlyOnce) {
