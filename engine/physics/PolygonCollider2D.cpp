@@ -1,6 +1,9 @@
 #include "engine/physics/PolygonCollider2D.h"
 
 #include <cmath>
+#include <map>
+#include <memory>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/ConvexPolygon.h"
@@ -27,6 +30,27 @@ std::vector<Vector2> ScaledForSolver(const std::vector<Vector2>& outline, Vector
 
 }  // namespace
 
+namespace {
+
+// Every plant of a crop fits the same few sprites, so each outline is fitted once. A sprite that has gone is
+// dropped from the cache when its address comes back for another one.
+const std::vector<Vector2>& CachedOutline(const std::shared_ptr<const Sprite>& sprite,
+                                          std::uint8_t threshold) {
+    struct Entry {
+        std::weak_ptr<const Sprite> sprite;
+        std::vector<Vector2> outline;
+    };
+    static std::map<std::pair<const Sprite*, std::uint8_t>, Entry> fitted;
+    Entry& entry = fitted[{sprite.get(), threshold}];
+    if (entry.sprite.lock() != sprite) {
+        entry.sprite = sprite;
+        entry.outline = FitConvexOutline(*sprite, threshold, b2_maxPolygonVertices);
+    }
+    return entry.outline;
+}
+
+}  // namespace
+
 void PolygonCollider2D::Awake() {
     Collider2D::Awake();
     if (!sprite) {
@@ -36,7 +60,7 @@ void PolygonCollider2D::Awake() {
         Log::Warning("the PolygonCollider2D of " + gameObject().name() + " has no sprite to fit");
         return;
     }
-    outline = FitConvexOutline(*sprite, alphaThreshold, b2_maxPolygonVertices);
+    outline = CachedOutline(sprite, alphaThreshold);
 }
 
 void PolygonCollider2D::AddShapes(Vector2 scale) {
