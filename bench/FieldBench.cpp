@@ -2,12 +2,11 @@
 
 #include <box2d/box2d.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "BenchGame.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -16,25 +15,16 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/render/Camera.h"
-#include "engine/services/DataDirectory.h"
-#include "engine/services/Log.h"
 #include "game/core/GameManager.h"
 #include "game/crops/Collector.h"
 #include "game/crops/FieldStatistics.h"
 #include "game/crops/Plant.h"
-#include "game/scene/GameScene.h"
 
 namespace {
 
 // One crop kind that never drops by itself, so that the benchmark decides how many plants lie on the field.
 std::unique_ptr<Catalogue> MakeCatalogue() {
-    auto catalogue = std::make_unique<Catalogue>();
-    auto red = std::make_unique<Coin>();
-    red->type = CoinType::Red;
-    catalogue->coins.push_back(std::move(red));
-    auto boost = std::make_unique<ModStore>();
-    boost->id = "AllModAd";
-    catalogue->gameData.mods.push_back(std::move(boost));
+    auto catalogue = MakeMinimalCatalogue();
     auto crop = std::make_unique<DropData>();
     crop->id = "Carrot";
     crop->basePrice = 10;
@@ -51,28 +41,14 @@ std::unique_ptr<Catalogue> MakeCatalogue() {
     return catalogue;
 }
 
-// The real game scene, headless, one physics step per frame, with `count` plants thrown on the field.
-class Field {
+// The game, one physics step per frame, with `count` plants thrown on the field.
+class Field : public BenchGame {
 public:
-    explicit Field(int count) : platform(0.02f) {
-        engine::Log::SetLevel(engine::Log::Level::Error);
-        std::string pattern = (std::filesystem::temp_directory_path() / "idlefarm-bench-XXXXXX").string();
-        folder = mkdtemp(pattern.data());
-        engine::DataDirectory::Set(folder);
-        RegisterGameScene(engine, assets);
-        engine.LoadScene(gameSceneName);
-        engine.Run(3);
-        GameManager::instance->time = 1e9f;  // the periodic save is measured on its own
+    explicit Field(int count) : BenchGame(MakeCatalogue(), 0.02f) {
         // The harvester would sell the field empty; its queries are measured with the touch instead.
         engine.scene().Find("Collector")->GetComponent<Collector>()->SetEnabled(false);
         for (int i = 0; i < count; ++i) Plant::Create(*catalogue->gameData.dropDatas[0], 1, 0);
         engine.Run(20);  // past the scale tweens and the first push
-    }
-    ~Field() {
-        engine.scene().Clear();
-        engine.scheduler().Workers().WaitIdle();
-        GameManager::ResetStatics();
-        std::filesystem::remove_all(folder);
     }
 
     // Keeps the plants moving: a bench of settled bodies would measure sleeping ones.
@@ -91,14 +67,6 @@ public:
         platform.HoldTouch({corner.x, corner.y}, engine::Time::frameCount() + 1,
                            engine::Time::frameCount() + frames);
     }
-
-    std::filesystem::path folder;
-    std::unique_ptr<Catalogue> catalogue = MakeCatalogue();
-    PlayerData playerData;
-    engine::SpriteLibrary sprites{IDLEFARM_DATA_DIR "/sprites"};
-    GameAssets assets{*catalogue, playerData, sprites};
-    engine::HeadlessPlatform platform;
-    engine::Engine engine{platform};
 };
 
 // The same bodies in a bare world of their own: copies of every body with its fixtures, mass and drag.
