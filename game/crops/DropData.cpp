@@ -24,6 +24,22 @@ float Contribution(const ModStore& mod) {
     return mod.valuePerLevel * static_cast<float>(mod.Level());
 }
 
+// Add, then AddRatio, then Multi, each in list order; an AddRatio contribution multiplies ratioBase(running).
+template <typename RatioBase>
+float CombineInOrder(const std::vector<ModStore*>& mods, float start, RatioBase ratioBase) {
+    float value = start;
+    for (CalculateType kind : calculateOrder) {
+        for (const ModStore* mod : mods) {
+            if (mod->calculateType != kind) continue;
+            float contribution = Contribution(*mod);
+            if (kind == CalculateType::Add) value = value + contribution;
+            if (kind == CalculateType::AddRatio) value = value + contribution * ratioBase(value);
+            if (kind == CalculateType::Multi) value = value * (1 + contribution);
+        }
+    }
+    return value;
+}
+
 }  // namespace
 
 void DropData::InitializeMods() {
@@ -74,32 +90,14 @@ void DropData::EmptyCaches() {
 }
 
 float DropData::Amount() const {
-    float value = baseAmount;
-    for (CalculateType kind : calculateOrder) {
-        for (const ModStore* mod : AmountMods) {
-            if (mod->calculateType != kind) continue;
-            float contribution = Contribution(*mod);
-            if (kind == CalculateType::Add) value = value + contribution;
-            if (kind == CalculateType::AddRatio) value = value + contribution * baseAmount;
-            if (kind == CalculateType::Multi) value = value * (1 + contribution);
-        }
-    }
+    float value = CombineInOrder(AmountMods, baseAmount, [this](float) { return baseAmount; });
     return value < maxAmount ? value : maxAmount;
 }
 
 // AddRatio compounds on the running value here, unlike the yield.
 float DropData::DropCount() {
     if (dropCountCache) return *dropCountCache;
-    float value = 1;
-    for (CalculateType kind : calculateOrder) {
-        for (const ModStore* mod : SpeedMods) {
-            if (mod->calculateType != kind) continue;
-            float contribution = Contribution(*mod);
-            if (kind == CalculateType::Add) value = value + contribution;
-            if (kind == CalculateType::AddRatio) value = value + value * contribution;
-            if (kind == CalculateType::Multi) value = value * (1 + contribution);
-        }
-    }
+    float value = CombineInOrder(SpeedMods, 1, [](float running) { return running; });
     float result = value < maxDropCount ? value : maxDropCount;  // NaN fails the test and reads as 10
     dropCountCache = result;
     return result;
