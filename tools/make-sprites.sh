@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Draws the placeholder sprites of data/sprites with ImageMagick (Debian package imagemagick) until the real
-# art arrives: the crops, a coin per currency and the field. Every sprite is 32 pixels per world unit and has
-# its pivot at its centre. Running it again writes the same files, byte for byte.
+# art arrives: the crops, a coin per currency and the field. Every sprite has its pivot at its centre; the game
+# reads crops at 128 pixels per world unit and the rest at 32 (data/sprites/README.md). Running it again
+# writes the same files, byte for byte.
 #
 #   tools/make-sprites.sh [OUTPUT_FOLDER]    (default: data/sprites next to this script)
 set -euo pipefail

@@ -12,9 +12,19 @@ SpriteLibrary::SpriteLibrary(std::filesystem::path folder, float pixelsPerUnit)
 
 std::shared_ptr<const Sprite> SpriteLibrary::Get(std::string_view name) {
     if (auto found = loaded.find(name); found != loaded.end()) return found->second;
-    auto sprite = Sprite::Load(spriteFolder / (std::string(name) + ".png"), pixelsPerUnit);
+    auto own = ownPixelsPerUnit.find(name);
+    auto sprite = Sprite::Load(spriteFolder / (std::string(name) + ".png"),
+                               own != ownPixelsPerUnit.end() ? own->second : pixelsPerUnit);
     loaded.emplace(std::string(name), sprite);
     return sprite;
+}
+
+void SpriteLibrary::SetPixelsPerUnit(std::string_view name, float scale) {
+    ownPixelsPerUnit.insert_or_assign(std::string(name), scale);
+    if (auto found = loaded.find(name);
+        found != loaded.end() && found->second && found->second->pixelsPerUnit() != scale) {
+        loaded.erase(found);
+    }
 }
 
 std::vector<std::string> SpriteLibrary::Names() const {

@@ -22,6 +22,9 @@ public:
     explicit SpriteLibrary(std::filesystem::path folder, float pixelsPerUnit = defaultPixelsPerUnit);
 
     const std::filesystem::path& folder() const { return spriteFolder; }
+    // Reads the sprite of this name at its own scale from now on, as an import setting of that picture would
+    // (crops are drawn finer than the rest); a copy already read at another scale is read again.
+    void SetPixelsPerUnit(std::string_view name, float pixelsPerUnit);
     // The sprite of this name; nullptr when its file cannot be read.
     std::shared_ptr<const Sprite> Get(std::string_view name);
     // The names of every PNG in the folder, sorted; empty, with an error logged, when the folder cannot be
@@ -31,6 +34,7 @@ public:
 private:
     std::filesystem::path spriteFolder;
     float pixelsPerUnit;
+    std::map<std::string, float, std::less<>> ownPixelsPerUnit;
     std::map<std::string, std::shared_ptr<const Sprite>, std::less<>> loaded;  // nullptr: could not be read
 };
 

@@ -111,6 +111,7 @@ void RecordReader::ReadScene(const Json& value, const std::string& path, SceneVa
         ReadFlagThreshold(flagValue, flagPath, scene.restoreFlag);
     });
     fields.Number("cameraOrthographicSize", scene.cameraOrthographicSize, Lowest::AboveZero);
+    fields.Number("cropPixelsPerUnit", scene.cropPixelsPerUnit, Lowest::AboveZero);
     fields.Read(value, path);
 }
 

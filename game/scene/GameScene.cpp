@@ -105,6 +105,10 @@ void AddGameManager(engine::Scene& scene, GameAssets& assets) {
     gameManager.plantTemplate = PlantTemplate(values);
     gameManager.coinPopupTemplate = CoinPopupTemplate();
     gameManager.sprites = &assets.sprites;
+    for (const auto& crop : assets.catalogue.gameData.dropDatas) {
+        for (const std::string& sprite : crop->sprites)
+            assets.sprites.SetPixelsPerUnit(sprite, values.cropPixelsPerUnit);
+    }
     for (auto& coin : assets.catalogue.coins) gameManager.coins.push_back(coin.get());
     gameManager.maxDrops = values.maxDrops;
     gameManager.developerMode = assets.developerMode;

@@ -86,6 +86,18 @@ TEST(SpriteLibrary, LoadsEachSpriteOnceAndReportsAMissingOneOnce) {
     EXPECT_NE(lines[0].message.find(file), std::string::npos) << lines[0].message;
 }
 
+TEST(SpriteLibrary, ASpriteOfItsOwnScaleIsReadAgainAtThatScale) {
+    SpriteLibrary library(IDLEFARM_SPRITE_FOLDER);
+    auto coarse = library.Get("Carrot");
+    library.SetPixelsPerUnit("Carrot", 128);
+    auto fine = library.Get("Carrot");
+    ASSERT_NE(fine, nullptr);
+    EXPECT_NE(fine, coarse);
+    EXPECT_EQ(fine->pixelsPerUnit(), 128);
+    EXPECT_EQ(library.Get("Carrot"), fine);
+    EXPECT_EQ(library.Get("RedBerry")->pixelsPerUnit(), SpriteLibrary::defaultPixelsPerUnit);
+}
+
 TEST(SpriteLibrary, AFolderThatCannotBeReadHasNoNames) {
     TempFolder folder;
     LogCapture capture;

@@ -237,6 +237,7 @@ TEST(CatalogueLoaderTest, EachBadFragmentGivesItsPathAndMessage) {
         {WithScene(R"("defaultRadius": -1)"), "catalogue.json: scene.defaultRadius: must be above 0"},
         {WithScene(R"("cameraOrthographicSize": 0)"),
          "catalogue.json: scene.cameraOrthographicSize: must be above 0"},
+        {WithScene(R"("cropPixelsPerUnit": -32)"), "catalogue.json: scene.cropPixelsPerUnit: must be above 0"},
         {WithScene(R"("restoreFlag": {"id": "EarthAscension", "score": "1e3"})"),
          "catalogue.json: scene.restoreFlag.score: must be a decimal integer when id is set"},
         {WithScene(R"("restoreFlag": {"id": "EarthAscension", "type": "Achieved"})"),
@@ -265,7 +266,7 @@ TEST(CatalogueLoaderTest, SceneValuesAreReadUpToTheirLimits) {
                      "plantGravityScale": -1, "fieldHalfWidth": 8.5, "fieldHalfHeight": 14, "collectorRadius": 2,
                      "collectorSpeed": 0, "collectorPointOffset": -0.5, "defaultRadius": 0.75,
                      "restoreFlag": {"id": "EarthAscension", "score": "10000000000000000000000", "type": "Achieved"},
-                     "cameraOrthographicSize": 12)"),
+                     "cameraOrthographicSize": 12, "cropPixelsPerUnit": 64)"),
         "catalogue.json");
     ASSERT_EQ(Problems(load), std::vector<std::string>{});
     const SceneValues& scene = load.catalogue->scene;
@@ -284,6 +285,7 @@ TEST(CatalogueLoaderTest, SceneValuesAreReadUpToTheirLimits) {
     EXPECT_EQ(scene.restoreFlag.score, "10000000000000000000000");
     EXPECT_EQ(scene.restoreFlag.type, AscensionType::Achieved);
     EXPECT_EQ(scene.cameraOrthographicSize, 12.0f);
+    EXPECT_EQ(scene.cropPixelsPerUnit, 64.0f);
 
     // Without an id the flag is never reached, so its score is not read as a number.
     load = ParseCatalogue(WithScene(R"("restoreFlag": {"id": "", "score": "never"})"), "catalogue.json");

@@ -8,6 +8,7 @@
 #include "engine/math/Random.h"
 #include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/PolygonCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/crops/BlackHole.h"
 #include "game/crops/Collector.h"
 #include "game/crops/FieldStatistics.h"
@@ -90,6 +91,16 @@ TEST_F(PlantTest, APlantIsSoldOnceAndRemovedWhenItsSaleEnds) {
     EXPECT_EQ(PlantCount(), 0);
     EXPECT_EQ(Manager().DropsCount, 0);
     EXPECT_EQ(PlayerData::GetFlagScore("Carrot", AscensionType::Default), 1);
+}
+
+// Crops are drawn finer than the rest, so that their plants are small beside the field: a 64 px carrot is
+// half a unit long before it grows.
+TEST_F(PlantTest, APlantShowsItsCropAtTheCropScale) {
+    Plant::Create(Carrot(), 1, 0);
+    auto sprite = NewestPlant().GetComponent<engine::SpriteRenderer>()->sprite;
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->pixelsPerUnit(), catalogue->scene.cropPixelsPerUnit);
+    EXPECT_EQ(catalogue->scene.cropPixelsPerUnit, 128);
 }
 
 TEST_F(PlantTest, LongCropsKeepTheirPolygonWhileTheBlackHoleIsClosed) {
