@@ -12,6 +12,7 @@
 #include "engine/services/Log.h"
 #include "game/core/Catalogue.h"
 #include "game/core/GameManager.h"
+#include "game/crops/FieldStatistics.h"
 #include "game/save/PlayerData.h"
 #include "game/scene/GameScene.h"
 
@@ -20,6 +21,7 @@ inline std::unique_ptr<Catalogue> MakeMinimalCatalogue() {
     auto catalogue = std::make_unique<Catalogue>();
     auto red = std::make_unique<Coin>();
     red->type = CoinType::Red;
+    red->icon = "coin_Red";
     catalogue->coins.push_back(std::move(red));
     auto boost = std::make_unique<ModStore>();
     boost->id = "AllModAd";
@@ -38,6 +40,7 @@ public:
         std::string pattern = (std::filesystem::temp_directory_path() / "idlefarm-bench-XXXXXX").string();
         folder = mkdtemp(pattern.data());
         engine::DataDirectory::Set(folder);
+        FieldStatistics::Reset();  // a game before this one may have left sales under way
         RegisterGameScene(engine, assets);
         engine.LoadScene(gameSceneName);
         engine.Run(3);

@@ -61,6 +61,18 @@ public:
                                 engine::Random::Shared().Range(-300.0f, 300.0f)});
         }
     }
+    // One frame with time running, as the game has between its sales: Box2D's record of the bodies moved
+    // since its last step would otherwise grow with every plant made, and each removal searches that record.
+    void StepOnce() {
+        engine::Time::SetTimeScale(1);
+        engine.RunFrame();
+        engine::Time::SetTimeScale(0);
+    }
+    void ClearSaleTexts() {
+        engine::GameObject& effects = *engine.scene().Find("Effects");
+        for (int i = 0; i < effects.childCount(); ++i) engine::Destroy(effects.GetChild(i));
+        engine.RunFrame();
+    }
     // A finger held on an empty corner: the touch's queries run every frame without selling the field empty.
     void HoldTouchInACorner(std::int64_t frames) {
         engine::Vector3 corner = engine::Camera::main()->WorldToScreenPoint({8.5f, 14.5f, 0});
@@ -139,12 +151,15 @@ void SalesThroughSellAsync(benchmark::State& state) {
     Field field(0);
     engine::GameObject& drops = *field.engine.scene().Find("Drops");
     // Time stands still: the plants stay where they are made, so the sales are measured, not the physics of a
-    // field packed with thousands of plants. A sale waits for nothing but its hops between threads.
+    // field with thousands of plants. A sale waits for nothing but its hops between threads. The sale texts
+    // would never fade while time stands still, so each round clears the last one's away untimed; their
+    // creation is part of the sale, their animation part of the frame.
     engine::Time::SetTimeScale(0);
     for (auto _ : state) {
         state.PauseTiming();
+        field.ClearSaleTexts();
         for (int i = 0; i < plantsPerRound; ++i) Plant::Create(*field.catalogue->gameData.dropDatas[0], 1, 0);
-        field.engine.RunFrame();
+        field.StepOnce();
         state.ResumeTiming();
         for (int i = 0; i < drops.childCount(); ++i) drops.GetChild(i).GetComponent<Plant>()->SellAsync();
         while (FieldStatistics::Current().salesUnderWay > 0) field.engine.RunFrame();

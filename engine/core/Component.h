@@ -52,7 +52,9 @@ public:
     // passes the token to its waits. The callable is kept alive as long as the routine runs.
     template <typename Routine>
     void StartRoutine(Routine routine) {
-        RunRoutine(std::move(routine), DestroyToken()).Forget();
+        auto callable = std::make_shared<Routine>(std::move(routine));
+        Task<> running = (*callable)(DestroyToken());
+        running.Forget(std::move(callable));
     }
 
 protected:
@@ -69,11 +71,6 @@ protected:
 private:
     friend class Scene;
     friend class GameObject;
-
-    template <typename Routine>
-    static Task<> RunRoutine(Routine routine, CancellationToken token) {
-        co_await routine(token);
-    }
 
     GameObject* owner = nullptr;
     bool enabledSelf = true;

@@ -4,6 +4,7 @@
 #include <coroutine>
 #include <cstdint>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -16,6 +17,9 @@ namespace detail {
 
 // Logs an error that escaped a task nobody awaits; cancellation is not an error and stays silent.
 void ReportForgottenFailure(std::exception_ptr failure) noexcept;
+// Whether the exception being handled is an OperationCanceled, told without throwing it again: cancellation
+// is the common way for routines to end, and every throw costs a walk of the unwinder.
+bool HandlingCancellation() noexcept;
 // Whether the calling thread is the main loop of the live scheduler (true when there is none).
 bool OnMainLoop() noexcept;
 // Resumes `awaiter` at the main loop's next update step.
@@ -42,7 +46,10 @@ public:
 
     std::suspend_never initial_suspend() const noexcept { return {}; }
     FinalAwaiter final_suspend() const noexcept { return {}; }
-    void unhandled_exception() noexcept { failure = std::current_exception(); }
+    void unhandled_exception() noexcept {
+        failure = std::current_exception();
+        canceled = HandlingCancellation();
+    }
 
     bool IsCompleted() const { return state.load(std::memory_order_acquire) == completed; }
 
@@ -56,7 +63,7 @@ public:
     // Returns true when the body has ended and the caller must free the frame.
     bool Detach() {
         if (state.exchange(detached, std::memory_order_acq_rel) != completed) return false;
-        if (!observed) ReportForgottenFailure(failure);
+        if (!observed) ReportFailure();
         return true;
     }
 
@@ -69,13 +76,20 @@ public:
         if (failure) std::rethrow_exception(failure);
     }
 
+    // Keeps `object` alive until the frame is freed (the callable whose captures the body uses).
+    void Retain(std::shared_ptr<const void> object) { retained = std::move(object); }
+
 protected:
+    void ReportFailure() const noexcept {
+        if (!canceled) ReportForgottenFailure(failure);
+    }
+
     std::coroutine_handle<> Finish(std::coroutine_handle<> self) noexcept {
         finishedOnMainLoop = OnMainLoop();
         std::uintptr_t previous = state.exchange(completed, std::memory_order_acq_rel);
         if (previous == running) return std::noop_coroutine();
         if (previous == detached) {
-            ReportForgottenFailure(failure);
+            ReportFailure();
             self.destroy();
             return std::noop_coroutine();
         }
@@ -90,7 +104,9 @@ private:
     std::atomic<std::uintptr_t> state{running};
     bool finishedOnMainLoop = false;  // written before the state becomes completed
     std::exception_ptr failure;
+    bool canceled = false;  // the failure is an OperationCanceled
     bool observed = false;  // the result or failure was handed to an awaiter
+    std::shared_ptr<const void> retained;
 };
 
 template <typename T>
@@ -146,6 +162,13 @@ public:
 
     auto operator co_await() && noexcept { return Awaiter{coroutine}; }
     auto operator co_await() & noexcept { return Awaiter{coroutine}; }
+
+    // Lets the body run on by itself, keeping `object` alive until it ends: a lambda coroutine's captures
+    // live in the lambda, not in the frame.
+    void Forget(std::shared_ptr<const void> object) {
+        if (coroutine) coroutine.promise().Retain(std::move(object));
+        Forget();
+    }
 
     // Lets the body run on by itself; the same as dropping the Task.
     void Forget() {

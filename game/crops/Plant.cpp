@@ -53,6 +53,8 @@ void Plant::Create(DropData& data, float amount, float giant) {
     plant->SetUp(data, Random::Shared().Value() <= giant);
     ++manager->DropsCount;
     ++FieldStatistics::Current().plantsCreated;
+    // The rest of the drop follows a tenth of a second later; a drop of one plant has no rest to wait for.
+    if (!(amount - 1 > 0)) return;
     Extension::DelaySecond(*plant, dropInterval, [&data, amount, giant] { Create(data, amount - 1, giant); });
 }
 

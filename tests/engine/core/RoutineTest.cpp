@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,26 @@ TEST(Routine, ARoutineRunsAtOnceUpToItsFirstWait) {
     EXPECT_EQ(trace, std::vector<std::string>{"begins"});
     engine.Run(2);
     EXPECT_EQ(trace, (std::vector<std::string>{"begins", "two frames later"}));
+}
+
+// A lambda routine's captures live in the lambda, outside the coroutine frame: they must last as long as the
+// routine and no longer.
+TEST(Routine, ItsCapturesLiveUntilTheRoutineEnds) {
+    HeadlessPlatform platform;
+    Engine engine(platform);
+    auto& component = engine.scene().CreateObject("o").AddComponent<Component>();
+    auto captured = std::make_shared<std::string>("kept");
+    std::weak_ptr<std::string> watch = captured;
+    std::string seen;
+    component.StartRoutine([captured = std::move(captured), &seen](CancellationToken token) -> Task<> {
+        co_await WaitFrames(2, token);
+        seen = *captured;
+    });
+    engine.Run(1);
+    EXPECT_FALSE(watch.expired());
+    engine.Run(1);
+    EXPECT_EQ(seen, "kept");
+    EXPECT_TRUE(watch.expired());
 }
 
 }  // namespace
