@@ -2,6 +2,8 @@
 
 #include <box2d/box2d.h>
 
+#include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,7 +18,6 @@
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/render/Camera.h"
 #include "game/core/GameManager.h"
-#include "game/crops/Collector.h"
 #include "game/crops/FieldStatistics.h"
 #include "game/crops/Plant.h"
 
@@ -45,10 +46,14 @@ std::unique_ptr<Catalogue> MakeCatalogue() {
 class Field : public BenchGame {
 public:
     explicit Field(int count) : BenchGame(MakeCatalogue(), 0.02f) {
-        // The harvester would sell the field empty; its queries are measured with the touch instead.
-        engine.scene().Find("Collector")->GetComponent<Collector>()->SetEnabled(false);
-        for (int i = 0; i < count; ++i) Plant::Create(*catalogue->gameData.dropDatas[0], 1, 0);
+        TopUp(count);
         engine.Run(20);  // past the scale tweens and the first push
+    }
+
+    // Replaces the plants that were sold: the harvester would otherwise sweep the field empty.
+    void TopUp(int count) {
+        while (FieldStatistics::Current().livePlants < count)
+            Plant::Create(*catalogue->gameData.dropDatas[0], 1, 0);
     }
 
     // Keeps the plants moving: a bench of settled bodies would measure sleeping ones.
@@ -108,42 +113,56 @@ std::unique_ptr<b2World> CopyWorld(b2World& source) {
     return copy;
 }
 
-void GameStep(benchmark::State& state) {
-    Field field(static_cast<int>(state.range(0)));
-    field.HoldTouchInACorner(1000000);
-    int frame = 0;
-    for (auto _ : state) {
-        if (++frame % 30 == 0) {
-            state.PauseTiming();
-            field.Push();
-            state.ResumeTiming();
-        }
-        field.engine.RunFrame();
+void PushBare(b2World& world) {
+    for (b2Body* body = world.GetBodyList(); body; body = body->GetNext()) {
+        if (body->GetType() != b2_dynamicBody) continue;
+        body->ApplyForceToCenter({engine::Random::Shared().Range(-300.0f, 300.0f),
+                                  engine::Random::Shared().Range(-300.0f, 300.0f)},
+                                 true);
     }
-    state.counters["plants"] = static_cast<double>(FieldStatistics::Current().livePlants);
 }
-BENCHMARK(GameStep)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
-void BareBox2DStep(benchmark::State& state) {
-    Field field(static_cast<int>(state.range(0)));
-    field.Push();
-    std::unique_ptr<b2World> world = CopyWorld(field.engine.GetSystem<engine::PhysicsSystem>().world());
-    int step = 0;
-    for (auto _ : state) {
-        if (++step % 30 == 0) {
-            state.PauseTiming();
-            for (b2Body* body = world->GetBodyList(); body; body = body->GetNext()) {
-                if (body->GetType() != b2_dynamicBody) continue;
-                body->ApplyForceToCenter({engine::Random::Shared().Range(-300.0f, 300.0f),
-                                          engine::Random::Shared().Range(-300.0f, 300.0f)},
-                                         true);
-            }
-            state.ResumeTiming();
-        }
-        world->Step(0.02f, 8, 3);
-    }
+double SecondsOf(void (*work)(void*), void* context) {
+    auto start = std::chrono::steady_clock::now();
+    work(context);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
-BENCHMARK(BareBox2DStep)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// The whole game frame (logic, physics, a held touch, the harvester and its sales) and the bare Box2D step of
+// a copy of its bodies, taken in turns in one run so that both see the same machine. The benchmark's time is
+// the game's per physics step; "bare" is Box2D's, "ratio" the one over the other.
+void GameStepAgainstBareBox2D(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    Field field(count);
+    field.HoldTouchInACorner(1000000);
+    field.Push();
+    auto& physics = field.engine.GetSystem<engine::PhysicsSystem>();
+    std::unique_ptr<b2World> bare = CopyWorld(physics.world());
+    double gameSeconds = 0;
+    double bareSeconds = 0;
+    std::int64_t firstStep = physics.stepCount();
+    std::int64_t frame = 0;
+    for (auto _ : state) {
+        field.TopUp(count);
+        if (++frame % 30 == 0) {
+            field.Push();
+            PushBare(*bare);
+        }
+        const double game = SecondsOf([](void* f) { static_cast<Field*>(f)->engine.RunFrame(); }, &field);
+        const double step =
+            SecondsOf([](void* w) { static_cast<b2World*>(w)->Step(0.02f, 8, 3); }, bare.get());
+        gameSeconds += game;
+        bareSeconds += step;
+        state.SetIterationTime(game);
+    }
+    const double steps = static_cast<double>(physics.stepCount() - firstStep);
+    state.counters["plants"] = static_cast<double>(FieldStatistics::Current().livePlants);
+    state.counters["steps_per_frame"] = steps / static_cast<double>(frame);
+    state.counters["game_us_per_step"] = 1e6 * gameSeconds / steps;
+    state.counters["bare_us_per_step"] = 1e6 * bareSeconds / static_cast<double>(frame);
+    state.counters["ratio"] = (gameSeconds / steps) / (bareSeconds / static_cast<double>(frame));
+}
+BENCHMARK(GameStepAgainstBareBox2D)->Arg(300)->Arg(1000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // Each sale goes through SellAsync: the price on a worker, the credit, the sold count and the sale text.
 void SalesThroughSellAsync(benchmark::State& state) {

@@ -9,6 +9,7 @@ namespace engine {
 
 namespace {
 Vector3 Rotate(Vector3 point, float degrees) {
+    if (degrees == 0) return point;  // most parents are unrotated; spares a sine and cosine per lookup
     float radians = degrees * std::numbers::pi_v<float> / 180.0f;
     float c = std::cos(radians);
     float s = std::sin(radians);
