@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "GameSceneTest.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/HeadlessAudio.h"
@@ -8,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/TextMesh.h"
+#include "engine/services/Log.h"
 #include "engine/ui/Interface.h"
 #include "game/crops/AudioManager.h"
 #include "game/crops/CoinPopup.h"
@@ -161,6 +165,52 @@ TEST_F(HarvestTest, InterestPaysAWholePercentageOfTheHoldings) {
         Frames(3);
         EXPECT_EQ(red.Amount(), c.held + c.paid);
     }
+}
+
+// The showers of giant sales: a currency's Berry or Turnip kind drops three giants, a tenth of a second
+// apart.
+class ShowerTest : public game::testing::GameSceneTest {
+protected:
+    ShowerTest() {
+        for (const char* id : {"RedBerry", "RedTurnip"})
+            catalogue->gameData.dropDatas.push_back(game::testing::MakeCrop(id));
+        for (auto& crop : catalogue->gameData.dropDatas) crop->dropTime = 1e9f;
+        Start();
+        Frames(2);
+        engine.scene().Find("Collector")->GetComponent<Collector>()->SetEnabled(false);
+    }
+    DropData& Crop(const std::string& id) { return *GameManager::DropData.at(id); }
+    // The giants on the field by crop id; a plant that is not a giant counts -1000, so that it shows.
+    std::map<std::string, int> GiantsOnTheField() {
+        std::map<std::string, int> counts;
+        engine::GameObject& drops = *engine.scene().Find("Drops");
+        for (int i = 0; i < drops.childCount(); ++i) {
+            Plant& plant = *drops.GetChild(i).GetComponent<Plant>();
+            counts[plant.Data->id] += plant.isGiant ? 1 : -1000;
+        }
+        return counts;
+    }
+};
+
+TEST_F(ShowerTest, AGiantSaleShowersGiantsOfItsCurrencysBerryOrTurnip) {
+    engine::Transform& at = engine.scene().Find("Drops")->transform();
+    EventObject::Shared().DropGiantBerry(Crop("Carrot"), 0, at);
+    EXPECT_EQ(GiantsOnTheField(), (std::map<std::string, int>{{"RedBerry", 1}}));
+    Frames(15);  // 0.25 s: the other two followed
+    EXPECT_EQ(GiantsOnTheField(), (std::map<std::string, int>{{"RedBerry", 3}}));
+    EventObject::Shared().DropGiantTurnip(Crop("RedBerry"), 0, at);
+    Frames(15);
+    EXPECT_EQ(GiantsOnTheField(), (std::map<std::string, int>{{"RedBerry", 3}, {"RedTurnip", 3}}));
+}
+
+TEST_F(ShowerTest, ACurrencyWithoutThatKindHasNoShowerAndSaysWhichCropIsMissing) {
+    auto green = game::testing::MakeCrop("GreenCabbage");
+    green->coinType = CoinType::Green;
+    engine::LogCapture log;
+    EventObject::Shared().DropGiantBerry(*green, 0, engine.scene().Find("Drops")->transform());
+    Frames(15);
+    EXPECT_TRUE(GiantsOnTheField().empty());
+    EXPECT_EQ(log.Count(engine::Log::Level::Warning, "No crop GreenBerry to drop giant plants of"), 1);
 }
 
 }  // namespace
