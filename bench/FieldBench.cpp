@@ -18,6 +18,7 @@
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/render/Camera.h"
 #include "game/core/GameManager.h"
+#include "game/crops/Collector.h"
 #include "game/crops/FieldStatistics.h"
 #include "game/crops/Plant.h"
 
@@ -168,7 +169,10 @@ BENCHMARK(GameStepAgainstBareBox2D)->Arg(300)->Arg(1000)->UseManualTime()->Unit(
 void SalesThroughSellAsync(benchmark::State& state) {
     constexpr int plantsPerRound = 2000;
     Field field(0);
+    field.engine.scene().Find("Collector")->GetComponent<Collector>()->SetEnabled(false);
     engine::GameObject& drops = *field.engine.scene().Find("Drops");
+    DropData& crop = *field.catalogue->gameData.dropDatas[0];
+    const engine::BigInteger coinsBefore = GameManager::Coin[CoinType::Red]->Amount();
     // Time stands still: the plants stay where they are made, so the sales are measured, not the physics of a
     // field with thousands of plants. A sale waits for nothing but its hops between threads. The sale texts
     // would never fade while time stands still, so each round clears the last one's away untimed; their
@@ -177,13 +181,20 @@ void SalesThroughSellAsync(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         field.ClearSaleTexts();
-        for (int i = 0; i < plantsPerRound; ++i) Plant::Create(*field.catalogue->gameData.dropDatas[0], 1, 0);
+        for (int i = 0; i < plantsPerRound; ++i) Plant::Create(crop, 1, 0);
         field.StepOnce();
         state.ResumeTiming();
         for (int i = 0; i < drops.childCount(); ++i) drops.GetChild(i).GetComponent<Plant>()->SellAsync();
         while (FieldStatistics::Current().salesUnderWay > 0) field.engine.RunFrame();
     }
     state.SetItemsProcessed(state.iterations() * plantsPerRound);
+    // Every sale reached its coin and its sold count.
+    const auto sales = static_cast<std::int64_t>(state.iterations()) * plantsPerRound;
+    if (PlayerData::GetFlagScore(crop.id, AscensionType::Default) != engine::BigInteger(sales) ||
+        GameManager::Coin[CoinType::Red]->Amount() - coinsBefore !=
+            crop.Price() * engine::BigInteger(sales)) {
+        state.SkipWithError("a sale did not reach its coin or its sold count");
+    }
 }
 BENCHMARK(SalesThroughSellAsync)->Unit(benchmark::kMillisecond);
 
