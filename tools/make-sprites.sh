@@ -103,7 +103,7 @@ for name in "${coin_currencies[@]}"; do
         -fill none -stroke "$outline" -strokewidth 1 -draw 'circle 16,16 16,6' -stroke none "${shine[@]}"
 done
 
-# The field: tilled soil with furrows, the whole view of a portrait screen at 32 pixels per unit.
+# The field: tilled soil with furrows, in the proportions of a portrait screen; it is stretched to the view.
 convert -size 360x640 'xc:#8a5a35' -fill '#74492a' \
     -draw "$(for y in $(seq 20 40 620); do printf 'rectangle 0,%d 359,%d ' "$y" $((y + 9)); done)" \
     -fill '#5e8f35' -draw 'rectangle 0,0 359,11' \
