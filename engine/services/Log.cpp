@@ -2,8 +2,8 @@
 
 #include <spdlog/logger.h>
 #include <spdlog/sinks/base_sink.h>
-#include <spdlog/sinks/basic_file_sink.h>
 #include <spdlog/sinks/dist_sink.h>
+#include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
 
 #include <algorithm>
@@ -100,13 +100,14 @@ std::optional<std::string> FolderProblem(const std::filesystem::path& file) {
     return folder.string() + " is not an existing folder";
 }
 
-std::shared_ptr<spdlog::sinks::sink> OpenFileSink(const std::filesystem::path& file) {
+std::shared_ptr<spdlog::sinks::sink> OpenFileSink(const std::filesystem::path& file, std::size_t maxBytes) {
     if (const auto problem = FolderProblem(file)) {
         Log::Warning("cannot open the log file " + file.string() + ": " + *problem);
         return nullptr;
     }
     try {
-        auto sink = std::make_shared<spdlog::sinks::basic_file_sink_mt>(file.string(), false);
+        auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(file.string(), maxBytes,
+                                                                           Log::keptOldFiles);
         sink->set_pattern(kPattern);
         return sink;
     } catch (const std::exception& error) {
@@ -133,8 +134,8 @@ void Log::Error(std::string_view message) {
     TheBackend().Write(Level::Error, message);
 }
 
-bool Log::OpenFile(const std::filesystem::path& file) {
-    auto sink = OpenFileSink(file);
+bool Log::OpenFile(const std::filesystem::path& file, std::size_t maxBytes) {
+    auto sink = OpenFileSink(file, maxBytes);
     if (!sink) return false;
     TheBackend().ReplaceFile(std::move(sink));
     return true;

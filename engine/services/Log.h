@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -19,9 +20,15 @@ public:
     static void Warning(std::string_view message);
     static void Error(std::string_view message);
 
-    // Also write every later line to this file (appended). Returns false, with a warning on stderr, when the
-    // file cannot be opened; the log then goes on without it.
-    static bool OpenFile(const std::filesystem::path& file);
+    // How large the file may grow before it is set aside, and how many set-aside files are kept: a phone's
+    // storage must not fill up with the log of months of play.
+    static constexpr std::size_t defaultFileBytes = 1024 * 1024;
+    static constexpr std::size_t keptOldFiles = 2;
+
+    // Also write every later line to this file (appended). Once it passes `maxBytes` it becomes <name>.1<ext>
+    // (and an older one <name>.2<ext>) and a new file begins. Returns false, with a warning on stderr, when
+    // the file cannot be opened; the log then goes on without it.
+    static bool OpenFile(const std::filesystem::path& file, std::size_t maxBytes = defaultFileBytes);
     static void CloseFile();
 
     // Lines below this level are dropped everywhere (tests and benchmarks quieten the log with it).

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -148,6 +150,24 @@ TEST_F(LogTest, FileIsAppendedToAndHoldsEachLineAtOnce) {
     EXPECT_EQ(WithoutStamps(whileOpen), (std::vector<std::string>{"from the last run", "[info] Saved",
                                                                   "[error] There are two instance"}));
     EXPECT_EQ(ReadLines(file), whileOpen);
+}
+
+TEST_F(LogTest, AFullFileIsSetAsideAndOnlyTheNewestOldOnesAreKept) {
+    TempFolder temp;
+    const auto file = temp.Path() / "idlefarm.log";
+    constexpr std::size_t maxBytes = 1000;
+    ASSERT_TRUE(Log::OpenFile(file, maxBytes));
+    for (int i = 0; i < 200; ++i) Log::Info("interest " + std::to_string(i));
+    Log::CloseFile();
+
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(temp.Path())) {
+        files.push_back(entry.path().filename().string());
+        EXPECT_LE(std::filesystem::file_size(entry.path()), maxBytes) << files.back();
+    }
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"idlefarm.1.log", "idlefarm.2.log", "idlefarm.log"}));
+    EXPECT_EQ(WithoutStamp(ReadLines(file).back()), "[info] interest 199");
 }
 
 TEST_F(LogTest, OpeningAnotherFileMovesTheLogThere) {
