@@ -20,7 +20,6 @@ class FieldScenario : public game::testing::GameSceneTest {
 protected:
     // The shipped catalogue: the game as it is played.
     FieldScenario() {
-        FieldStatistics::Reset();
         CatalogueLoad load = LoadCatalogue(IDLEFARM_DATA_DIR "/catalogue.json");
         EXPECT_TRUE(load.problems.empty());
         if (load.catalogue) *catalogue = std::move(*load.catalogue);

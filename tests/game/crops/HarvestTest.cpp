@@ -26,7 +26,6 @@ namespace {
 class HarvestTest : public game::testing::GameSceneTest {
 protected:
     HarvestTest() {
-        FieldStatistics::Reset();
         catalogue->gameData.dropDatas[0]->dropTime = 1e9f;
         Start();
         Frames(2);

@@ -20,7 +20,6 @@ namespace {
 class PlantTest : public game::testing::GameSceneTest {
 protected:
     PlantTest() {
-        FieldStatistics::Reset();
         BlackHole::SetOpen(false);
         catalogue->gameData.dropDatas[0]->dropTime = 1e9f;
         Start();
