@@ -123,9 +123,10 @@ void PushBare(b2World& world) {
     }
 }
 
-double SecondsOf(void (*work)(void*), void* context) {
+template <typename Work>
+double SecondsOf(Work work) {
     auto start = std::chrono::steady_clock::now();
-    work(context);
+    work();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
@@ -149,9 +150,8 @@ void GameStepAgainstBareBox2D(benchmark::State& state) {
             field.Push();
             PushBare(*bare);
         }
-        const double game = SecondsOf([](void* f) { static_cast<Field*>(f)->engine.RunFrame(); }, &field);
-        const double step =
-            SecondsOf([](void* w) { static_cast<b2World*>(w)->Step(0.02f, 8, 3); }, bare.get());
+        const double game = SecondsOf([&] { field.engine.RunFrame(); });
+        const double step = SecondsOf([&] { bare->Step(0.02f, 8, 3); });
         gameSeconds += game;
         bareSeconds += step;
         state.SetIterationTime(game);
