@@ -22,14 +22,17 @@ void PlayerController::Awake() {
     plantLayer = engine::Physics2D::LayerToMask("Plant");
 }
 
+// The radius stores belong to the catalogue and outlive this scene.
 void PlayerController::OnDestroy() {
     if (instance == this) instance = nullptr;
+    for (ModStore* mod : radiusMods) mod->OnLevelUpdate.Remove({this, &PlayerController::OnModUpdate});
 }
 
 void PlayerController::AddRadiusMod(ModStore* modStore) {
     if (restoreFlag.IsAchieved()) modStore->LevelRestore();
     radiusMods.push_back(modStore);
     modStore->OnLevelUpdate.Add({this, &PlayerController::OnModUpdate});
+    radius.reset();
 }
 
 void PlayerController::OnModUpdate(std::int64_t) {

@@ -57,6 +57,9 @@ protected:
         return *radiusStores.back();
     }
 
+    // The scene goes first: its touch lets go of these stores when it is destroyed.
+    ~HarvestTest() override { engine.scene().Clear(); }
+
     Collector* collector = nullptr;
     std::vector<std::unique_ptr<ModStore>> radiusStores;
 };
@@ -97,6 +100,16 @@ TEST_F(HarvestTest, TheTouchRadiusFollowsItsStores) {
     player.Radius();
     multi.SetLevel(0);                    // empties the cache
     EXPECT_FLOAT_EQ(player.Radius(), 3);  // 1 + 0.5 x 2 x 2
+}
+
+// The stores outlive the scene: a reload must leave none of them calling the old touch.
+TEST_F(HarvestTest, AReloadLeavesNoRadiusStoreCallingTheOldTouch) {
+    ModStore& store = RadiusStore(CalculateType::Add, 1, 1);
+    EXPECT_EQ(store.OnLevelUpdate.Count(), 1);
+    engine.LoadScene(gameSceneName);
+    Frames(2);
+    EXPECT_EQ(store.OnLevelUpdate.Count(), 0);
+    store.SetLevel(2);
 }
 
 TEST_F(HarvestTest, TheHarvesterTurnsAtTheEdgeOntoANewLine) {
