@@ -6,6 +6,7 @@
 #include "engine/platform/Input.h"
 #include "engine/services/Log.h"
 #include "engine/tasks/Waits.h"
+#include "game/core/CatalogueIds.h"
 #include "game/save/PlayerData.h"
 #include "game/save/SaveManager.h"
 
@@ -66,7 +67,7 @@ void GameManager::BuildRegistries() {
     }
     allAdMod = nullptr;
     for (Store* store : stores) {
-        if (store->id != "AllModAd") continue;
+        if (store->id != CatalogueIds::adStoreId) continue;
         allAdMod = store;
         break;
     }
@@ -156,17 +157,15 @@ void GameManager::RunPeriodicSave() {
     Save.Invoke();
 }
 
-// The boost store's level is written every frame: 1 while boost time remains, including the frame it reaches
-// 0.
+// The boost store's level is decided every frame: 1 while boost time remains, including the frame it reaches
+// 0. It is set only when it changes: every crop's price cache follows that store, and would be emptied each
+// frame for the same level.
 void GameManager::RunPriceBoost() {
     if (!allAdMod) return;
     float& remaining = PlayerData::Current().priceAdRemainingTime;
-    if (remaining >= 0) {
-        remaining -= engine::Time::deltaTime();
-        allAdMod->SetLevel(1);
-    } else {
-        allAdMod->SetLevel(0);
-    }
+    const std::int32_t boosted = remaining >= 0 ? 1 : 0;
+    if (remaining >= 0) remaining -= engine::Time::deltaTime();
+    if (allAdMod->Level() != boosted) allAdMod->SetLevel(boosted);
 }
 
 // With exactly maxDrops plants on the field drops still happen; only above it do they stop.
