@@ -10,7 +10,6 @@
 AudioManager* AudioManager::instance = nullptr;
 
 namespace {
-constexpr int harvestSound = 5;
 constexpr float harvestCooldown = 0.02f;
 }  // namespace
 

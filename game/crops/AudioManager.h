@@ -12,6 +12,7 @@
 class AudioManager : public engine::Component {
 public:
     static AudioManager* instance;
+    static constexpr int harvestSound = 5;
 
     engine::AudioSource* source = nullptr;  // on the same object
     std::vector<engine::AudioClip> clips;   // designer-set, indexed by sound id

@@ -26,7 +26,6 @@ namespace {
 
 constexpr float dropInterval = 0.1f;  // seconds between the plants of one drop
 constexpr float giantProtection = 0.5f;
-constexpr int harvestSound = 5;
 constexpr float pullStrength = 30;
 constexpr int framesBetweenPulls = 10;
 
@@ -126,7 +125,7 @@ void Plant::SellAsync() {
     }
     selling = true;
     ++FieldStatistics::Current().salesUnderWay;
-    if (AudioManager::instance) AudioManager::instance->PlaySound(harvestSound);
+    if (AudioManager::instance) AudioManager::instance->PlaySound(AudioManager::harvestSound);
     Sell().Forget();
 }
 

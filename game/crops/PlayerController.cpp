@@ -61,8 +61,7 @@ float PlayerController::Radius() {
     return value;
 }
 
-// Only the first finger counts; the circle is queried twice, as the first query only asks whether any plant
-// is there.
+// Only the first finger counts. One query serves both to ask whether any plant is there and to sell them all.
 void PlayerController::Update() {
     if (engine::Input::touchCount() == 0 || engine::Interface::IsPointerOverElement()) return;
     engine::Camera* camera = engine::Camera::main();
@@ -70,7 +69,6 @@ void PlayerController::Update() {
     engine::Vector2 touch = engine::Input::GetTouch(0).position;
     engine::Vector3 world = camera->ScreenToWorldPoint({touch.x, touch.y, 0});
     pos = {world.x, world.y};
-    if (!engine::Physics2D::OverlapCircle(pos, Radius(), plantLayer)) return;
     for (engine::Collider2D* collider : engine::Physics2D::OverlapCircleAll(pos, Radius(), plantLayer)) {
         if (Plant* plant = collider->GetComponent<Plant>()) plant->SellAsync();
     }
