@@ -25,7 +25,11 @@ b2BodyDef BodyLink::DefineAt(const Transform& transform, b2BodyType type) {
 }
 
 void BodyLink::Connect(const b2Body& body, const Transform& transform) {
-    transformPose = WorldPose(transform);
+    Remember(body, WorldPose(transform));
+}
+
+void BodyLink::Remember(const b2Body& body, const Pose& pose) {
+    transformPose = pose;
     bodyPosition = body.GetPosition();
     bodyAngle = body.GetAngle();
 }
@@ -35,7 +39,7 @@ void BodyLink::PushTransform(b2Body& body, const Transform& transform) {
     if (pose == transformPose) return;
     body.SetTransform(b2Vec2(pose.position.x, pose.position.y), pose.degrees * kRadiansPerDegree);
     body.SetAwake(true);
-    Connect(body, transform);
+    Remember(body, pose);
 }
 
 void BodyLink::PullBody(const b2Body& body, Transform& transform) {

@@ -27,6 +27,7 @@ private:
         friend bool operator==(const Pose&, const Pose&) = default;
     };
     static Pose WorldPose(const Transform& transform);
+    void Remember(const b2Body& body, const Pose& pose);
 
     Pose transformPose;
     b2Vec2 bodyPosition{0, 0};

@@ -1,6 +1,8 @@
 #include "engine/tasks/Scheduler.h"
 
+#include <algorithm>
 #include <cassert>
+#include <cstddef>
 #include <iterator>
 #include <utility>
 
@@ -96,26 +98,34 @@ bool Scheduler::IsDue(FrameWait& wait, float scaledDeltaTime) const {
     return false;
 }
 
+// Most waits go on waiting (every plant has one), so they are kept in place and the two lists swap roles
+// each frame instead of being built anew.
 void Scheduler::RunFrameWaits(float scaledDeltaTime) {
-    std::vector<FrameWait> waiting = std::exchange(frameWaits, {});
-    std::vector<FrameWait> kept;
-    for (auto& wait : waiting) {
+    std::vector<FrameWait> waiting = std::exchange(frameWaits, std::move(spareFrameWaits));
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < waiting.size(); ++i) {
+        FrameWait& wait = waiting[i];
         if (wait.waiter.token.IsCancellationRequested()) {
             wait.waiter.Resume(true);
         } else if (IsDue(wait, scaledDeltaTime)) {
             wait.waiter.Resume(false);
         } else {
-            kept.push_back(std::move(wait));
+            if (kept != i) waiting[kept] = std::move(wait);
+            ++kept;
         }
     }
+    waiting.erase(waiting.begin() + static_cast<std::ptrdiff_t>(kept), waiting.end());
     // Waits registered while these resumed come after the ones that were already waiting.
-    Append(kept, frameWaits);
-    frameWaits = std::move(kept);
+    Append(waiting, frameWaits);
+    spareFrameWaits = std::exchange(frameWaits, std::move(waiting));
     CancelPhysicsWaits();
 }
 
 // Physics steps stop while the time scale is 0, so cancelled physics waits are ended every frame instead.
 void Scheduler::CancelPhysicsWaits() {
+    if (std::ranges::none_of(physicsWaits,
+                             [](const Waiter& waiter) { return waiter.token.IsCancellationRequested(); }))
+        return;
     std::vector<Waiter> waiting = std::exchange(physicsWaits, {});
     std::vector<Waiter> kept;
     for (const auto& waiter : waiting) {
@@ -129,7 +139,9 @@ void Scheduler::CancelPhysicsWaits() {
     physicsWaits = std::move(kept);
 }
 
-void Scheduler::OnMainLoop(const Waiter& waiter, std::function<void()> registration) {
+// On the main loop the registration runs at once, without being wrapped for the queue.
+template <typename Registration>
+void Scheduler::OnMainLoop(const Waiter& waiter, Registration registration) {
     if (IsMainThread()) {
         registration();
     } else {

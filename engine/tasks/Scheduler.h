@@ -89,7 +89,8 @@ private:
     };
 
     void Enqueue(QueuedItem item);
-    void OnMainLoop(const Waiter& waiter, std::function<void()> registration);
+    template <typename Registration>
+    void OnMainLoop(const Waiter& waiter, Registration registration);
     void SealQueue();
     bool IsDue(FrameWait& wait, float scaledDeltaTime) const;
     void CancelPhysicsWaits();
@@ -106,8 +107,9 @@ private:
     std::vector<QueuedItem> postedFromWorkers;
     std::vector<QueuedItem> ready;  // what the next update step runs (main loop only)
 
-    std::vector<FrameWait> frameWaits;  // main loop only
-    std::vector<Waiter> physicsWaits;   // main loop only
+    std::vector<FrameWait> frameWaits;       // main loop only
+    std::vector<FrameWait> spareFrameWaits;  // empty; keeps its room for the next frame's pass
+    std::vector<Waiter> physicsWaits;        // main loop only
 
     WorkerPool workers;  // last: its threads stop first
 };
