@@ -24,6 +24,11 @@ constexpr float periodicSaveSeconds = 60;
 constexpr float tickSeconds = 5;
 }  // namespace
 
+Coin* GameManager::FindCoin(CoinType type) {
+    auto found = Coin.find(type);
+    return found == Coin.end() ? nullptr : found->second;
+}
+
 void GameManager::ResetStatics() {
     instance = nullptr;
     Coin.clear();
@@ -136,13 +141,13 @@ void GameManager::ApplyDeveloperKeys() {
     if (Input::GetKeyDown(Key::A)) {
         if (SaveManager::instance) SaveManager::instance->SaveNewFile();
     } else if (Input::GetKey(Key::D)) {
-        if (auto found = Coin.find(CoinType::Diamond); found != Coin.end()) found->second->AddAmount(50);
+        if (::Coin* diamond = FindCoin(CoinType::Diamond)) diamond->AddAmount(50);
     } else if (Input::GetKeyDown(Key::S)) {
         Save.Invoke();
     } else if (Input::GetKeyDown(Key::L)) {
         Load.Invoke();
     } else if (Input::GetKeyDown(Key::R)) {
-        if (auto found = Coin.find(CoinType::Earth); found != Coin.end()) found->second->AddAmount(100000000);
+        if (::Coin* earth = FindCoin(CoinType::Earth)) earth->AddAmount(100000000);
     } else if (Input::GetKeyDown(Key::Q)) {
         for (::Coin* coin : coins) coin->AddAmount(50000);
     }

@@ -25,11 +25,13 @@ public:
     static GameManager* instance;
     static std::map<CoinType, ::Coin*> Coin;                          // every currency by type
     static std::map<std::string, ::DropData*, std::less<>> DropData;  // every crop kind by id
-    static engine::CallbackList<> Save;                               // write the save file now
-    static engine::CallbackList<> Load;                               // read the save file now
-    static engine::CallbackList<> Loaded;                             // saved state has been applied
-    static engine::CallbackList<> UIUpdate;                           // refresh what is shown
-    static engine::CallbackList<> OnInitialize;                       // reset to a new game
+    // The currency of this type; nullptr when the catalogue has none.
+    static ::Coin* FindCoin(CoinType type);
+    static engine::CallbackList<> Save;          // write the save file now
+    static engine::CallbackList<> Load;          // read the save file now
+    static engine::CallbackList<> Loaded;        // saved state has been applied
+    static engine::CallbackList<> UIUpdate;      // refresh what is shown
+    static engine::CallbackList<> OnInitialize;  // reset to a new game
     // Clears every static member (tests, a fresh start).
     static void ResetStatics();
 

@@ -57,10 +57,8 @@ void CoinPopup::Setup(DropData& data, Vector3 position, bool isGiant) {
 void CoinPopup::Setup(const std::string& text, CoinType type, Vector3 position, bool isGiant) {
     if (textMesh) textMesh->text = "+" + text;
     GameManager* manager = GameManager::instance;
-    auto coin = GameManager::Coin.find(type);
-    if (icon && manager && manager->sprites && coin != GameManager::Coin.end()) {
-        icon->sprite = manager->sprites->Get(coin->second->icon);
-    }
+    const Coin* coin = GameManager::FindCoin(type);
+    if (icon && manager && manager->sprites && coin) icon->sprite = manager->sprites->Get(coin->icon);
     transform().SetPosition(ClampToField(position));
     if (isGiant) transform().SetLocalScale(transform().localScale() * 2);
 }

@@ -159,9 +159,8 @@ void DropData::DropCalculate(float time) {
 }
 
 bool DropData::IsDropping() const {
-    auto coin = GameManager::Coin.find(coinType);
-    return dropAmountShop && dropAmountShop->IsUnlocked() && coin != GameManager::Coin.end() &&
-           coin->second->unlock;
+    const Coin* coin = GameManager::FindCoin(coinType);
+    return dropAmountShop && dropAmountShop->IsUnlocked() && coin && coin->unlock;
 }
 
 void DropData::Drop() {
@@ -178,9 +177,8 @@ engine::Task<> DropData::Sell(engine::Handle<engine::GameObject> plant, bool isG
     engine::Vector3 position = object ? object->transform().position() : engine::Vector3{};
     // The registry is rebuilt by a scene reload on the main loop, so the coin is looked up here, not on the
     // worker.
-    auto found = GameManager::Coin.find(coinType);
-    if (found == GameManager::Coin.end()) co_return;
-    Coin* coin = found->second;
+    Coin* coin = GameManager::FindCoin(coinType);
+    if (!coin) co_return;
     co_await engine::SwitchToWorker();
     BigInteger amount = isGiant ? GiantPrice() : Price();
     co_await coin->AddAmountTask(amount);
@@ -207,5 +205,5 @@ void DropData::CalculateOfflineEarning(int timeSecond) {
     total *= BigInteger::FromFloat(Amount() * 100 / (dropTime / DropCount()));
     total *= timeSecond;
     total /= 100000;
-    GameManager::Coin[coinType]->temporaryAmount += total / 2;
+    if (Coin* coin = GameManager::FindCoin(coinType)) coin->temporaryAmount += total / 2;
 }

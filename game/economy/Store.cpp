@@ -17,11 +17,6 @@ namespace {
 constexpr std::int32_t freeFromLevel = 10000;  // from here on a level costs 1
 constexpr std::int32_t maxLevelsPerCall = 1000;
 
-Coin* CoinOf(CoinType type) {
-    auto found = GameManager::Coin.find(type);
-    return found == GameManager::Coin.end() ? nullptr : found->second;
-}
-
 std::int32_t ToLevel(const BigInteger& score, const std::string& id) {
     if (score < std::numeric_limits<std::int32_t>::min() ||
         score > std::numeric_limits<std::int32_t>::max()) {
@@ -79,7 +74,7 @@ void Store::WriteLevelFlag() {
 }
 
 bool Store::IsAbleToLevelUp(bool levelUp) {
-    Coin* coin = CoinOf(coinType);
+    Coin* coin = GameManager::FindCoin(coinType);
     if (!coin || coin->Amount() < Cost()) return false;
     if (Level() >= maxLevel) return false;
     if (!IsUnlocked()) return false;
@@ -88,7 +83,7 @@ bool Store::IsAbleToLevelUp(bool levelUp) {
 }
 
 void Store::LevelUp() {
-    Coin* coin = CoinOf(coinType);
+    Coin* coin = GameManager::FindCoin(coinType);
     if (!coin || !coin->AddAmountNow(-Cost())) return;
     RaiseLevel(Level() + 1);
     OnLevelUpdate.Invoke(Level());
@@ -99,7 +94,7 @@ void Store::LevelUp() {
 // new.
 engine::Task<bool> Store::LevelUpToMax() {
     co_await engine::SwitchToWorker();
-    Coin* coin = CoinOf(coinType);
+    Coin* coin = GameManager::FindCoin(coinType);
     int bought = 0;
     bool firstCheck = true;
     while (coin && (firstCheck ? CanLevelUpWithoutMarking(*coin) : IsAbleToLevelUp(false))) {
@@ -132,7 +127,7 @@ bool Store::IsUnlocked() {
 }
 
 bool Store::IsNew() {
-    Coin* coin = CoinOf(coinType);
+    Coin* coin = GameManager::FindCoin(coinType);
     return IsUnlocked() && PlayerData::GetFlagScore(id, ascensionType) == -1 && coin && coin->unlock;
 }
 

@@ -23,11 +23,10 @@ EventObject& EventObject::Shared() {
 
 void EventObject::GetInterest(DropData& data, float rate, engine::Transform& plant) {
     if (rate <= 0) return;
-    auto found = GameManager::Coin.find(data.coinType);
-    if (found == GameManager::Coin.end()) return;
-    Coin& coin = *found->second;
-    BigInteger interest = BigInteger::FromFloat(rate * 100) * coin.Amount() / 100;
-    coin.AddAmount(interest);
+    Coin* coin = GameManager::FindCoin(data.coinType);
+    if (!coin) return;
+    BigInteger interest = BigInteger::FromFloat(rate * 100) * coin->Amount() / 100;
+    coin->AddAmount(interest);
     FieldStatistics::Current().interestIncome[data.coinType] += interest;
     engine::Vector3 at = plant.position();
     CoinPopup::Create(Extensions::IdleExtension::HumanReadableString(interest, false), data.coinType,
