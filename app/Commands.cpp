@@ -39,15 +39,12 @@ int RunCost(const CommandLine& commandLine) {
 }
 
 int RunValidate(const CommandLine& commandLine) {
-    std::filesystem::path file;
-    if (commandLine.validateFile) {
-        file = *commandLine.validateFile;
-    } else if (auto shipped = FindShippedDataFolder()) {
-        file = *shipped / "catalogue.json";
-    } else {
+    auto found = commandLine.validateFile ? commandLine.validateFile : FindShippedCatalogue();
+    if (!found) {
         fmt::print(stderr, "idlefarm: cannot find the shipped data folder; name the catalogue file\n");
         return 2;
     }
+    const std::filesystem::path& file = *found;
     CatalogueLoad load = LoadCatalogue(file);
     if (load.fileMissing) {
         fmt::print(stderr, "idlefarm: cannot open {}\n", file.string());

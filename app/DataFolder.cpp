@@ -13,3 +13,9 @@ std::optional<std::filesystem::path> FindShippedDataFolder() {
     }
     return std::nullopt;
 }
+
+std::optional<std::filesystem::path> FindShippedCatalogue() {
+    auto shipped = FindShippedDataFolder();
+    if (!shipped) return std::nullopt;
+    return *shipped / "catalogue.json";
+}

@@ -26,15 +26,9 @@ void SeedRandom(const CommandLine& commandLine) {
     engine::Random::Shared().Seed(commandLine.seed ? *commandLine.seed : std::random_device{}());
 }
 
-std::optional<std::filesystem::path> CatalogueFile(const CommandLine& commandLine) {
-    if (commandLine.catalogue) return commandLine.catalogue;
-    if (auto shipped = FindShippedDataFolder()) return *shipped / "catalogue.json";
-    return std::nullopt;
-}
-
 // A catalogue with problems stops the program before anything runs: each problem names its file and path.
 std::unique_ptr<Catalogue> LoadCatalogueOrReport(const CommandLine& commandLine) {
-    auto file = CatalogueFile(commandLine);
+    auto file = commandLine.catalogue ? commandLine.catalogue : FindShippedCatalogue();
     if (!file) {
         fmt::print(stderr,
                    "idlefarm: cannot find the shipped data folder (data/catalogue.json); use --catalogue\n");
