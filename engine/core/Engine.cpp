@@ -109,16 +109,20 @@ void Engine::LoadPendingScene() {
     if (!pendingScene) return;
     auto builder = sceneBuilders.find(*pendingScene);
     pendingScene.reset();
-    activeScene->Clear();
-    for (auto& system : systems) system->OnSceneCleared();
+    ClearScene();
     Scene& scene = *activeScene;
     scene.Build([&] { builder->second(scene); });
 }
 
-void Engine::FinishQuit() {
-    activeScene->NotifyQuit();
+// The systems hear of it, so that nothing of the old scene lives on in them (physics bodies, tweens).
+void Engine::ClearScene() {
     activeScene->Clear();
     for (auto& system : systems) system->OnSceneCleared();
+}
+
+void Engine::FinishQuit() {
+    activeScene->NotifyQuit();
+    ClearScene();
     running = false;
 }
 

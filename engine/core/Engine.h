@@ -66,6 +66,7 @@ private:
     void RunFixedSteps();
     void LoadPendingScene();
     void FinishQuit();
+    void ClearScene();
 
     Platform* backend;
     Scheduler taskScheduler;
