@@ -4,7 +4,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/tasks/Cancellation.h"
-#include "engine/tasks/Task.h"
+#include "engine/tasks/Routine.h"
 
 namespace engine {
 
@@ -47,14 +47,14 @@ public:
     // Fires when this component is destroyed; routines pass it to every wait.
     CancellationToken DestroyToken() const { return destroySource.Token(); }
 
-    // Starts `routine(token)`, a function returning Task<>, on this component: it runs at once up to its
-    // first wait and ends, at its next resumption at the latest, when the component is destroyed, provided it
-    // passes the token to its waits. The callable is kept alive as long as the routine runs.
-    template <typename Routine>
-    void StartRoutine(Routine routine) {
-        auto callable = std::make_shared<Routine>(std::move(routine));
-        Task<> running = (*callable)(DestroyToken());
-        running.Forget(std::move(callable));
+    // Starts `body(token)`, a function returning a Routine, on this component: it runs at once up to its
+    // first wait and ends at its next resumption at the latest once the component is destroyed (passing the
+    // token to a wait ends that wait sooner). The callable is kept alive as long as the routine runs.
+    template <typename Body>
+    void StartRoutine(Body body) {
+        auto callable = std::make_shared<Body>(std::move(body));
+        Routine routine = (*callable)(DestroyToken());
+        std::move(routine).Start(DestroyToken(), std::move(callable));
     }
 
 protected:

@@ -8,6 +8,8 @@
 #include <optional>
 #include <utility>
 
+#include "engine/tasks/Executor.h"
+
 namespace engine {
 
 template <typename T = void>
@@ -20,10 +22,6 @@ void ReportForgottenFailure(std::exception_ptr failure) noexcept;
 // Whether the exception being handled is an OperationCanceled, told without throwing it again: cancellation
 // is the common way for routines to end, and every throw costs a walk of the unwinder.
 bool HandlingCancellation() noexcept;
-// Whether the calling thread is the main loop of the live scheduler (true when there is none).
-bool OnMainLoop() noexcept;
-// Resumes `awaiter` at the main loop's next update step.
-void ResumeOnMainLoop(std::coroutine_handle<> awaiter, bool* canceled);
 
 // The part of a task's promise that does not depend on its result type.
 //
@@ -53,8 +51,11 @@ public:
 
     bool IsCompleted() const { return state.load(std::memory_order_acquire) == completed; }
 
-    // Returns false when the body has already ended: the awaiter then goes on without suspending.
-    bool TrySetContinuation(std::coroutine_handle<> awaiter) {
+    // Returns false when the body has already ended: the awaiter must then go on by itself. With
+    // `onMainLoop`, an end elsewhere than the main loop hands the awaiter to the main loop instead of
+    // resuming it there.
+    bool TrySetContinuation(std::coroutine_handle<> awaiter, bool onMainLoop = false) {
+        continueOnMainLoop = onMainLoop;  // published by the exchange below
         std::uintptr_t expected = running;
         auto address = reinterpret_cast<std::uintptr_t>(awaiter.address());
         return state.compare_exchange_strong(expected, address, std::memory_order_acq_rel);
@@ -67,17 +68,17 @@ public:
         return true;
     }
 
-    // A task that ended on the main loop hands its result to the main loop: an awaiter on a worker that comes
-    // late, after the end, must not go on with main-loop work on its worker.
-    bool MustHopToMainLoop() const { return finishedOnMainLoop && !OnMainLoop(); }
+    // The executor an awaiter that comes after the end must move to, or nothing when it is there already (or
+    // the body ended on a thread of no executor).
+    std::optional<Executor> HopAfterEnd() const {
+        if (finishedOn == Executor::Elsewhere || finishedOn == CurrentExecutor()) return std::nullopt;
+        return finishedOn;
+    }
 
     void RethrowFailure() {
         observed = true;
         if (failure) std::rethrow_exception(failure);
     }
-
-    // Keeps `object` alive until the frame is freed (the callable whose captures the body uses).
-    void Retain(std::shared_ptr<const void> object) { retained = std::move(object); }
 
 protected:
     void ReportFailure() const noexcept {
@@ -85,7 +86,7 @@ protected:
     }
 
     std::coroutine_handle<> Finish(std::coroutine_handle<> self) noexcept {
-        finishedOnMainLoop = OnMainLoop();
+        finishedOn = CurrentExecutor();
         std::uintptr_t previous = state.exchange(completed, std::memory_order_acq_rel);
         if (previous == running) return std::noop_coroutine();
         if (previous == detached) {
@@ -93,7 +94,10 @@ protected:
             self.destroy();
             return std::noop_coroutine();
         }
-        return std::coroutine_handle<>::from_address(reinterpret_cast<void*>(previous));
+        auto awaiter = std::coroutine_handle<>::from_address(reinterpret_cast<void*>(previous));
+        if (!continueOnMainLoop || finishedOn == Executor::MainLoop) return awaiter;
+        ResumeOn(Executor::MainLoop, awaiter, &hopCanceled);
+        return std::noop_coroutine();
     }
 
 private:
@@ -102,11 +106,12 @@ private:
     static constexpr std::uintptr_t detached = 2;
 
     std::atomic<std::uintptr_t> state{running};
-    bool finishedOnMainLoop = false;  // written before the state becomes completed
+    Executor finishedOn = Executor::Elsewhere;  // written before the state becomes completed
+    bool continueOnMainLoop = false;            // written before the continuation is stored
+    bool hopCanceled = false;  // unused result of a hop: a task that has ended is never cancelled
     std::exception_ptr failure;
     bool canceled = false;  // the failure is an OperationCanceled
     bool observed = false;  // the result or failure was handed to an awaiter
-    std::shared_ptr<const void> retained;
 };
 
 template <typename T>
@@ -136,9 +141,15 @@ public:
 
 }  // namespace detail
 
-// An asynchronous operation that starts when called. Await it (at most once) to get its result or its error,
-// on the thread that finished it; or drop it: the operation still runs to its end, and an error that escapes
-// it is logged. Dropping never stops the body; only a cancellation token does.
+// An asynchronous operation that starts when called. Await it (at most once) to get its result or its error;
+// or drop it: the operation still runs to its end, and an error that escapes it is logged. Dropping never
+// stops the body; only a cancellation token does.
+//
+// The continuation rule: code after `co_await task` runs on the executor that finished the task (the main
+// loop or the worker pool), whatever the timing. An awaiter that arrives while the task runs is resumed where
+// the task ends; one that arrives after the end hops to that executor, unless it is on it already. So a
+// sale's steps after its credit run on the main loop because the credit ends there, and a charge that is
+// refused (it ends on its worker) leaves its awaiter on a worker.
 template <typename T>
 class [[nodiscard]] Task {
 public:
@@ -162,13 +173,8 @@ public:
 
     auto operator co_await() && noexcept { return Awaiter{coroutine}; }
     auto operator co_await() & noexcept { return Awaiter{coroutine}; }
-
-    // Lets the body run on by itself, keeping `object` alive until it ends: a lambda coroutine's captures
-    // live in the lambda, not in the frame.
-    void Forget(std::shared_ptr<const void> object) {
-        if (coroutine) coroutine.promise().Retain(std::move(object));
-        Forget();
-    }
+    // Awaits the result on the main loop, whichever executor finishes the task.
+    auto OnMainLoop() noexcept { return MainLoopAwaiter{coroutine}; }
 
     // Lets the body run on by itself; the same as dropping the Task.
     void Forget() {
@@ -182,18 +188,34 @@ private:
 
     explicit Task(Handle coroutine) : coroutine(coroutine) {}
 
-    // Goes on where the task ended: at once when it ends later, on its thread; when it has already ended, on
-    // the calling thread, unless the task ended on the main loop and the caller is a worker.
+    // Goes on where the task ended (see the continuation rule above).
     struct Awaiter {
         Handle coroutine;
         bool hopped = false;  // unused result of the hop's cancellation: a finished task is never cancelled
         bool await_ready() const noexcept {
-            return coroutine.promise().IsCompleted() && !coroutine.promise().MustHopToMainLoop();
+            return coroutine.promise().IsCompleted() && !coroutine.promise().HopAfterEnd();
         }
-        bool await_suspend(std::coroutine_handle<> awaiter) noexcept {
+        bool await_suspend(std::coroutine_handle<> awaiter) {
             if (coroutine.promise().TrySetContinuation(awaiter)) return true;
-            if (!coroutine.promise().MustHopToMainLoop()) return false;
-            detail::ResumeOnMainLoop(awaiter, &hopped);
+            std::optional<Executor> hop = coroutine.promise().HopAfterEnd();
+            if (!hop) return false;
+            detail::ResumeOn(*hop, awaiter, &hopped);
+            return true;
+        }
+        T await_resume() { return coroutine.promise().TakeResult(); }
+    };
+
+    // Goes on on the main loop, wherever the task ended: how component routines await tasks.
+    struct MainLoopAwaiter {
+        Handle coroutine;
+        bool hopped = false;
+        bool await_ready() const noexcept {
+            return coroutine.promise().IsCompleted() && detail::CurrentExecutor() == Executor::MainLoop;
+        }
+        bool await_suspend(std::coroutine_handle<> awaiter) {
+            if (coroutine.promise().TrySetContinuation(awaiter, true)) return true;
+            if (detail::CurrentExecutor() == Executor::MainLoop) return false;
+            detail::ResumeOn(Executor::MainLoop, awaiter, &hopped);
             return true;
         }
         T await_resume() { return coroutine.promise().TakeResult(); }

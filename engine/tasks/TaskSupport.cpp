@@ -28,12 +28,21 @@ bool HandlingCancellation() noexcept {
     return type && *type == typeid(OperationCanceled);
 }
 
-bool OnMainLoop() noexcept {
-    return !Scheduler::Exists() || Scheduler::Current().IsMainThread();
+Executor CurrentExecutor() noexcept {
+    if (!Scheduler::Exists()) return Executor::MainLoop;
+    Scheduler& scheduler = Scheduler::Current();
+    if (scheduler.IsMainThread()) return Executor::MainLoop;
+    if (scheduler.Workers().IsWorkerThread()) return Executor::Workers;
+    return Executor::Elsewhere;
 }
 
-void ResumeOnMainLoop(std::coroutine_handle<> awaiter, bool* canceled) {
-    Scheduler::Current().EnqueueOnMainLoop(Waiter{awaiter, {}, canceled});
+void ResumeOn(Executor executor, std::coroutine_handle<> coroutine, bool* canceled) {
+    Waiter waiter{coroutine, {}, canceled};
+    if (executor == Executor::Workers) {
+        Scheduler::Current().EnqueueOnWorker(waiter);
+    } else {
+        Scheduler::Current().EnqueueOnMainLoop(waiter);
+    }
 }
 
 }  // namespace engine::detail

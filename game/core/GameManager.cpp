@@ -90,7 +90,7 @@ void GameManager::RegisterCropKinds() {
 }
 
 void GameManager::Start() {
-    StartRoutine([this](engine::CancellationToken token) -> engine::Task<> {
+    StartRoutine([this](engine::CancellationToken token) -> engine::Routine {
         RunStartRoutine();
         co_await engine::NextFrame(token);
         engine::Log::Info("load complete");

@@ -181,7 +181,9 @@ engine::Task<> DropData::Sell(engine::Handle<engine::GameObject> plant, bool isG
     if (!coin) co_return;
     co_await engine::SwitchToWorker();
     BigInteger amount = isGiant ? GiantPrice() : Price();
-    co_await coin->AddAmountTask(amount);
+    // An applied credit ends on the main loop, and the rest of the sale with it; a refused one (a balance the
+    // game never writes, below zero) ends on its worker, so the sale moves back by itself.
+    if (!co_await coin->AddAmountTask(amount)) co_await engine::SwitchToMainLoop();
     PlayerData::AddFlagScore(id, 1);
     FieldStatistics& statistics = FieldStatistics::Current();
     ++statistics.salesCompleted;

@@ -58,7 +58,7 @@ void Plant::Create(DropData& data, float amount, float giant) {
 }
 
 void Plant::SetUp(DropData& data, bool giant) {
-    Follow(DestroyToken()).Forget();
+    StartRoutine([this](engine::CancellationToken token) { return Follow(token); });
     rigidbody = GetComponent<engine::Rigidbody2D>();
     Data = &data;
     ShowRandomSprite(data);
@@ -90,7 +90,7 @@ void Plant::ShowRandomSprite(DropData& data) {
 
 // Decides the plant's final collider: a capsule that spans the fitted polygon, a second later unless the
 // black hole is open, never for the long crops while it is closed.
-engine::Task<> Plant::SetCC(engine::PolygonCollider2D* polygon, engine::CancellationToken token) {
+engine::Routine Plant::SetCC(engine::PolygonCollider2D* polygon, engine::CancellationToken token) {
     if (!BlackHole::IsBlackHoleOpen()) {
         if (KeepsPolygon(*Data)) co_return;
         co_await engine::WaitSeconds(1, token);
@@ -108,13 +108,14 @@ engine::Task<> Plant::SetCC(engine::PolygonCollider2D* polygon, engine::Cancella
 }
 
 // The black hole's pull: a push towards the centre about every ten frames while it is open, one pull per
-// plant.
-engine::Task<> Plant::Follow(engine::CancellationToken token) {
-    co_await engine::WaitUntil([] { return BlackHole::IsBlackHoleOpen(); }, token);
-    co_await engine::NextPhysicsStep(token);
-    if (rigidbody) rigidbody->AddForce((Vector2{0, 0} - rigidbody->position()) * pullStrength);
-    co_await engine::WaitFrames(framesBetweenPulls, token);
-    Follow(token).Forget();
+// plant, for as long as the plant lives.
+engine::Routine Plant::Follow(engine::CancellationToken token) {
+    while (true) {
+        co_await engine::WaitUntil([] { return BlackHole::IsBlackHoleOpen(); }, token);
+        co_await engine::NextPhysicsStep(token);
+        if (rigidbody) rigidbody->AddForce((Vector2{0, 0} - rigidbody->position()) * pullStrength);
+        co_await engine::WaitFrames(framesBetweenPulls, token);
+    }
 }
 
 void Plant::SellAsync() {

@@ -4,14 +4,15 @@
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/tasks/Cancellation.h"
+#include "engine/tasks/Routine.h"
 #include "engine/tasks/Task.h"
 
 class DropData;
 
 // One crop object on the field: tossed on when its crop kind drops, it settles, may be giant, is pulled to
 // the centre while the black hole is open, and is sold when a touch or the harvester reaches it. A plant is
-// sold at most once: requests that come while its sale is under way are turned away. Its routines and its
-// pull end with it (the component's destroy token fires the moment it is destroyed).
+// sold at most once: requests that come while its sale is under way are turned away. Its routines, the pull
+// among them, end with it.
 class Plant : public engine::Component {
 public:
     DropData* Data = nullptr;
@@ -34,8 +35,8 @@ protected:
 
 private:
     engine::Task<> Sell();
-    engine::Task<> SetCC(engine::PolygonCollider2D* polygon, engine::CancellationToken token);
-    engine::Task<> Follow(engine::CancellationToken token);
+    engine::Routine SetCC(engine::PolygonCollider2D* polygon, engine::CancellationToken token);
+    engine::Routine Follow(engine::CancellationToken token);
     void ShowRandomSprite(DropData& data);
 
     bool selling = false;

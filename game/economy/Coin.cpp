@@ -36,15 +36,14 @@ void Coin::AddAmount(const BigInteger& added) {
     AddAmountTask(added).Forget();
 }
 
-// Both outcomes come back on the main loop, so the caller always goes on there. Awaiting a second task for
-// the notification would not promise that: when the main loop finished it before the await, the caller would
-// go on on the worker.
+// An applied addition ends on the main loop, where its flag and notification belong, so its awaiter goes on
+// there; a refused one ends on the worker at once, and so does its awaiter.
 engine::Task<bool> Coin::AddAmountTask(BigInteger added) {
     co_await engine::SwitchToWorker();
-    bool applied = TryAdd(added);
+    if (!TryAdd(added)) co_return false;
     co_await engine::SwitchToMainLoop();
-    if (applied) Notify(added);
-    co_return applied;
+    Notify(added);
+    co_return true;
 }
 
 bool Coin::AddAmountNow(const BigInteger& added) {

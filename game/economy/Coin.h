@@ -41,9 +41,9 @@ public:
 
     // Starts AddAmountTask and does not wait for it.
     void AddAmount(const engine::BigInteger& amount);
-    // On a worker: refuses (false, nothing raised) when the balance would go below zero, else adds. Then on
-    // the main loop: a positive amount goes to the total flag, and OnUpdateAmount is raised. True when
-    // applied.
+    // On a worker: refuses (false, nothing raised, ending on that worker) when the balance would go below
+    // zero, else adds. Then on the main loop: a positive amount goes to the total flag, and OnUpdateAmount is
+    // raised. True when applied.
     engine::Task<bool> AddAmountTask(engine::BigInteger amount);
     // The guarded addition at once on the calling thread; the flag and the notification follow at the main
     // loop's next update step as with AddAmountTask. Returns false, changing nothing, when refused.

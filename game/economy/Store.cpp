@@ -104,6 +104,8 @@ engine::Task<bool> Store::LevelUpToMax() {
         RaiseLevel(Level() + 1);
         if (++bought >= maxLevelsPerCall) break;
     }
+    // Load-bearing: a refused charge ends on its worker (and the first check may fail there too), while the
+    // level flag and the level list belong to the main loop.
     co_await engine::SwitchToMainLoop();
     if (bought == 0) co_return false;
     WriteLevelFlag();

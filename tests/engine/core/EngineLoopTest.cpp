@@ -45,7 +45,7 @@ TEST(EngineLoop, EachFrameRunsItsStagesInOrder) {
     GameObject& object = engine.scene().CreateObject("o");
     object.AddComponent<Updater>().journal = &journal;
     auto& component = *object.GetComponent<Updater>();
-    component.StartRoutine([&](CancellationToken token) -> Task<> {
+    component.StartRoutine([&](CancellationToken token) -> Routine {
         co_await NextPhysicsStep(token);
         journal.push_back("physics wait");
         co_await SwitchToMainLoop(token);

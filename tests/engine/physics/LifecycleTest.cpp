@@ -82,7 +82,7 @@ TEST_F(LifecycleTest, ThePhysicsWaitResumesRightAfterTheNextStep) {
         float x;
     };
     std::vector<Resume> resumes;
-    body.StartRoutine([&](CancellationToken token) -> Task<> {
+    body.StartRoutine([&](CancellationToken token) -> Routine {
         for (int i = 0; i < 4; ++i) {
             co_await NextPhysicsStep(token);
             resumes.push_back({Time::frameCount(), physics.stepCount(), plant.transform().position().x});

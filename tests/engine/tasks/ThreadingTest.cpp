@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -43,45 +44,66 @@ TEST(Threading, AFrameWaitMadeOnAWorkerResumesOnTheMainLoop) {
     EXPECT_EQ(resumedOn, std::this_thread::get_id());
 }
 
-TEST(Threading, AwaitingATaskThatEndsOnAWorkerGoesOnThere) {
-    FrameDriver loop;
-    auto onWorker = []() -> Task<std::thread::id> {
-        co_await SwitchToWorker();
-        co_return std::this_thread::get_id();
-    };
-    std::thread::id finishedOn;
-    std::thread::id continuedOn;
-    auto awaiter = [&]() -> Task<> {
-        finishedOn = co_await onWorker();
-        continuedOn = std::this_thread::get_id();
-    };
-    Task<> running = awaiter();
-    while (!running.IsDone()) loop.Frame();
-    EXPECT_EQ(continuedOn, finishedOn);
+// How a task is awaited: from which executor, where the task ends, and whether it has ended before the
+// awaiter arrives. Code after the await runs where the task ended, in every case.
+struct ContinuationCase {
+    const char* name;
+    Executor awaiterOn;
+    Executor taskEndsOn;
+    bool endsBeforeTheAwait;
+};
+
+class Continuation : public ::testing::TestWithParam<ContinuationCase> {};
+
+// Holds at the gate (a condition of the main loop), then ends on `executor`.
+Task<> EndsOnAfterTheGate(Executor executor, const bool& gateOpen) {
+    co_await WaitUntil([&gateOpen] { return gateOpen; });
+    if (executor == Executor::Workers) co_await SwitchToWorker();
 }
 
-// A task that has already ended on the main loop when a worker awaits it: the worker's code after the await
-// is main-loop code, so it goes on there.
-TEST(Threading, AWorkerAwaitingATaskThatEndedOnTheMainLoopGoesOnThere) {
+TEST_P(Continuation, CodeAfterTheAwaitRunsOnTheExecutorThatFinishedTheTask) {
+    const ContinuationCase& example = GetParam();
     FrameDriver loop;
-    std::atomic<bool> done{false};
-    std::thread::id continuedOn;
-    auto endsOnMain = []() -> Task<int> {
-        co_await SwitchToMainLoop();
-        co_return 7;
+    auto settle = [&] {
+        loop.Frame();
+        loop.scheduler.Workers().WaitIdle();
     };
+    bool gateOpen = example.endsBeforeTheAwait;
+    Task<> task = EndsOnAfterTheGate(example.taskEndsOn, gateOpen);
+    if (example.endsBeforeTheAwait) {
+        for (int frame = 0; frame < 10 && !task.IsDone(); ++frame) settle();
+        ASSERT_TRUE(task.IsDone());
+    }
+    std::atomic<bool> arrived{false};
+    std::atomic<Executor> continuedOn{Executor::Elsewhere};
     auto awaiter = [&]() -> Task<> {
-        co_await SwitchToWorker();
-        Task<int> ended = endsOnMain();
-        while (!ended.IsDone()) std::this_thread::yield();
-        EXPECT_EQ(co_await std::move(ended), 7);
-        continuedOn = std::this_thread::get_id();
-        done = true;
+        if (example.awaiterOn == Executor::Workers) co_await SwitchToWorker();
+        arrived = true;
+        co_await std::move(task);
+        continuedOn = detail::CurrentExecutor();
     };
     Task<> running = awaiter();
-    for (int frame = 0; frame < 100000 && !done; ++frame) loop.Frame();
-    EXPECT_EQ(continuedOn, std::this_thread::get_id());
+    loop.scheduler.Workers().WaitIdle();
+    ASSERT_TRUE(arrived);
+    EXPECT_EQ(task.IsDone(), example.endsBeforeTheAwait);
+    gateOpen = true;
+    for (int frame = 0; frame < 10 && !running.IsDone(); ++frame) settle();
+    ASSERT_TRUE(running.IsDone());
+    EXPECT_EQ(continuedOn.load(), example.taskEndsOn);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Threading, Continuation,
+    ::testing::Values(
+        ContinuationCase{"MainAwaitsWorkerStillRunning", Executor::MainLoop, Executor::Workers, false},
+        ContinuationCase{"MainAwaitsWorkerEnded", Executor::MainLoop, Executor::Workers, true},
+        ContinuationCase{"WorkerAwaitsMainStillRunning", Executor::Workers, Executor::MainLoop, false},
+        ContinuationCase{"WorkerAwaitsMainEnded", Executor::Workers, Executor::MainLoop, true},
+        ContinuationCase{"MainAwaitsMainStillRunning", Executor::MainLoop, Executor::MainLoop, false},
+        ContinuationCase{"MainAwaitsMainEnded", Executor::MainLoop, Executor::MainLoop, true},
+        ContinuationCase{"WorkerAwaitsWorkerStillRunning", Executor::Workers, Executor::Workers, false},
+        ContinuationCase{"WorkerAwaitsWorkerEnded", Executor::Workers, Executor::Workers, true}),
+    [](const ::testing::TestParamInfo<ContinuationCase>& info) { return std::string(info.param.name); });
 
 // Many tasks that cross threads while their Task objects are dropped or awaited from both sides: every one
 // ends exactly once, and none is lost.

@@ -14,16 +14,20 @@ class CoinTest : public game::testing::GameTest {
 protected:
     CoinTest() : red(AddCoin(CoinType::Red)) { red.Load("100", true); }
 
-    // Runs an addition to its end and says what it returned.
+    // Runs an addition to its end and says what it returned, and where its awaiter went on.
     std::optional<bool> Apply(Coin& coin, const BigInteger& amount) {
         std::optional<bool> result;
-        [](Coin& coin, BigInteger amount, std::optional<bool>& result) -> engine::Task<> {
+        [](Coin& coin, BigInteger amount, std::optional<bool>& result,
+           engine::Executor& continuedOn) -> engine::Task<> {
             result = co_await coin.AddAmountTask(amount);
-        }(coin, amount, result)
-                                                                              .Forget();
+            continuedOn = engine::detail::CurrentExecutor();
+        }(coin, amount, result, continuedOn)
+                                                 .Forget();
         Frames(3);
         return result;
     }
+
+    engine::Executor continuedOn = engine::Executor::Elsewhere;
 
     Coin& red;
 };
@@ -34,14 +38,15 @@ struct Addition {
     int balance;
     int totalFlag;  // RedTotalAmount afterwards
     int notifications;
+    engine::Executor endsOn;  // where the awaiter goes on
 };
 
 TEST_F(CoinTest, AdditionsNeverGoBelowZeroAndOnlyIncomeCounts) {
     const Addition cases[] = {
-        {-100, true, 0, 0, 1},     // the whole balance may be charged
-        {-101, false, 100, 0, 0},  // refused: nothing changes, nothing is raised
-        {0, true, 100, 0, 1},
-        {25, true, 125, 25, 1},
+        {-100, true, 0, 0, 1, engine::Executor::MainLoop},    // the whole balance may be charged
+        {-101, false, 100, 0, 0, engine::Executor::Workers},  // refused: nothing changes, nothing is raised
+        {0, true, 100, 0, 1, engine::Executor::MainLoop},
+        {25, true, 125, 25, 1, engine::Executor::MainLoop},
     };
     for (const Addition& c : cases) {
         red.ChangeAmount(100);
@@ -57,6 +62,7 @@ TEST_F(CoinTest, AdditionsNeverGoBelowZeroAndOnlyIncomeCounts) {
         EXPECT_EQ(PlayerData::GetFlagScore("RedTotalAmount", AscensionType::Default), c.totalFlag)
             << c.amount;
         EXPECT_EQ(static_cast<int>(raised.size()), c.notifications) << c.amount;
+        EXPECT_EQ(continuedOn, c.endsOn) << c.amount;
         red.OnUpdateAmount.Clear();
     }
 }

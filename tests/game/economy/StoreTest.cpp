@@ -143,6 +143,27 @@ TEST_F(StoreTest, LevelUpToMaxWithoutMoneyReturnsFalseAfterOneFrameAndRaisesNoth
     EXPECT_TRUE(announced.levels.empty());
 }
 
+// The first check passes on the worker, then a charge queued before LevelUpToMax's own takes the money: its
+// charge is refused and ends on the worker, yet LevelUpToMax ends on the main loop.
+TEST_F(StoreTest, LevelUpToMaxWhoseChargeIsRefusedStillEndsOnTheMainLoop) {
+    auto store = MakeStore("CarrotPrice", CoinType::Red, 100, 1.0f);
+    store->Load(0, false);
+    Give(red, 700);
+    std::optional<bool> result;
+    engine::Executor endedOn = engine::Executor::Elsewhere;
+    [](Store& store, std::optional<bool>& result, engine::Executor& endedOn) -> engine::Task<> {
+        result = co_await store.LevelUpToMax();
+        endedOn = engine::detail::CurrentExecutor();
+    }(*store, result, endedOn)
+                                                                                    .Forget();
+    red.AddAmount(-700);
+    Frames(3);
+    EXPECT_EQ(result, false);
+    EXPECT_EQ(endedOn, engine::Executor::MainLoop);
+    EXPECT_EQ(store->Level(), 0);
+    EXPECT_EQ(red.Amount(), 0);
+}
+
 TEST_F(StoreTest, AscensionsResetTheLayersTheyClearAndLoadingRestoresTheHigherLayers) {
     struct Case {
         AscensionType ascension;
