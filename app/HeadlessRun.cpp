@@ -87,7 +87,9 @@ bool WriteReport(const std::filesystem::path& file, const nlohmann::ordered_json
 int RunHeadless(const CommandLine& commandLine, Catalogue& catalogue,
                 const std::filesystem::path& dataFolder) {
     engine::HeadlessPlatform platform(1.0f / framesPerSecond);
-    engine::Engine engine(platform);
+    // Every frame waits for the worker jobs posted before it, so game-time results never depend on the
+    // machine.
+    engine::Engine engine(platform, {.scheduler = {.deterministic = true}});
     PlayerData playerData;
     engine::SpriteLibrary sprites(dataFolder / "sprites");
     GameAssets assets{catalogue, playerData, sprites, commandLine.developerMode};

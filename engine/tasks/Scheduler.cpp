@@ -15,6 +15,11 @@ int WorkerCount(const Scheduler::Options& options) {
     return options.deterministic ? 1 : options.workerThreads;
 }
 
+// A worker job that resumes `waiter`, telling it whether its token fired meanwhile.
+std::function<void()> ResumeJob(const Waiter& waiter) {
+    return [waiter] { waiter.Resume(waiter.token.IsCancellationRequested()); };
+}
+
 template <typename Item>
 void Append(std::vector<Item>& to, std::vector<Item>& from) {
     to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
@@ -62,13 +67,30 @@ void Scheduler::SealQueue() {
 void Scheduler::BeginFrame(std::int64_t frameCount) {
     frame = frameCount;
     if (!options.deterministic) return;
-    workers.WaitIdle();
+    WaitIdle();
     SealQueue();
+}
+
+void Scheduler::ReleaseHeldJobs() {
+    std::vector<std::function<void()>> batch;
+    batch.reserve(heldJobs.size());
+    for (const Waiter& waiter : heldJobs) batch.emplace_back(ResumeJob(waiter));
+    heldJobs.clear();
+    workers.PostAll(std::move(batch));
+}
+
+void Scheduler::WaitIdle() {
+    ReleaseHeldJobs();
+    workers.WaitIdle();
 }
 
 void Scheduler::RunUpdateStep() {
     if (!options.deterministic) SealQueue();
-    // Items posted while these run wait for the next update step.
+    RunReadyItems();
+}
+
+// Items posted while these run wait for the next update step.
+void Scheduler::RunReadyItems() {
     std::vector<QueuedItem> items = std::exchange(ready, {});
     for (auto& item : items) {
         if (item.action) {
@@ -77,6 +99,18 @@ void Scheduler::RunUpdateStep() {
             item.waiter.Resume(item.waiter.token.IsCancellationRequested());
         }
     }
+}
+
+bool Scheduler::Drain(int rounds) {
+    for (int round = 0; round < rounds; ++round) {
+        WaitIdle();
+        SealQueue();
+        if (ready.empty()) return true;
+        RunReadyItems();
+    }
+    WaitIdle();
+    SealQueue();
+    return ready.empty();
 }
 
 void Scheduler::RunPhysicsWaits() {
@@ -150,7 +184,11 @@ void Scheduler::OnMainLoop(const Waiter& waiter, Registration registration) {
 }
 
 void Scheduler::EnqueueOnWorker(Waiter waiter) {
-    workers.Post([waiter] { waiter.Resume(waiter.token.IsCancellationRequested()); });
+    if (options.deterministic && IsMainThread()) {
+        heldJobs.push_back(waiter);
+        return;
+    }
+    workers.Post(ResumeJob(waiter));
 }
 
 void Scheduler::EnqueueOnMainLoop(Waiter waiter) {
@@ -182,7 +220,7 @@ void Scheduler::EnqueuePhysicsStep(Waiter waiter) {
 // Returns false once nothing was left to end. Posted actions are dropped, since what they would touch is
 // gone; a wait still on its way to the main loop ends as cancelled instead of registering.
 bool Scheduler::CancelEverything() {
-    workers.WaitIdle();
+    WaitIdle();
     SealQueue();
     std::vector<QueuedItem> items = std::exchange(ready, {});
     std::vector<FrameWait> waits = std::exchange(frameWaits, {});

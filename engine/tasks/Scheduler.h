@@ -35,8 +35,9 @@ class Scheduler {
 public:
     struct Options {
         int workerThreads = 2;
-        // One worker, and each frame starts only when the workers are idle: k frames always give the same
-        // state.
+        // One worker that runs only between frames: the jobs the main loop posts during a frame are held
+        // until the next one begins, which first waits until they and every job they post have ended. The
+        // main loop and the worker never run at once, so k frames always give the same state.
         bool deterministic = false;
     };
 
@@ -56,6 +57,13 @@ public:
 
     // Any thread: run an action on the main loop at its next update step.
     void Post(std::function<void()> action);
+    // Main loop: blocks until every worker job posted so far (the held ones too) and every job those post
+    // have ended.
+    void WaitIdle();
+    // Main loop: runs worker jobs and main-loop continuations until neither is left, at most `rounds`
+    // times; true when nothing is left. What a scene reload and a quit do first, so that no job of the old
+    // scene outlives it.
+    bool Drain(int rounds);
 
     // Main loop, in frame order.
     void BeginFrame(std::int64_t frameCount);
@@ -89,6 +97,8 @@ private:
     };
 
     void Enqueue(QueuedItem item);
+    void ReleaseHeldJobs();
+    void RunReadyItems();
     template <typename Registration>
     void OnMainLoop(const Waiter& waiter, Registration registration);
     void SealQueue();
@@ -110,6 +120,7 @@ private:
     std::vector<FrameWait> frameWaits;       // main loop only
     std::vector<FrameWait> spareFrameWaits;  // empty; keeps its room for the next frame's pass
     std::vector<Waiter> physicsWaits;        // main loop only
+    std::vector<Waiter> heldJobs;            // deterministic mode: worker resumptions posted by the main loop
 
     WorkerPool workers;  // last: its threads stop first
 };

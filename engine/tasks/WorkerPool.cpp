@@ -45,6 +45,16 @@ void WorkerPool::Post(std::function<void()> job) {
     jobPosted.notify_one();
 }
 
+void WorkerPool::PostAll(std::vector<std::function<void()>> batch) {
+    if (batch.empty()) return;
+    {
+        std::lock_guard lock(mutex);
+        for (auto& job : batch) jobs.push_back(std::move(job));
+        unfinished += batch.size();
+    }
+    jobPosted.notify_all();
+}
+
 void WorkerPool::WaitIdle() {
     std::unique_lock lock(mutex);
     becameIdle.wait(lock, [this] { return unfinished == 0; });

@@ -20,6 +20,8 @@ public:
     WorkerPool& operator=(const WorkerPool&) = delete;
 
     void Post(std::function<void()> job);
+    // Posts the jobs as one step, so none of them runs before all are queued in this order.
+    void PostAll(std::vector<std::function<void()>> batch);
     // Blocks until every job posted so far, and every job those jobs posted, has finished.
     void WaitIdle();
     bool IsWorkerThread() const;

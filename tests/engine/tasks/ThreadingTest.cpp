@@ -66,7 +66,7 @@ TEST_P(Continuation, CodeAfterTheAwaitRunsOnTheExecutorThatFinishedTheTask) {
     FrameDriver loop;
     auto settle = [&] {
         loop.Frame();
-        loop.scheduler.Workers().WaitIdle();
+        loop.scheduler.WaitIdle();
     };
     bool gateOpen = example.endsBeforeTheAwait;
     Task<> task = EndsOnAfterTheGate(example.taskEndsOn, gateOpen);
@@ -83,7 +83,7 @@ TEST_P(Continuation, CodeAfterTheAwaitRunsOnTheExecutorThatFinishedTheTask) {
         continuedOn = detail::CurrentExecutor();
     };
     Task<> running = awaiter();
-    loop.scheduler.Workers().WaitIdle();
+    loop.scheduler.WaitIdle();
     ASSERT_TRUE(arrived);
     EXPECT_EQ(task.IsDone(), example.endsBeforeTheAwait);
     gateOpen = true;
@@ -125,7 +125,7 @@ TEST(Threading, ThousandsOfTasksCrossingThreadsAllFinishExactlyOnce) {
     for (int i = 0; i < count; ++i) consumer(i).Forget();
     for (int frame = 0; frame < 100000 && finished.load() < count; ++frame) {
         loop.Frame();
-        loop.scheduler.Workers().WaitIdle();
+        loop.scheduler.WaitIdle();
     }
     EXPECT_EQ(finished.load(), count);
     EXPECT_EQ(sum.load(), static_cast<long long>(count) * (count - 1) / 2);

@@ -38,7 +38,7 @@ TEST(CropConcurrency, ThePriceCacheFilledByWorkersNeverKeepsAStalePrice) {
         mod->SetLevel(level);
         engine.RunFrame();
     }
-    engine.scheduler().Workers().WaitIdle();
+    engine.scheduler().WaitIdle();
     EXPECT_EQ(reads.load(), 300 * 20);
     EXPECT_EQ(crop->Price(), 10 + 300);
     GameManager::ResetStatics();

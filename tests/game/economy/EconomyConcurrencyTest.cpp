@@ -25,7 +25,7 @@ protected:
         red.Load("0", true);
     }
     ~EconomyConcurrency() override {
-        engine.scheduler().Workers().WaitIdle();
+        engine.scheduler().WaitIdle();
         GameManager::ResetStatics();
     }
 

@@ -24,7 +24,7 @@ protected:
         PlayerData::SetCurrent(&playerData);
     }
     ~GameTest() override {
-        engine.scheduler().Workers().WaitIdle();
+        engine.scheduler().WaitIdle();
         GameManager::ResetStatics();
     }
 

@@ -30,7 +30,7 @@ public:
     }
     ~HeadlessGame() {
         engine.scene().Clear();
-        engine.scheduler().Workers().WaitIdle();
+        engine.scheduler().WaitIdle();
         GameManager::ResetStatics();
         engine::DataDirectory::Reset();
         std::filesystem::remove_all(folder);
