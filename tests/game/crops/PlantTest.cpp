@@ -65,6 +65,21 @@ TEST_F(PlantTest, DestroyingThePlantCutsTheRestOfItsDropShort) {
     EXPECT_EQ(PlantCount(), 0);
 }
 
+// The rest of a drop belongs to its newest plant: a sale of that plant that ends within the tenth of a second
+// (it takes a frame here) ends the drop there, whether it is the first plant of the drop or a later one.
+TEST_F(PlantTest, SellingThePlantWithinATenthOfASecondEndsTheRestOfItsDrop) {
+    Plant::Create(Carrot(), 5, 0);
+    NewestPlant().SellAsync();
+    Frames(30);
+    EXPECT_EQ(PlantCount(), 0);
+    EXPECT_EQ(FieldStatistics::Current().plantsCreated, 1);
+    Plant::Create(Carrot(), 5, 0);
+    Frames(7);
+    NewestPlant().SellAsync();
+    Frames(30);
+    EXPECT_EQ(FieldStatistics::Current().plantsCreated, 3);
+}
+
 TEST_F(PlantTest, AGiantIsProtectedForHalfASecondAndATouchThenDoesNothingAtAll) {
     Plant::Create(Carrot(), 1, 1);
     Plant& giant = NewestPlant();
