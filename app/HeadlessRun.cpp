@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <random>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/math/Random.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/services/Log.h"
 #include "game/crops/FieldStatistics.h"
@@ -90,6 +92,8 @@ int RunHeadless(const CommandLine& commandLine, Catalogue& catalogue,
     // Every frame waits for the worker jobs posted before it, so game-time results never depend on the
     // machine.
     engine::Engine engine(platform, {.scheduler = {.deterministic = true}});
+    // The random source belongs to the engine, so it is seeded once the engine is there.
+    engine::Random::Shared().Seed(commandLine.seed ? *commandLine.seed : std::random_device{}());
     PlayerData playerData;
     engine::SpriteLibrary sprites(dataFolder / "sprites");
     GameAssets assets{catalogue, playerData, sprites, commandLine.developerMode};

@@ -1,11 +1,9 @@
 #include <fmt/core.h>
-#include <random>
 
 #include "app/CommandLine.h"
 #include "app/Commands.h"
 #include "app/DataFolder.h"
 #include "app/HeadlessRun.h"
-#include "engine/math/Random.h"
 #include "engine/services/DataDirectory.h"
 #include "engine/services/Log.h"
 #include "game/core/CatalogueLoader.h"
@@ -20,10 +18,6 @@ void SetUpDataDirectory(const CommandLine& commandLine) {
         return;
     }
     engine::Log::OpenFile(engine::DataDirectory::Path() / "idlefarm.log");
-}
-
-void SeedRandom(const CommandLine& commandLine) {
-    engine::Random::Shared().Seed(commandLine.seed ? *commandLine.seed : std::random_device{}());
 }
 
 // A catalogue with problems stops the program before anything runs: each problem names its file and path.
@@ -55,7 +49,6 @@ int Play(const CommandLine& commandLine) {
         return 2;
     }
     SetUpDataDirectory(commandLine);
-    SeedRandom(commandLine);
     return RunHeadless(commandLine, *catalogue, *shipped);
 }
 

@@ -4,36 +4,43 @@
 
 #include "engine/core/Time.h"
 #include "engine/platform/Input.h"
+#include "engine/services/Log.h"
 
 namespace engine {
 
 namespace {
-Engine* currentEngine = nullptr;
+
+struct CurrentEngine {
+    Engine* engine = nullptr;
+};
+
+Engine*& CurrentEngineOfContext() {
+    return EngineContext::Current().Get<CurrentEngine>().engine;
 }
+
+// A purchase of many levels hops between the main loop and a worker once per level, at most a thousand.
+constexpr int maxDrainRounds = 10000;
+}  // namespace
 
 Engine::Engine(Platform& platform, Options options)
     : backend(&platform), taskScheduler(options.scheduler), activeScene(std::make_unique<Scene>()) {
-    assert(!currentEngine && "one engine at a time");
-    currentEngine = this;
+    CurrentEngineOfContext() = this;
     activeScene->MakeCurrent();
-    Time::Reset();
-    Input::Reset();
 }
 
 Engine::~Engine() {
     activeScene.reset();
     taskScheduler.Shutdown();
     systems.clear();
-    currentEngine = nullptr;
 }
 
 Engine& Engine::Current() {
-    assert(currentEngine && "no engine is running");
-    return *currentEngine;
+    assert(CurrentEngineOfContext() && "no engine is running");
+    return *CurrentEngineOfContext();
 }
 
 bool Engine::Exists() {
-    return currentEngine != nullptr;
+    return CurrentEngineOfContext() != nullptr;
 }
 
 void Engine::RunFrame() {
@@ -109,9 +116,17 @@ void Engine::LoadPendingScene() {
     if (!pendingScene) return;
     auto builder = sceneBuilders.find(*pendingScene);
     pendingScene.reset();
+    FinishWorkOfTheOldScene();
     ClearScene();
     Scene& scene = *activeScene;
     scene.Build([&] { builder->second(scene); });
+}
+
+// Jobs of the old scene (a sale's credit, a purchase on a worker) end before it goes, so that none of them
+// reads what the new scene's start-up rewrites, and every credit lands.
+void Engine::FinishWorkOfTheOldScene() {
+    if (taskScheduler.Drain(maxDrainRounds)) return;
+    Log::Warning("Work of the old scene was still running when the scene was replaced");
 }
 
 // The systems hear of it, so that nothing of the old scene lives on in them (physics bodies, tweens).

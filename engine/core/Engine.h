@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/context/EngineContext.h"
 #include "engine/core/Scene.h"
 #include "engine/core/System.h"
 #include "engine/platform/Platform.h"
@@ -26,6 +27,7 @@ public:
         Scheduler::Options scheduler;
     };
 
+    // Makes its own context (time, input, screen, random source, ...): a new engine starts from nothing.
     explicit Engine(Platform& platform, Options options);
     explicit Engine(Platform& platform) : Engine(platform, Options{}) {}
     ~Engine();  // clears the scene, then ends every wait
@@ -56,8 +58,9 @@ public:
     bool isFocused() const { return focused; }
     bool isPaused() const { return paused; }
 
-    // Scenes by name. Loading clears the current scene and builds the named one, at the end of the running
-    // frame, or at once between frames. Returns false for an unknown name.
+    // Scenes by name. Loading first lets the work under way end (worker jobs and the main-loop
+    // continuations they lead to), then clears the current scene and builds the named one, at the end of the
+    // running frame, or at once between frames. Returns false for an unknown name.
     void RegisterScene(std::string name, std::function<void(Scene&)> build);
     bool LoadScene(std::string_view name);
 
@@ -65,9 +68,11 @@ private:
     void DeliverEvents();
     void RunFixedSteps();
     void LoadPendingScene();
+    void FinishWorkOfTheOldScene();
     void FinishQuit();
     void ClearScene();
 
+    EngineContext context;  // first made, last gone: every other member's state lives in it
     Platform* backend;
     Scheduler taskScheduler;
     std::vector<std::unique_ptr<System>> systems;

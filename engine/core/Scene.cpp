@@ -4,12 +4,20 @@
 #include <cassert>
 #include <utility>
 
+#include "engine/context/EngineContext.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {
 
 namespace {
-Scene* currentScene = nullptr;
+
+struct CurrentScene {
+    Scene* scene = nullptr;
+};
+
+Scene*& CurrentSceneOfContext() {
+    return EngineContext::Current().Get<CurrentScene>().scene;
+}
 
 bool IsDestroyedComponent(const Component* component) {
     return component->IsDestroyed();
@@ -17,24 +25,24 @@ bool IsDestroyedComponent(const Component* component) {
 }  // namespace
 
 Scene::Scene() {
-    if (!currentScene) currentScene = this;
+    if (!CurrentSceneOfContext()) CurrentSceneOfContext() = this;
 }
 
 Scene::~Scene() {
     Clear();
-    if (currentScene == this) currentScene = nullptr;
+    if (CurrentSceneOfContext() == this) CurrentSceneOfContext() = nullptr;
 }
 
 Scene& Scene::Current() {
-    assert(currentScene && "no scene is running");
-    return *currentScene;
+    assert(CurrentSceneOfContext() && "no scene is running");
+    return *CurrentSceneOfContext();
 }
 
 bool Scene::HasCurrent() {
-    return currentScene != nullptr;
+    return CurrentSceneOfContext() != nullptr;
 }
 void Scene::MakeCurrent() {
-    currentScene = this;
+    CurrentSceneOfContext() = this;
 }
 
 GameObject& Scene::CreateObject(std::string name, GameObject* parent) {

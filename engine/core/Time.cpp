@@ -5,6 +5,7 @@
 namespace engine {
 
 void Time::BeginFrame(float unscaledSeconds) {
+    detail::TimeState& state = State();
     float unscaled = std::clamp(unscaledSeconds, 0.0f, maximumDeltaTime);
     state.unscaledDeltaTime = unscaled;
     state.deltaTime = unscaled * state.timeScale;

@@ -1,5 +1,7 @@
 #include "engine/math/Random.h"
 
+#include "engine/context/EngineContext.h"
+
 namespace engine {
 
 namespace {
@@ -7,6 +9,11 @@ namespace {
 constexpr double kLargestDraw = 4294967295.0;
 constexpr uint64_t kDrawCount = uint64_t{1} << 32;
 constexpr uint32_t kSharedSeed = 20240601;
+
+// The engine's random source, as its context keeps it.
+struct SharedRandom {
+    Random random{kSharedSeed};
+};
 
 double ToUnitDouble(uint32_t draw) {
     return draw / kLargestDraw;
@@ -38,8 +45,7 @@ float Random::ToRange(float a, float b, uint32_t draw) {
 }
 
 Random& Random::Shared() {
-    static Random shared(kSharedSeed);
-    return shared;
+    return EngineContext::Current().Get<SharedRandom>().random;
 }
 
 // Rejects the top draws that would favour the low results of draw % count.

@@ -27,8 +27,8 @@ public:
     static float ToUnit(uint32_t draw);
     static float ToRange(float a, float b, uint32_t draw);
 
-    // The instance of the main loop, seeded with a fixed value until the program reseeds it from --seed.
-    // Main loop only.
+    // The instance of the main loop, one per engine, seeded with a fixed value until the program reseeds it
+    // from --seed. Main loop only.
     static Random& Shared();
 
 private:

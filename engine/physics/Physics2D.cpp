@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "engine/context/EngineContext.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/services/Log.h"
@@ -10,9 +11,13 @@ namespace engine {
 
 namespace {
 
+// The named layers of one engine, in the order they were first asked for.
+struct LayerNameList {
+    std::vector<std::string> names{"Default"};
+};
+
 std::vector<std::string>& LayerNames() {
-    static std::vector<std::string> names{"Default"};
-    return names;
+    return EngineContext::Current().Get<LayerNameList>().names;
 }
 
 PhysicsSystem& Physics() {

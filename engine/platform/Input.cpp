@@ -2,38 +2,36 @@
 
 #include <cassert>
 
+#include "engine/context/EngineContext.h"
+
 namespace engine {
 
-namespace {
-Input::State state;
-}
-
 Input::State& Input::Current() {
-    return state;
+    return EngineContext::Current().Get<State>();
 }
 void Input::Reset() {
-    state = State{};
+    Current() = State{};
 }
 
 bool Input::GetKeyDown(Key key) {
-    return state.pressed.contains(key);
+    return Current().pressed.contains(key);
 }
 bool Input::GetKey(Key key) {
-    return state.held.contains(key);
+    return Current().held.contains(key);
 }
 bool Input::GetKeyUp(Key key) {
-    return state.released.contains(key);
+    return Current().released.contains(key);
 }
 int Input::touchCount() {
-    return static_cast<int>(state.touches.size());
+    return static_cast<int>(Current().touches.size());
 }
 Vector2 Input::mousePosition() {
-    return state.pointer;
+    return Current().pointer;
 }
 
 const Touch& Input::GetTouch(int index) {
     assert(index >= 0 && index < touchCount());
-    return state.touches[index];
+    return Current().touches[index];
 }
 
 void Input::State::BeginFrame() {

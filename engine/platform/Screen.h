@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/context/EngineContext.h"
 #include "engine/math/Vector.h"
 
 namespace engine {
@@ -32,18 +33,18 @@ struct ScreenState {
 // screen of 1080 x 1920 pixels, all of it safe. Main loop only.
 class Screen {
 public:
-    static int width() { return state.width; }
-    static int height() { return state.height; }
-    static ScreenRect safeArea() { return state.safeArea; }
+    static int width() { return State().width; }
+    static int height() { return State().height; }
+    static ScreenRect safeArea() { return State().safeArea; }
 
     // A new size makes the whole screen safe; a platform that knows better sets the safe area after it. A
     // size below one pixel counts as one, so that nothing dividing by it ever divides by zero.
     static void SetSize(int width, int height);
-    static void SetSafeArea(ScreenRect area) { state.safeArea = area; }
-    static void Reset() { state = detail::ScreenState{}; }
+    static void SetSafeArea(ScreenRect area) { State().safeArea = area; }
+    static void Reset() { State() = detail::ScreenState{}; }
 
 private:
-    static inline detail::ScreenState state;
+    static detail::ScreenState& State() { return EngineContext::Current().Get<detail::ScreenState>(); }
 };
 
 }  // namespace engine

@@ -3,25 +3,29 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/context/EngineContext.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Screen.h"
 
 namespace engine {
 
 namespace {
-// Every camera alive, in creation order. Main loop only, like the scene that owns them.
+// Every camera of one engine alive, in creation order. Main loop only, like the scene that owns them.
+struct CameraList {
+    std::vector<Camera*> cameras;
+};
+
 std::vector<Camera*>& Cameras() {
-    static std::vector<Camera*> cameras;
-    return cameras;
+    return EngineContext::Current().Get<CameraList>().cameras;
 }
 }  // namespace
 
-Camera::Camera() {
-    Cameras().push_back(this);
+Camera::Camera() : registry(&Cameras()) {
+    registry->push_back(this);
 }
 
 Camera::~Camera() {
-    std::erase(Cameras(), this);
+    std::erase(*registry, this);
 }
 
 Camera* Camera::main() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/math/Vector.h"
 
@@ -26,6 +28,8 @@ public:
 
 private:
     float WorldUnitsPerPixel() const;
+
+    std::vector<Camera*>* registry;  // its engine's, where it leaves itself at its end
 };
 
 }  // namespace engine

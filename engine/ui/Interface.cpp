@@ -3,23 +3,28 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/context/EngineContext.h"
 #include "engine/platform/Input.h"
 
 namespace engine {
 
 namespace {
+// The elements of one engine's interface.
+struct ElementList {
+    std::vector<const InterfaceElement*> elements;
+};
+
 std::vector<const InterfaceElement*>& Elements() {
-    static std::vector<const InterfaceElement*> elements;
-    return elements;
+    return EngineContext::Current().Get<ElementList>().elements;
 }
 }  // namespace
 
-InterfaceElement::InterfaceElement(ScreenRect rect) : rect(rect) {
-    Elements().push_back(this);
+InterfaceElement::InterfaceElement(ScreenRect rect) : rect(rect), registry(&Elements()) {
+    registry->push_back(this);
 }
 
 InterfaceElement::~InterfaceElement() {
-    std::erase(Elements(), this);
+    std::erase(*registry, this);
 }
 
 bool Interface::IsOverElement(Vector2 screenPixels) {

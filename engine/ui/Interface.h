@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/math/Vector.h"
 #include "engine/platform/Screen.h"
 
@@ -17,6 +19,9 @@ public:
 
     ScreenRect rect;  // screen pixels, origin bottom left
     bool active = true;
+
+private:
+    std::vector<const InterfaceElement*>* registry;  // its engine's, where it leaves itself at its end
 };
 
 // The hit test of the interface: touches on the field first ask whether an interface element is under them,
