@@ -110,11 +110,12 @@ engine::Task<> Plant::SetCC(engine::PolygonCollider2D* polygon, engine::Cancella
 // The black hole's pull: a push towards the centre about every ten frames while it is open, one pull per
 // plant.
 engine::Task<> Plant::Follow(engine::CancellationToken token) {
-    co_await engine::WaitUntil([] { return BlackHole::IsBlackHoleOpen(); }, token);
-    co_await engine::NextPhysicsStep(token);
-    if (rigidbody) rigidbody->AddForce((Vector2{0, 0} - rigidbody->position()) * pullStrength);
-    co_await engine::WaitFrames(framesBetweenPulls, token);
-    Follow(token).Forget();
+    while (true) {
+        co_await engine::WaitUntil([] { return BlackHole::IsBlackHoleOpen(); }, token);
+        co_await engine::NextPhysicsStep(token);
+        if (rigidbody) rigidbody->AddForce((Vector2{0, 0} - rigidbody->position()) * pullStrength);
+        co_await engine::WaitFrames(framesBetweenPulls, token);
+    }
 }
 
 void Plant::SellAsync() {
