@@ -43,10 +43,14 @@ TEST(Threading, AFrameWaitMadeOnAWorkerResumesOnTheMainLoop) {
     EXPECT_EQ(resumedOn, std::this_thread::get_id());
 }
 
+// The worker holds its end until the awaiter is suspended on it; a task that has already ended would hand its
+// result to the calling thread instead.
 TEST(Threading, AwaitingATaskThatEndsOnAWorkerGoesOnThere) {
     FrameDriver loop;
-    auto onWorker = []() -> Task<std::thread::id> {
+    std::atomic<bool> awaited{false};
+    auto onWorker = [&]() -> Task<std::thread::id> {
         co_await SwitchToWorker();
+        while (!awaited) std::this_thread::yield();
         co_return std::this_thread::get_id();
     };
     std::thread::id finishedOn;
@@ -56,7 +60,9 @@ TEST(Threading, AwaitingATaskThatEndsOnAWorkerGoesOnThere) {
         continuedOn = std::this_thread::get_id();
     };
     Task<> running = awaiter();
+    awaited = true;
     while (!running.IsDone()) loop.Frame();
+    EXPECT_NE(finishedOn, std::this_thread::get_id());
     EXPECT_EQ(continuedOn, finishedOn);
 }
 
