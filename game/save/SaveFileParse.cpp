@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 // Reading a save file's text: every value is checked for its JSON type before anything is taken.
 
@@ -154,7 +155,7 @@ std::optional<SaveFile> SaveFile::Parse(std::string_view text, std::string& erro
         return std::nullopt;
     }
     SaveFile file;
-    for (const auto& member : document.GetObject()) {
+    for (const auto& member : std::as_const(document).GetObject()) {
         if (!file.ReadKey(TextOf(member.name), member.value, error)) return std::nullopt;
     }
     return file;
