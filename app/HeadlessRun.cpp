@@ -97,7 +97,7 @@ int RunHeadless(const CommandLine& commandLine, Catalogue& catalogue,
     PlayerData playerData;
     engine::SpriteLibrary sprites(dataFolder / "sprites");
     GameAssets assets{catalogue, playerData, sprites, commandLine.developerMode};
-    if (commandLine.autoplay) assets.autoplay = &platform;
+    assets.autoplay = commandLine.autoplay;
     RegisterGameScene(engine, assets);
     engine.LoadScene(gameSceneName);
 

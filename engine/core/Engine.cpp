@@ -75,6 +75,7 @@ std::int64_t Engine::Run(std::int64_t frames) {
 void Engine::DeliverEvents() {
     events.clear();
     backend->PollEvents(Time::frameCount(), Input::Current(), events);
+    Input::Current().ApplySimulatedTouch();
     for (const auto& event : events) {
         switch (event.type) {
             case ApplicationEvent::Type::Focus:

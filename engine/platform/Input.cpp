@@ -34,6 +34,25 @@ const Touch& Input::GetTouch(int index) {
     return Current().touches[index];
 }
 
+void Input::SimulateTouch(Vector2 position) {
+    Current().simulatedTouch = position;
+}
+
+void Input::State::ApplySimulatedTouch() {
+    if (!simulatedTouch) {
+        if (simulatedTouchDown) touches.clear();
+        simulatedTouchDown = false;
+        return;
+    }
+    TouchPhase phase = TouchPhase::Began;
+    if (!touches.empty())
+        phase = touches.front().position == *simulatedTouch ? TouchPhase::Stationary : TouchPhase::Moved;
+    touches = {Touch{0, *simulatedTouch, phase}};
+    pointer = *simulatedTouch;
+    simulatedTouchDown = true;
+    simulatedTouch.reset();
+}
+
 void Input::State::BeginFrame() {
     pressed.clear();
     released.clear();

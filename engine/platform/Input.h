@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -67,10 +68,19 @@ public:
         std::vector<Touch> touches;
         Vector2 pointer;
 
+        // A finger that code puts on the screen (a simulated player) for the next frame, on top of what the
+        // platform reports: the engine applies it after the platform's own input, and lifts it in the first
+        // frame for which none was asked.
+        std::optional<Vector2> simulatedTouch;
+        bool simulatedTouchDown = false;  // the touch of this frame is the simulated one
+
         void BeginFrame();  // forgets what was pressed and released during the last frame
         void Press(Key key);
         void Release(Key key);
+        void ApplySimulatedTouch();
     };
+    // Puts a simulated finger at `position` (pixels) for the next frame; ask again every frame to hold it.
+    static void SimulateTouch(Vector2 position);
     static State& Current();
     static void Reset();
 };

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
+#include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "game/core/GameManager.h"
 #include "game/crops/Plant.h"
@@ -19,7 +20,7 @@ void Autoplay::Update() {
 void Autoplay::MoveFinger() {
     GameManager* manager = GameManager::instance;
     engine::Camera* camera = engine::Camera::main();
-    if (!platform || !manager || !manager->dropsParent || !camera) return;
+    if (!manager || !manager->dropsParent || !camera) return;
     if (--untilMove <= 0) {
         untilMove = touchFrames;
         engine::GameObject& field = *manager->dropsParent;
@@ -28,8 +29,7 @@ void Autoplay::MoveFinger() {
         engine::Vector3 screen = camera->WorldToScreenPoint(plant.transform().position());
         finger = {screen.x, screen.y};
     }
-    std::int64_t next = engine::Time::frameCount() + 1;
-    platform->HoldTouch(finger, next, next);
+    engine::Input::SimulateTouch(finger);
 }
 
 void Autoplay::BuyCheapestStore() {

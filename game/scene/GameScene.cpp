@@ -125,7 +125,7 @@ void BuildGameScene(engine::Scene& scene, GameAssets& assets) {
     AddHarvesters(scene, assets.catalogue.scene);
     AddGameManager(scene, assets);
     scene.CreateObject("SaveOnQuit").AddComponent<SaveOnQuit>();
-    if (assets.autoplay) scene.CreateObject("Autoplay").AddComponent<Autoplay>().platform = assets.autoplay;
+    if (assets.autoplay) scene.CreateObject("Autoplay").AddComponent<Autoplay>();
 }
 
 void RegisterGameScene(engine::Engine& engine, GameAssets& assets) {

@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "engine/core/Engine.h"
-#include "engine/platform/HeadlessPlatform.h"
 #include "engine/render/SpriteLibrary.h"
 #include "game/core/Catalogue.h"
 #include "game/save/PlayerData.h"
@@ -14,7 +13,7 @@ struct GameAssets {
     PlayerData& playerData;
     engine::SpriteLibrary& sprites;
     bool developerMode = false;
-    engine::HeadlessPlatform* autoplay = nullptr;  // when set, the scene plays itself through this platform
+    bool autoplay = false;  // the scene plays itself
 };
 
 inline constexpr std::string_view gameSceneName = "Game";

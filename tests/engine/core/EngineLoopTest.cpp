@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/platform/HeadlessPlatform.h"
+#include "engine/platform/Input.h"
 #include "engine/tasks/Waits.h"
 
 namespace engine {
@@ -119,6 +120,25 @@ TEST(EngineLoop, AScriptedTouchIsOneFingerForItsSpan) {
     EXPECT_EQ(phases,
               (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Stationary, TouchPhase::Moved}));
     EXPECT_EQ(Input::mousePosition(), (Vector2{300, 200}));
+}
+
+// A simulated finger comes through the engine's input, after the platform's own, and is lifted in the first
+// frame nobody asks for it.
+TEST(EngineLoop, ASimulatedTouchIsThereInTheNextFrameOnlyWhileItIsAskedFor) {
+    HeadlessPlatform platform;
+    Engine engine(platform);
+    Input::SimulateTouch({10, 20});
+    engine.RunFrame();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).position, (Vector2{10, 20}));
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_EQ(Input::mousePosition(), (Vector2{10, 20}));
+    Input::SimulateTouch({30, 20});
+    engine.RunFrame();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
+    engine.RunFrame();
+    EXPECT_EQ(Input::touchCount(), 0);
 }
 
 }  // namespace
