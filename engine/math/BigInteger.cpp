@@ -16,7 +16,7 @@ bool IsDigit(char c) {
 // Strict decimal; mpz_set_str alone would also take whitespace.
 bool IsDecimal(std::string_view text) {
     if (text.starts_with('-')) text.remove_prefix(1);
-    return !text.empty() && std::ranges::all_of(text, IsDigit);
+    return !text.empty() && std::all_of(text.begin(), text.end(), IsDigit);
 }
 
 // long may be narrower than long long (64-bit Windows); such values go through their magnitude.

@@ -157,8 +157,8 @@ void Scheduler::RunFrameWaits(float scaledDeltaTime) {
 
 // Physics steps stop while the time scale is 0, so cancelled physics waits are ended every frame instead.
 void Scheduler::CancelPhysicsWaits() {
-    if (std::ranges::none_of(physicsWaits,
-                             [](const Waiter& waiter) { return waiter.token.IsCancellationRequested(); }))
+    if (std::none_of(physicsWaits.begin(), physicsWaits.end(),
+                     [](const Waiter& waiter) { return waiter.token.IsCancellationRequested(); }))
         return;
     std::vector<Waiter> waiting = std::exchange(physicsWaits, {});
     std::vector<Waiter> kept;

@@ -65,7 +65,7 @@ void TweenSystem::KillAll(const GameObject& target) {
 }
 
 void TweenSystem::LateFrame(float deltaTime) {
-    std::ranges::move(starting, std::back_inserter(running));
+    std::move(starting.begin(), starting.end(), std::back_inserter(running));
     starting.clear();
     for (Running& tween : running) Step(tween, deltaTime);
     std::erase_if(running, [](const Running& tween) { return tween.ended; });
@@ -78,7 +78,8 @@ void TweenSystem::OnSceneCleared() {
 
 TweenSystem::Running* TweenSystem::Find(std::uint64_t id) {
     for (auto* list : {&running, &starting}) {
-        auto found = std::ranges::find(*list, id, &Running::id);
+        auto found =
+            std::find_if(list->begin(), list->end(), [id](const Running& tween) { return tween.id == id; });
         if (found != list->end() && !found->ended) return &*found;
     }
     return nullptr;

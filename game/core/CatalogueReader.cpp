@@ -42,6 +42,13 @@ private:
             });
         });
     }
+    template <typename Item, typename Result>
+    void BindList(FieldReader& fields, std::string_view name, std::vector<Item>& target,
+                  Result (RecordReader::*read)(const Json&, const std::string&)) {
+        BindList(fields, name, target, [this, read](const Json& value, const std::string& path) {
+            return (this->*read)(value, path);
+        });
+    }
     void BindActions(FieldReader& fields, std::string_view name, ActionList& target);
     void BindStore(FieldReader& fields, Store& store, StoreScope scope);
     void BindModStore(FieldReader& fields, ModStore& store, StoreScope scope, bool isEventStore);
@@ -67,7 +74,7 @@ private:
 std::unique_ptr<Catalogue> RecordReader::Read(const Json& document) {
     auto catalogue = std::make_unique<Catalogue>();
     FieldReader fields(problems);
-    BindList(fields, "coins", catalogue->coins, std::bind_front(&RecordReader::ReadCoin, this));
+    BindList(fields, "coins", catalogue->coins, &RecordReader::ReadCoin);
     fields.Bind("gameData", [&](const Json& value, const std::string& path) {
         ReadGameData(value, path, catalogue->gameData);
     });
@@ -80,16 +87,16 @@ std::unique_ptr<Catalogue> RecordReader::Read(const Json& document) {
 
 void RecordReader::ReadGameData(const Json& value, const std::string& path, GameData& data) {
     FieldReader fields(problems);
-    BindList(fields, "dropDatas", data.dropDatas, std::bind_front(&RecordReader::ReadDropData, this));
-    BindList(fields, "shops", data.shops, std::bind_front(&RecordReader::ReadShop, this));
-    BindList(fields, "mods", data.mods, std::bind_front(&RecordReader::ReadModStore, this));
-    BindList(fields, "achievements", data.achievements,
-             std::bind_front(&RecordReader::ReadAchievement, this));
+    BindList(fields, "dropDatas", data.dropDatas, &RecordReader::ReadDropData);
+    BindList(fields, "shops", data.shops, &RecordReader::ReadShop);
+    BindList(fields, "mods", data.mods, &RecordReader::ReadModStore);
+    BindList(fields, "achievements", data.achievements, &RecordReader::ReadAchievement);
     BindActions(fields, "defaultReward", data.defaultReward);
     fields.IntegerList("amount", data.amount);
-    BindList(fields, "upgrades", data.upgrades, std::bind_front(&RecordReader::ReadUpgrade, this));
-    BindList(fields, "eventStores", data.eventStores,
-             std::bind_front(&RecordReader::ReadEventStore, this, StoreScope::CatalogueOnly));
+    BindList(fields, "upgrades", data.upgrades, &RecordReader::ReadUpgrade);
+    BindList(fields, "eventStores", data.eventStores, [this](const Json& value, const std::string& path) {
+        return ReadEventStore(StoreScope::CatalogueOnly, value, path);
+    });
     fields.Read(value, path);
 }
 
@@ -273,9 +280,10 @@ std::unique_ptr<Upgrade> RecordReader::ReadUpgrade(const Json& value, const std:
     auto upgrade = std::make_unique<Upgrade>();
     FieldReader fields(problems);
     fields.Text("targetID", upgrade->targetID);
-    BindList(fields, "mods", upgrade->mods, std::bind_front(&RecordReader::ReadModStore, this));
-    BindList(fields, "events", upgrade->events,
-             std::bind_front(&RecordReader::ReadEventStore, this, StoreScope::Registered));
+    BindList(fields, "mods", upgrade->mods, &RecordReader::ReadModStore);
+    BindList(fields, "events", upgrade->events, [this](const Json& value, const std::string& path) {
+        return ReadEventStore(StoreScope::Registered, value, path);
+    });
     fields.Read(value, path);
     return upgrade;
 }
@@ -286,7 +294,7 @@ std::unique_ptr<Achievement> RecordReader::ReadAchievement(const Json& value, co
     fields.Text("title", achievement->title);
     fields.Text("icon", achievement->icon);
     fields.Text("flagID", achievement->flagID);
-    BindList(fields, "achieve", achievement->achieve, std::bind_front(&RecordReader::ReadAchieve, this));
+    BindList(fields, "achieve", achievement->achieve, &RecordReader::ReadAchieve);
     fields.Integer("defaultAchieveScore", achievement->defaultAchieveScore);
     fields.Integer("achieveFrequency", achievement->achieveFrequency);
     fields.Integer("achieveTimes", achievement->achieveTimes);

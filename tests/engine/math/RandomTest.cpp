@@ -120,7 +120,7 @@ TEST(RandomRangeInt, StaysInHalfOpenRangeAndReachesEveryValue) {
             ASSERT_LT(n, c.max);
             seen[n - c.min] = true;
         }
-        EXPECT_TRUE(std::ranges::all_of(seen, [](bool s) { return s; }));
+        EXPECT_TRUE(std::all_of(seen.begin(), seen.end(), [](bool s) { return s; }));
     }
 }
 

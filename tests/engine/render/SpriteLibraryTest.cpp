@@ -45,7 +45,7 @@ TEST(SpriteLibrary, ShipsASpriteForEveryCropAndCurrency) {
         expected.push_back(std::string("coin_") + currency);
     }
     for (const auto& name : expected) {
-        EXPECT_TRUE(std::ranges::find(names, name) != names.end()) << name;
+        EXPECT_TRUE(std::find(names.begin(), names.end(), name) != names.end()) << name;
     }
 }
 
