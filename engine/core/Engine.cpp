@@ -118,6 +118,7 @@ void Engine::LoadPendingScene() {
     auto builder = sceneBuilders.find(*pendingScene);
     pendingScene.reset();
     FinishWorkOfTheOldScene();
+    activeScene->NotifyUnloading();
     ClearScene();
     Scene& scene = *activeScene;
     scene.Build([&] { builder->second(scene); });

@@ -59,8 +59,9 @@ public:
     bool isPaused() const { return paused; }
 
     // Scenes by name. Loading first lets the work under way end (worker jobs and the main-loop
-    // continuations they lead to), then clears the current scene and builds the named one, at the end of the
-    // running frame, or at once between frames. Returns false for an unknown name.
+    // continuations they lead to), tells the components (OnSceneUnloading), then clears the current scene and
+    // builds the named one, at the end of the running frame, or at once between frames. Returns false for an
+    // unknown name.
     void RegisterScene(std::string name, std::function<void(Scene&)> build);
     bool LoadScene(std::string_view name);
 

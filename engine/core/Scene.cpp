@@ -254,6 +254,10 @@ void Scene::NotifyQuit() {
     Broadcast([](Component& component) { component.OnApplicationQuit(); });
 }
 
+void Scene::NotifyUnloading() {
+    Broadcast([](Component& component) { component.OnSceneUnloading(); });
+}
+
 void Destroy(GameObject& object) {
     object.scene().Destroy(object);
 }

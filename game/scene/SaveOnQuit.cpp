@@ -9,6 +9,10 @@ void SaveOnQuit::OnApplicationQuit() {
     GameManager::Save.Invoke();
 }
 
+void SaveOnQuit::OnSceneUnloading() {
+    GameManager::Save.Invoke();
+}
+
 void SaveOnQuit::OnApplicationPause(bool paused) {
     if (paused) GameManager::Save.Invoke();
 }

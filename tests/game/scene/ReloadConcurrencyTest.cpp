@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "HeadlessGame.h"
+#include "TestCatalogue.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "game/core/GameManager.h"
+#include "game/crops/FieldStatistics.h"
+#include "game/crops/Plant.h"
+#include "game/save/PlayerData.h"
+
+namespace {
+
+using engine::BigInteger;
+
+constexpr int rounds = 100;
+constexpr int plantsPerRound = 40;
+
+// The real scene on four free-running workers, reloaded while its sales, a purchase of many levels and a save
+// are under way.
+class ReloadConcurrency : public ::testing::Test, protected game::testing::HeadlessGame {
+protected:
+    ReloadConcurrency()
+        : HeadlessGame(game::testing::MakeTestCatalogue(), 1.0f / 60.0f,
+                       {.scheduler = {.workerThreads = 4}}) {
+        DropData& carrot = Carrot();
+        carrot.dropTime = 1e9f;  // the test makes every plant itself
+        // Paid in diamonds, so that Red only ever holds the start and the sales; each level raises the price
+        // that sales compute on the workers.
+        ModStore& price = *carrot.priceShop;
+        price.coinType = CoinType::Diamond;
+        price.valuePerLevel = 1;
+        price.maxLevel = 100000;
+        price.costRule = CostRule::Growing(1, 0);
+    }
+
+    DropData& Carrot() { return *catalogue->gameData.dropDatas[0]; }
+
+    void SellEveryPlant() {
+        engine::GameObject* drops = engine.scene().Find("Drops");
+        for (int i = 0; i < drops->childCount(); ++i) {
+            if (Plant* plant = drops->GetChild(i).GetComponent<Plant>()) plant->SellAsync();
+        }
+    }
+
+    static BigInteger FlagScore(const std::string& id) {
+        return PlayerData::GetFlagScore(id, AscensionType::Default);
+    }
+};
+
+TEST_F(ReloadConcurrency, ReloadsDuringSalesAPurchaseAndASaveLoseNoCreditedSale) {
+    Start();
+    engine.Run(2);
+    GameManager::FindCoin(CoinType::Diamond)->AddAmount(BigInteger::Pow10(30));
+    engine.Run(2);
+    for (int round = 0; round < rounds; ++round) {
+        for (int i = 0; i < plantsPerRound; ++i) Plant::Create(Carrot(), 1, 0);
+        SellEveryPlant();
+        Carrot().priceShop->LevelUpToMax().Forget();
+        GameManager::Save.Invoke();
+        engine.LoadScene(gameSceneName);
+        engine.Run(2);
+    }
+    engine.Run(2);
+    const FieldStatistics& field = FieldStatistics::Current();
+    const BigInteger income = field.saleIncome.at(CoinType::Red);
+    EXPECT_EQ(field.salesCompleted, rounds * plantsPerRound);
+    EXPECT_EQ(FlagScore("Carrot"), rounds * plantsPerRound);
+    EXPECT_EQ(FlagScore("RedTotalAmount"), income);
+    EXPECT_EQ(GameManager::FindCoin(CoinType::Red)->Amount(), 1000 + income);
+    EXPECT_GT(Carrot().priceShop->Level(), 0);
+}
+
+}  // namespace
