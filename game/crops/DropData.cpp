@@ -84,9 +84,7 @@ void DropData::OnUpdateMods(std::int64_t) {
 void DropData::EmptyCaches() {
     dropCountCache.reset();
     giantChanceCache.reset();
-    std::lock_guard lock(priceMutex);
-    priceCache.reset();
-    ++priceGeneration;
+    priceCache.Empty();
 }
 
 float DropData::Amount() const {
@@ -121,16 +119,7 @@ BigInteger DropData::ComputePrice() const {
 }
 
 BigInteger DropData::Price() {
-    std::uint64_t generation;
-    {
-        std::lock_guard lock(priceMutex);
-        if (priceCache) return *priceCache;
-        generation = priceGeneration;
-    }
-    BigInteger price = ComputePrice();
-    std::lock_guard lock(priceMutex);
-    if (generation == priceGeneration) priceCache = price;
-    return price;
+    return priceCache.Get([this] { return ComputePrice(); });
 }
 
 // No division by 100 here: without giant price levels a giant plant is worth exactly 100 normal ones.

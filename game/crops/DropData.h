@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/math/BigInteger.h"
+#include "engine/tasks/GuardedCache.h"
 #include "engine/tasks/Task.h"
 #include "game/core/GameTypes.h"
 #include "game/crops/EventStore.h"
@@ -79,9 +79,6 @@ private:
 
     std::optional<float> dropCountCache;
     std::optional<float> giantChanceCache;
-    // Filled by sales on workers and emptied by level changes on the main loop; a price computed while the
-    // cache was emptied is not stored, so no stale price survives a purchase.
-    std::mutex priceMutex;
-    std::optional<engine::BigInteger> priceCache;
-    std::uint64_t priceGeneration = 0;
+    // Filled by sales on workers and emptied by level changes on the main loop.
+    engine::GuardedCache<engine::BigInteger> priceCache;
 };
