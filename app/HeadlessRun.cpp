@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/services/Log.h"
+#include "game/core/GameContext.h"
 #include "game/crops/FieldStatistics.h"
 #include "game/save/PlayerData.h"
 #include "game/save/SaveManager.h"
@@ -86,6 +87,7 @@ bool WriteReport(const std::filesystem::path& file, const nlohmann::ordered_json
 
 int RunHeadless(const CommandLine& commandLine, Catalogue& catalogue,
                 const std::filesystem::path& dataFolder) {
+    GameContext context;  // before the engine: the scene's components reach it until the scene is gone
     engine::HeadlessPlatform platform(1.0f / framesPerSecond);
     engine::Engine engine(platform);
     PlayerData playerData;
@@ -103,7 +105,7 @@ int RunHeadless(const CommandLine& commandLine, Catalogue& catalogue,
     summary.frames = frames > 0 ? engine.Run(frames) : 0;
     summary.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     summary.gameSeconds = engine::Time::time();
-    summary.savesWritten = SaveManager::totalSavesWritten;
+    summary.savesWritten = SaveManager::totalSavesWritten();
     summary.flagCount = playerData.flags.size();
     const FieldStatistics& field = FieldStatistics::Current();
     summary.plantsOnField = field.livePlantsAtQuit >= 0 ? field.livePlantsAtQuit : field.livePlants;

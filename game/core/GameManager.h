@@ -21,19 +21,18 @@
 // subsystems meet.
 class GameManager : public engine::Component {
 public:
-    // One set for the whole program; they outlive reloads of the game scene.
-    static GameManager* instance;
-    static std::map<CoinType, ::Coin*> Coin;                          // every currency by type
-    static std::map<std::string, ::DropData*, std::less<>> DropData;  // every crop kind by id
+    // The live game manager; none between scenes.
+    static GameManager* instance();
+    // One set for the whole run, kept in the game context; they outlive reloads of the game scene.
+    static std::map<CoinType, ::Coin*>& Coin();                          // every currency by type
+    static std::map<std::string, ::DropData*, std::less<>>& DropData();  // every crop kind by id
     // The currency of this type; nullptr when the catalogue has none.
     static ::Coin* FindCoin(CoinType type);
-    static engine::CallbackList<> Save;          // write the save file now
-    static engine::CallbackList<> Load;          // read the save file now
-    static engine::CallbackList<> Loaded;        // saved state has been applied
-    static engine::CallbackList<> UIUpdate;      // refresh what is shown
-    static engine::CallbackList<> OnInitialize;  // reset to a new game
-    // Clears every static member (tests, a fresh start).
-    static void ResetStatics();
+    static engine::CallbackList<>& Save();          // write the save file now
+    static engine::CallbackList<>& Load();          // read the save file now
+    static engine::CallbackList<>& Loaded();        // saved state has been applied
+    static engine::CallbackList<>& UIUpdate();      // refresh what is shown
+    static engine::CallbackList<>& OnInitialize();  // reset to a new game
 
     // Designer fields, set by the scene before Awake.
     engine::GameObject* dropsParent = nullptr;  // parent of crop objects
