@@ -87,10 +87,11 @@ bool WriteReport(const std::filesystem::path& file, const nlohmann::ordered_json
 
 int RunHeadless(const CommandLine& commandLine, Catalogue& catalogue,
                 const std::filesystem::path& dataFolder) {
-    GameContext context;  // before the engine: the scene's components reach it until the scene is gone
+    // Before the engine: the scene's components reach them until the scene is gone.
+    GameContext context;
+    PlayerData playerData;
     engine::HeadlessPlatform platform(1.0f / framesPerSecond);
     engine::Engine engine(platform);
-    PlayerData playerData;
     engine::SpriteLibrary sprites(dataFolder / "sprites");
     GameAssets assets{catalogue, playerData, sprites, commandLine.developerMode};
     if (commandLine.autoplay) assets.autoplay = &platform;

@@ -35,10 +35,13 @@ protected:
         collector->SetEnabled(false);
     }
 
+    // A plant is tossed in a random direction when it drops: it is put in place once the toss has died
+    // down, so that it lies there whatever the random source has drawn before.
     Plant& PlantAt(engine::Vector2 at) {
         Plant::Create(*catalogue->gameData.dropDatas[0], 1, 0);
         engine::GameObject* drops = engine.scene().Find("Drops");
         Plant& plant = *drops->GetChild(drops->childCount() - 1).GetComponent<Plant>();
+        Frames(4 * 60);
         plant.rigidbody->SetPosition(at);
         return plant;
     }
@@ -209,7 +212,8 @@ protected:
 TEST_F(GiantSaleTest, ASaleWhosePlantIsGoneStillPaysCountsAndRunsItsEventStoreWhereThePlantWas) {
     Plant::Create(*catalogue->gameData.dropDatas[0], 1, 1);
     Plant& plant = *engine.scene().Find("Drops")->GetChild(0).GetComponent<Plant>();
-    Frames(31);                     // past the giant's protection
+    Frames(31);  // past the giant's protection
+    plant.rigidbody->SetPosition({2, 3});
     engine::Time::SetTimeScale(0);  // so that the texts stay where they were shown
     const engine::Vector3 at = plant.transform().position();
     plant.SellAsync();

@@ -56,9 +56,9 @@ protected:
     }
 
     GameContext context;
+    PlayerData playerData;
     engine::HeadlessPlatform platform;
     engine::Engine engine{platform, {.scheduler = {.deterministic = true}}};
-    PlayerData playerData;
     std::vector<std::unique_ptr<Coin>> coins;
 };
 
