@@ -14,9 +14,9 @@
 // The player's flags in order of first use, duplicates kept as read from the file. Lookup by id finds the
 // first flag with that id, as a scan of the list would, through an index. Safe from any thread.
 //
-// Flags are shared: one that a Replace or a Clear takes out lives on while a holder still has it (a
-// FlagHandle, a task that read it on a worker). Each Replace or Clear starts a new generation, by which the
-// holders know to look their flags up again.
+// Flags are shared: one that a Replace or a Clear takes out lives on while a FlagHandle still holds it (a
+// store's check on a worker may be reading it). Each Replace or Clear starts a new generation, by which the
+// handles know to look their flags up again.
 class FlagList {
 public:
     // A flag with the generation of the list it was found in.
