@@ -35,7 +35,7 @@ void Put(const fs::path& file, const std::string& text) {
     std::ofstream(file, std::ios::binary) << text;
 }
 
-// A scene with nothing but the save manager; the game manager's static lists stand in for the game.
+// A scene with nothing but the save manager; the game manager's lists in the context stand in for the game.
 class SaveManagerTest : public ::testing::Test {
 protected:
     ~SaveManagerTest() override { engine.scene().Clear(); }
