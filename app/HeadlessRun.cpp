@@ -13,6 +13,7 @@
 #include "engine/math/Random.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/services/Log.h"
+#include "game/core/GameContext.h"
 #include "game/crops/FieldStatistics.h"
 #include "game/save/PlayerData.h"
 #include "game/save/SaveManager.h"
@@ -88,13 +89,15 @@ bool WriteReport(const std::filesystem::path& file, const nlohmann::ordered_json
 
 int RunHeadless(const CommandLine& commandLine, Catalogue& catalogue,
                 const std::filesystem::path& dataFolder) {
+    // Before the engine: the scene's components reach them until the scene is gone.
+    GameContext context;
+    PlayerData playerData;
     engine::HeadlessPlatform platform(1.0f / framesPerSecond);
     // Every frame waits for the worker jobs posted before it, so game-time results never depend on the
     // machine.
     engine::Engine engine(platform, {.scheduler = {.deterministic = true}});
     // The random source belongs to the engine, so it is seeded once the engine is there.
     engine::Random::Shared().Seed(commandLine.seed ? *commandLine.seed : std::random_device{}());
-    PlayerData playerData;
     engine::SpriteLibrary sprites(dataFolder / "sprites");
     GameAssets assets{catalogue, playerData, sprites, commandLine.developerMode};
     assets.autoplay = commandLine.autoplay;
@@ -109,7 +112,7 @@ int RunHeadless(const CommandLine& commandLine, Catalogue& catalogue,
     summary.frames = frames > 0 ? engine.Run(frames) : 0;
     summary.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     summary.gameSeconds = engine::Time::time();
-    summary.savesWritten = SaveManager::totalSavesWritten;
+    summary.savesWritten = SaveManager::totalSavesWritten();
     summary.flagCount = playerData.flags.size();
     const FieldStatistics& field = FieldStatistics::Current();
     summary.plantsOnField = field.livePlantsAtQuit >= 0 ? field.livePlantsAtQuit : field.livePlants;

@@ -30,6 +30,6 @@ public:
         engine::Log::SetLevel(engine::Log::Level::Error);
         Start();
         engine.Run(3);
-        GameManager::instance->time = 1e9f;
+        GameManager::instance()->time = 1e9f;
     }
 };

@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "game/core/GameContext.h"
 #include "game/economy/Store.h"
 #include "game/save/PlayerData.h"
 
@@ -14,6 +15,7 @@ BENCHMARK(FirstCostComputationAtTheHighestLevel)->Unit(benchmark::kMicrosecond);
 
 // Rows read the cost on every balance change: the cached read is what they pay.
 void CachedCostRead(benchmark::State& state) {
+    GameContext context;
     PlayerData playerData;
     PlayerData::SetCurrent(&playerData);
     Store store;
@@ -23,7 +25,6 @@ void CachedCostRead(benchmark::State& state) {
     store.SetLevel(1000);  // a cost of about 10^62
     benchmark::DoNotOptimize(store.Cost());
     for (auto _ : state) benchmark::DoNotOptimize(store.Cost());
-    PlayerData::SetCurrent(nullptr);
 }
 BENCHMARK(CachedCostRead);
 

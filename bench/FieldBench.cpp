@@ -172,7 +172,7 @@ void SalesThroughSellAsync(benchmark::State& state) {
     field.engine.scene().Find("Collector")->GetComponent<Collector>()->SetEnabled(false);
     engine::GameObject& drops = *field.engine.scene().Find("Drops");
     DropData& crop = *field.catalogue->gameData.dropDatas[0];
-    const engine::BigInteger coinsBefore = GameManager::Coin[CoinType::Red]->Amount();
+    const engine::BigInteger coinsBefore = GameManager::Coin()[CoinType::Red]->Amount();
     // Time stands still: the plants stay where they are made, so the sales are measured, not the physics of a
     // field with thousands of plants. A sale waits for nothing but its hops between threads. The sale texts
     // would never fade while time stands still, so each round clears the last one's away untimed; their
@@ -191,7 +191,7 @@ void SalesThroughSellAsync(benchmark::State& state) {
     // Every sale reached its coin and its sold count.
     const auto sales = static_cast<std::int64_t>(state.iterations()) * plantsPerRound;
     if (PlayerData::GetFlagScore(crop.id, AscensionType::Default) != engine::BigInteger(sales) ||
-        GameManager::Coin[CoinType::Red]->Amount() - coinsBefore !=
+        GameManager::Coin()[CoinType::Red]->Amount() - coinsBefore !=
             crop.Price() * engine::BigInteger(sales)) {
         state.SkipWithError("a sale did not reach its coin or its sold count");
     }

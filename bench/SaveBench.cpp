@@ -10,6 +10,7 @@
 
 #include "engine/math/BigInteger.h"
 #include "engine/services/Log.h"
+#include "game/core/GameContext.h"
 #include "game/progress/Flag.h"
 #include "game/save/PlayerData.h"
 #include "game/save/SaveFile.h"
@@ -76,6 +77,7 @@ void DurableWrite(benchmark::State& state) {
 BENCHMARK(DurableWrite)->Unit(benchmark::kMicrosecond);
 
 void GetFlag(benchmark::State& state) {
+    GameContext context;
     PlayerData data;
     const int count = static_cast<int>(state.range(0));
     for (int i = 0; i < count; ++i) data.flags.FindOrCreate("Flag" + std::to_string(i));
@@ -88,7 +90,6 @@ void GetFlag(benchmark::State& state) {
         benchmark::DoNotOptimize(PlayerData::GetFlag(ids[next]));
         next = (next + 1) & (ids.size() - 1);
     }
-    PlayerData::SetCurrent(nullptr);
 }
 BENCHMARK(GetFlag)->Arg(100000);
 

@@ -1,11 +1,11 @@
 #include "game/core/ActionRegistry.h"
 
 #include <array>
-#include <map>
 #include <string>
 #include <utility>
 
 #include "engine/services/Log.h"
+#include "game/core/GameContext.h"
 
 namespace {
 
@@ -31,9 +31,8 @@ constexpr std::array<std::pair<std::string_view, Kind>, 16> actions{{
     {"PopupIdleRewardConfirmPanel", Kind::None},
 }};
 
-std::map<std::string, ActionRegistry::Handler, std::less<>>& Bound() {
-    static std::map<std::string, ActionRegistry::Handler, std::less<>> bound;
-    return bound;
+ActionRegistry::Bindings& Bound() {
+    return GameContext::Current().actionBindings;
 }
 
 Kind KindOf(const ActionCall::Argument& argument) {
@@ -58,10 +57,6 @@ bool ActionRegistry::Accepts(const ActionCall& call) {
 
 void ActionRegistry::Bind(std::string_view name, Handler handler) {
     Bound()[std::string(name)] = std::move(handler);
-}
-
-void ActionRegistry::UnbindAll() {
-    Bound().clear();
 }
 
 void ActionRegistry::Run(const ActionList& calls) {

@@ -1,53 +1,55 @@
 #include "game/core/GameManager.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Input.h"
 #include "engine/services/Log.h"
 #include "engine/tasks/Waits.h"
 #include "game/core/CatalogueIds.h"
+#include "game/core/GameContext.h"
+#include "game/core/SingleInstance.h"
 #include "game/save/PlayerData.h"
 #include "game/save/SaveManager.h"
-
-GameManager* GameManager::instance = nullptr;
-std::map<CoinType, Coin*> GameManager::Coin;
-std::map<std::string, DropData*, std::less<>> GameManager::DropData;
-engine::CallbackList<> GameManager::Save;
-engine::CallbackList<> GameManager::Load;
-engine::CallbackList<> GameManager::Loaded;
-engine::CallbackList<> GameManager::UIUpdate;
-engine::CallbackList<> GameManager::OnInitialize;
 
 namespace {
 constexpr float periodicSaveSeconds = 60;
 constexpr float tickSeconds = 5;
 }  // namespace
 
-Coin* GameManager::FindCoin(CoinType type) {
-    auto found = Coin.find(type);
-    return found == Coin.end() ? nullptr : found->second;
+GameManager* GameManager::instance() {
+    return GameContext::Current().gameManager;
+}
+std::map<CoinType, Coin*>& GameManager::Coin() {
+    return GameContext::Current().coins;
+}
+std::map<std::string, DropData*, std::less<>>& GameManager::DropData() {
+    return GameContext::Current().dropDatas;
+}
+engine::CallbackList<>& GameManager::Save() {
+    return GameContext::Current().save;
+}
+engine::CallbackList<>& GameManager::Load() {
+    return GameContext::Current().load;
+}
+engine::CallbackList<>& GameManager::Loaded() {
+    return GameContext::Current().loaded;
+}
+engine::CallbackList<>& GameManager::UIUpdate() {
+    return GameContext::Current().uiUpdate;
+}
+engine::CallbackList<>& GameManager::OnInitialize() {
+    return GameContext::Current().onInitialize;
 }
 
-void GameManager::ResetStatics() {
-    instance = nullptr;
-    Coin.clear();
-    DropData.clear();
-    Save.Clear();
-    Load.Clear();
-    Loaded.Clear();
-    UIUpdate.Clear();
-    OnInitialize.Clear();
+Coin* GameManager::FindCoin(CoinType type) {
+    const auto& registry = Coin();
+    auto found = registry.find(type);
+    return found == registry.end() ? nullptr : found->second;
 }
 
 void GameManager::Awake() {
     engine::Application::SetTargetFrameRate(60);
-    if (instance) {
-        engine::Log::Error("There are two instance");
-        engine::Destroy(*this);
-        return;
-    }
-    instance = this;
+    if (!TakeInstance(GameContext::Current().gameManager, *this)) return;
     BuildRegistries();
 }
 
@@ -57,9 +59,10 @@ void GameManager::BuildRegistries() {
         coin->OnUpdateAmount.Clear();
         coin->OnUpdateUnlock.Clear();
     }
-    Coin.clear();
-    DropData.clear();
-    for (::Coin* coin : coins) Coin.emplace(coin->type, coin);
+    auto& coinRegistry = Coin();
+    coinRegistry.clear();
+    DropData().clear();
+    for (::Coin* coin : coins) coinRegistry.emplace(coin->type, coin);
     stores.clear();
     RegisterCropKinds();
     for (auto& store : gameData->shops) stores.push_back(store.get());
@@ -80,8 +83,9 @@ void GameManager::BuildRegistries() {
 
 // The first crop kind with an id wins; a later one with the same id is not registered.
 void GameManager::RegisterCropKinds() {
+    auto& registry = DropData();
     for (auto& crop : gameData->dropDatas) {
-        if (!DropData.emplace(crop->id, crop.get()).second) continue;
+        if (!registry.emplace(crop->id, crop.get()).second) continue;
         stores.push_back(crop->dropAmountShop.get());
         stores.push_back(crop->dropChanceShop.get());
         stores.push_back(crop->priceShop.get());
@@ -98,18 +102,18 @@ void GameManager::Start() {
 }
 
 void GameManager::RunStartRoutine() {
-    Load.Invoke();
-    Loaded.Invoke();
+    Load().Invoke();
+    Loaded().Invoke();
     for (Store* store : stores) store->OnLoaded();
-    UIUpdate.Invoke();
+    UIUpdate().Invoke();
 }
 
 void GameManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    ReleaseInstance(GameContext::Current().gameManager, *this);
 }
 
 void GameManager::InitializeDatas() {
-    OnInitialize.Invoke();
+    OnInitialize().Invoke();
     for (::Coin* coin : coins) coin->OnInitialize();
     for (Store* store : stores) store->OnInitialize();
 }
@@ -139,13 +143,13 @@ void GameManager::ApplyDeveloperKeys() {
     using engine::Input;
     using engine::Key;
     if (Input::GetKeyDown(Key::A)) {
-        if (SaveManager::instance) SaveManager::instance->SaveNewFile();
+        if (SaveManager* saveManager = SaveManager::instance()) saveManager->SaveNewFile();
     } else if (Input::GetKey(Key::D)) {
         if (::Coin* diamond = FindCoin(CoinType::Diamond)) diamond->AddAmount(50);
     } else if (Input::GetKeyDown(Key::S)) {
-        Save.Invoke();
+        Save().Invoke();
     } else if (Input::GetKeyDown(Key::L)) {
-        Load.Invoke();
+        Load().Invoke();
     } else if (Input::GetKeyDown(Key::R)) {
         if (::Coin* earth = FindCoin(CoinType::Earth)) earth->AddAmount(100000000);
     } else if (Input::GetKeyDown(Key::Q)) {
@@ -159,7 +163,7 @@ void GameManager::RunPeriodicSave() {
         return;
     }
     time = periodicSaveSeconds;
-    Save.Invoke();
+    Save().Invoke();
 }
 
 // The boost store's level is decided every frame: 1 while boost time remains, including the frame it reaches

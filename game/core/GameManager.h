@@ -17,23 +17,22 @@
 // The component at the centre of the game scene. At creation it builds the registries in which every other
 // part looks up coins, crop kinds and stores; before the first frame its start routine loads the save and
 // lets every subscriber take its saved state; every frame it drives the developer keys, the periodic save,
-// the price boost, the crop drops and the five-second tick. Its static callback lists are where the
-// subsystems meet.
+// the price boost, the crop drops and the five-second tick. Its callback lists, reached through static
+// accessors and kept in the game context, are where the subsystems meet.
 class GameManager : public engine::Component {
 public:
-    // One set for the whole program; they outlive reloads of the game scene.
-    static GameManager* instance;
-    static std::map<CoinType, ::Coin*> Coin;                          // every currency by type
-    static std::map<std::string, ::DropData*, std::less<>> DropData;  // every crop kind by id
+    // The live game manager; none between scenes.
+    static GameManager* instance();
+    // One set for the whole run, kept in the game context; they outlive reloads of the game scene.
+    static std::map<CoinType, ::Coin*>& Coin();                          // every currency by type
+    static std::map<std::string, ::DropData*, std::less<>>& DropData();  // every crop kind by id
     // The currency of this type; nullptr when the catalogue has none.
     static ::Coin* FindCoin(CoinType type);
-    static engine::CallbackList<> Save;          // write the save file now
-    static engine::CallbackList<> Load;          // read the save file now
-    static engine::CallbackList<> Loaded;        // saved state has been applied
-    static engine::CallbackList<> UIUpdate;      // refresh what is shown
-    static engine::CallbackList<> OnInitialize;  // reset to a new game
-    // Clears every static member (tests, a fresh start).
-    static void ResetStatics();
+    static engine::CallbackList<>& Save();          // write the save file now
+    static engine::CallbackList<>& Load();          // read the save file now
+    static engine::CallbackList<>& Loaded();        // saved state has been applied
+    static engine::CallbackList<>& UIUpdate();      // refresh what is shown
+    static engine::CallbackList<>& OnInitialize();  // reset to a new game
 
     // Designer fields, set by the scene before Awake.
     engine::GameObject* dropsParent = nullptr;  // parent of crop objects

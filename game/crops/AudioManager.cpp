@@ -3,15 +3,18 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/services/Log.h"
-
-AudioManager* AudioManager::instance = nullptr;
+#include "game/core/GameContext.h"
+#include "game/core/SingleInstance.h"
 
 namespace {
 constexpr float harvestCooldown = 0.02f;
 }  // namespace
+
+AudioManager* AudioManager::instance() {
+    return GameContext::Current().audioManager;
+}
 
 float AudioManager::VolumeOf(int id) {
     switch (id) {
@@ -29,17 +32,12 @@ float AudioManager::VolumeOf(int id) {
 }
 
 void AudioManager::Awake() {
-    if (instance) {
-        engine::Log::Error("There are two instance");
-        engine::Destroy(*this);
-        return;
-    }
-    instance = this;
+    if (!TakeInstance(GameContext::Current().audioManager, *this)) return;
     source = GetComponent<engine::AudioSource>();
 }
 
 void AudioManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    ReleaseInstance(GameContext::Current().audioManager, *this);
 }
 
 void AudioManager::PlaySound(int id) {

@@ -11,7 +11,8 @@
 // that sells a hundred plants in a frame is one sound, not a hundred.
 class AudioManager : public engine::Component {
 public:
-    static AudioManager* instance;
+    // The live sound player; none between scenes.
+    static AudioManager* instance();
     static constexpr int harvestSound = 5;
 
     engine::AudioSource* source = nullptr;  // on the same object

@@ -22,7 +22,7 @@ Vector3 ClampToField(Vector3 position) {
 }  // namespace
 
 CoinPopup* CoinPopup::Instantiate() {
-    GameManager* manager = GameManager::instance;
+    GameManager* manager = GameManager::instance();
     if (!manager || !manager->coinPopupTemplate.IsSet() || !manager->effectParent) return nullptr;
     return manager->coinPopupTemplate.Instantiate(*manager->effectParent).GetComponent<CoinPopup>();
 }
@@ -56,7 +56,7 @@ void CoinPopup::Setup(DropData& data, Vector3 position, bool isGiant) {
 
 void CoinPopup::Setup(const std::string& text, CoinType type, Vector3 position, bool isGiant) {
     if (textMesh) textMesh->text = "+" + text;
-    GameManager* manager = GameManager::instance;
+    GameManager* manager = GameManager::instance();
     const Coin* coin = GameManager::FindCoin(type);
     if (icon && manager && manager->sprites && coin) icon->sprite = manager->sprites->Get(coin->icon);
     transform().SetPosition(ClampToField(position));

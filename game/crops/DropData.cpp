@@ -160,10 +160,12 @@ void DropData::DropGiant(int amount) {
     if (IsDropping()) Plant::Create(*this, static_cast<float>(amount), 1);
 }
 
+// The plant's position is taken when the sale begins: by the time it lands (a scene reload) the plant may be
+// gone, and then the sale completes without its text.
 engine::Task<> DropData::Sell(engine::Handle<engine::GameObject> plant, bool isGiant) {
-    if (GameManager::instance) --GameManager::instance->DropsCount;
+    if (GameManager* manager = GameManager::instance()) --manager->DropsCount;
     engine::GameObject* object = plant.Get();
-    engine::Vector3 position = object ? object->transform().position() : engine::Vector3{};
+    const engine::Vector3 position = object ? object->transform().position() : engine::Vector3{};
     // The registry is rebuilt by a scene reload on the main loop, so the coin is looked up here, not on the
     // worker.
     Coin* coin = GameManager::FindCoin(coinType);
@@ -174,17 +176,17 @@ engine::Task<> DropData::Sell(engine::Handle<engine::GameObject> plant, bool isG
     // game never writes, below zero) ends on its worker, so the sale moves back by itself.
     if (!co_await coin->AddAmountTask(amount)) co_await engine::SwitchToMainLoop();
     PlayerData::AddFlagScore(id, 1);
+    CountSale(amount);
+    if (plant) CoinPopup::Create(*this, position, isGiant);
+    if (!isGiant) co_return;
+    for (EventStore* store : EventStores) store->OnGiantSold(*this, position);
+}
+
+void DropData::CountSale(const BigInteger& amount) const {
     FieldStatistics& statistics = FieldStatistics::Current();
     ++statistics.salesCompleted;
     ++statistics.salesByCrop[id];
     statistics.saleIncome[coinType] += amount;
-    CoinPopup::Create(*this, position, isGiant);
-    if (!isGiant) co_return;
-    for (EventStore* store : EventStores) {
-        engine::GameObject* alive = plant.Get();
-        if (!alive) break;
-        store->OnGiantSold(*this, alive->transform());
-    }
 }
 
 // Fixed-point weights of 1000 and 100 keep the sum in integers; the final division takes them out again.

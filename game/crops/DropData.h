@@ -68,11 +68,12 @@ public:
     // A drop of `amount` plants that are all giant (the showers of event stores).
     void DropGiant(int amount);
     // The sale of one plant: the price is computed and credited on workers, then on the main loop the sold
-    // count, the floating text and, for a giant, the event stores. The plant may be gone by then (a scene
-    // reload): the sale still completes, without the giant events that need it.
+    // count, the floating text and, for a giant, the event stores at the plant's position when the sale
+    // began. The plant may be gone by then (a scene reload): the sale still completes, without its text.
     engine::Task<> Sell(engine::Handle<engine::GameObject> plant, bool isGiant);
 
 private:
+    void CountSale(const engine::BigInteger& amount) const;
     void EmptyCaches();
     engine::BigInteger ComputePrice() const;
     bool IsDropping() const;

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/Transform.h"
+#include "engine/math/Vector.h"
 #include "game/core/ActionCall.h"
 #include "game/crops/ModStore.h"
 
@@ -19,12 +19,13 @@ public:
     std::string eventObject;  // the reward-event object whose handler runs; the game has one
     std::int32_t eventType = 0;
 
-    using GiantSold = std::function<void(DropData& data, float rate, engine::Transform& plant)>;
+    using GiantSold = std::function<void(DropData& data, float rate, engine::Vector3 plant)>;
     GiantSold giantSold;  // rebuilt at every start of the game scene
 
     // Targets like any modifier store, then binds the one handler that eventType chooses.
     void OnLoaded() override;
     // A single-level purchase; multi-level raises (level-up-all, automation) do not come through here.
     void LevelUp() override;
-    void OnGiantSold(DropData& data, engine::Transform& plant);
+    // `plant` is where the sold plant was when its sale began.
+    void OnGiantSold(DropData& data, engine::Vector3 plant);
 };

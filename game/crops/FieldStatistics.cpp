@@ -1,13 +1,7 @@
 #include "game/crops/FieldStatistics.h"
 
-namespace {
-FieldStatistics statistics;
-}
+#include "game/core/GameContext.h"
 
 FieldStatistics& FieldStatistics::Current() {
-    return statistics;
-}
-
-void FieldStatistics::Reset() {
-    statistics = FieldStatistics{};
+    return GameContext::Current().fieldStatistics;
 }

@@ -21,6 +21,6 @@ struct FieldStatistics {
     std::map<CoinType, engine::BigInteger> saleIncome;      // what sales credited, by currency
     std::map<CoinType, engine::BigInteger> interestIncome;  // what interest paid, by currency
 
+    // The counts of the game context.
     static FieldStatistics& Current();
-    static void Reset();
 };

@@ -32,13 +32,13 @@ std::optional<ModStore::ModType> ParseModType(std::string_view name) {
 
 void ModStore::OnLoaded() {
     Store::OnLoaded();
-    if (target.empty() || !GameManager::instance) return;
+    if (target.empty() || !GameManager::instance()) return;
     if (target == "ALL") {
         TargetCrops([](const DropData&) { return true; });
     } else if (target == "SUN" || target == "EARTH") {
         return;  // the ascension rewards take these stores, never the crops
     } else if (target == "TouchRadius") {
-        if (PlayerController::instance) PlayerController::instance->AddRadiusMod(this);
+        if (PlayerController* touch = PlayerController::instance()) touch->AddRadiusMod(this);
     } else if (target.find("Coin") != std::string::npos) {
         // "RedCoin", "CoinRed" and "2Coin" all name the Red currency; anything else names none.
         auto coinType = ParseCoinType(WithoutCoin(target));
@@ -51,7 +51,7 @@ void ModStore::OnLoaded() {
 
 template <typename Predicate>
 void ModStore::TargetCrops(Predicate selects) {
-    for (auto& crop : GameManager::instance->gameData->dropDatas) {
+    for (auto& crop : GameManager::instance()->gameData->dropDatas) {
         if (selects(*crop)) crop->AddMods(this);
     }
 }

@@ -43,7 +43,7 @@ bool KeepsPolygon(const DropData& data) {
 void Plant::Create(DropData& data, float amount, float giant) {
     if (!(amount > 0)) return;  // also ends on a value that is not a number
     if (amount < 1 && Random::Shared().Value() >= amount) return;
-    GameManager* manager = GameManager::instance;
+    GameManager* manager = GameManager::instance();
     if (!manager || !manager->plantTemplate.IsSet() || !manager->dropsParent) return;
     engine::GameObject& object = manager->plantTemplate.Instantiate(*manager->dropsParent);
     object.transform().SetPosition({Draw(-8, 7.2f), Draw(-14, 13), 0});
@@ -83,7 +83,7 @@ void Plant::SetUp(DropData& data, bool giant) {
 
 void Plant::ShowRandomSprite(DropData& data) {
     auto* renderer = GetComponent<engine::SpriteRenderer>();
-    GameManager* manager = GameManager::instance;
+    GameManager* manager = GameManager::instance();
     if (!renderer || !manager || !manager->sprites) return;
     renderer->sprite = manager->sprites->Get(Extension::GetRandom(data.sprites));
 }
@@ -126,7 +126,7 @@ void Plant::SellAsync() {
     }
     selling = true;
     ++FieldStatistics::Current().salesUnderWay;
-    if (AudioManager::instance) AudioManager::instance->PlaySound(AudioManager::harvestSound);
+    if (AudioManager* audio = AudioManager::instance()) audio->PlaySound(AudioManager::harvestSound);
     Sell().Forget();
 }
 

@@ -1,30 +1,27 @@
 #include "game/crops/PlayerController.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
-#include "engine/services/Log.h"
 #include "engine/ui/Interface.h"
+#include "game/core/GameContext.h"
+#include "game/core/SingleInstance.h"
 #include "game/crops/Plant.h"
 
-PlayerController* PlayerController::instance = nullptr;
+PlayerController* PlayerController::instance() {
+    return GameContext::Current().playerController;
+}
 
 void PlayerController::Awake() {
-    if (instance) {
-        engine::Log::Error("There are two instance");
-        engine::Destroy(*this);
-        return;
-    }
-    instance = this;
+    if (!TakeInstance(GameContext::Current().playerController, *this)) return;
     plantLayer = engine::Physics2D::LayerToMask("Plant");
 }
 
 // The radius stores belong to the catalogue and outlive this scene.
 void PlayerController::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    ReleaseInstance(GameContext::Current().playerController, *this);
     for (ModStore* mod : radiusMods) mod->OnLevelUpdate.Remove({this, &PlayerController::OnModUpdate});
 }
 

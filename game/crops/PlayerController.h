@@ -15,7 +15,8 @@
 // grows with the modifier stores that target "TouchRadius".
 class PlayerController : public engine::Component {
 public:
-    static PlayerController* instance;
+    // The live touch; none between scenes.
+    static PlayerController* instance();
 
     float defaultRadius = 1;  // the base of AddRatio radius modifiers
     FlagCount restoreFlag;    // once reached, radius stores take their best level back at start-up

@@ -70,13 +70,13 @@ std::string Coin::TotalAmountFlagID() const {
 void Coin::Load(std::string_view savedAmount, bool active) {
     SetAmount(BigInteger::Parse(savedAmount).value_or(BigInteger()));
     unlock = active;
-    unlockFlag = PlayerData::GetFlag(unlockFlagID);
-    if (unlockFlag) unlockFlag->AddCallBack({this, &Coin::OnUpdateFlag});
+    unlockFlag = FlagHandle(unlockFlagID);
+    if (auto flag = unlockFlag.Get()) flag->AddCallBack({this, &Coin::OnUpdateFlag});
     OnUpdateFlag(PlayerData::GetFlagScore(unlockFlagID, AscensionType::Default));
     OnUpdateAmount.Invoke(Amount());
-    GameManager::Loaded.Add({this, &Coin::OnLoaded});
-    GameManager::OnInitialize.Add({this, &Coin::OnInitialize});
-    GameManager::UIUpdate.Add({this, &Coin::OnUpdate});
+    GameManager::Loaded().Add({this, &Coin::OnLoaded});
+    GameManager::OnInitialize().Add({this, &Coin::OnInitialize});
+    GameManager::UIUpdate().Add({this, &Coin::OnUpdate});
 }
 
 void Coin::OnUpdateFlag(const BigInteger& score) {
@@ -125,8 +125,8 @@ void Coin::ChangeUnlock(bool newUnlock) {
 }
 
 void Coin::Detach() {
-    GameManager::Loaded.Remove({this, &Coin::OnLoaded});
-    GameManager::OnInitialize.Remove({this, &Coin::OnInitialize});
-    GameManager::UIUpdate.Remove({this, &Coin::OnUpdate});
-    if (unlockFlag) unlockFlag->RemoveCallBack({this, &Coin::OnUpdateFlag});
+    GameManager::Loaded().Remove({this, &Coin::OnLoaded});
+    GameManager::OnInitialize().Remove({this, &Coin::OnInitialize});
+    GameManager::UIUpdate().Remove({this, &Coin::OnUpdate});
+    if (auto flag = unlockFlag.Get()) flag->RemoveCallBack({this, &Coin::OnUpdateFlag});
 }

@@ -8,8 +8,7 @@
 #include "engine/math/BigInteger.h"
 #include "engine/tasks/Task.h"
 #include "game/core/GameTypes.h"
-
-class Flag;
+#include "game/progress/FlagHandle.h"
 
 // One currency: the player's balance, whether the currency is available, and the callback lists that
 // displays, buttons and store rows follow. Every change of a balance goes through AddAmount or AddAmountTask,
@@ -26,7 +25,7 @@ public:
     std::string unlockFlagID;  // empty: always unlocked
     bool unlock = false;       // saved; the designer value is only a default until the save is read
 
-    Flag* unlockFlag = nullptr;          // resolved at load; none for an empty id
+    FlagHandle unlockFlag;               // resolved at load; none for an empty id
     engine::BigInteger temporaryAmount;  // scratch balance for offline earnings, main loop only
     engine::CallbackList<const engine::BigInteger&> OnUpdateAmount;  // raised with the current balance
     engine::CallbackList<bool> OnUpdateUnlock;                       // raised with the unlock state

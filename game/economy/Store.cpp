@@ -91,10 +91,10 @@ void Store::LevelUp() {
 }
 
 // The first check runs on a worker and must not write flags there: the unlock test does not mark the store
-// new.
+// new. The coin is looked up before, on the main loop, whose scene set-up rebuilds the registry.
 engine::Task<bool> Store::LevelUpToMax() {
-    co_await engine::SwitchToWorker();
     Coin* coin = GameManager::FindCoin(coinType);
+    co_await engine::SwitchToWorker();
     int bought = 0;
     bool firstCheck = true;
     while (coin && (firstCheck ? CanLevelUpWithoutMarking(*coin) : IsAbleToLevelUp(false))) {
@@ -119,7 +119,8 @@ bool Store::CanLevelUpWithoutMarking(const Coin& coin) {
 
 bool Store::IsUnlockedWithoutMarking() const {
     if (unlockFlagID.empty()) return true;
-    return unlockFlag && unlockFlag->Score() >= unlockFlagScore;
+    const std::shared_ptr<Flag> flag = unlockFlag.Get();
+    return flag && flag->Score() >= unlockFlagScore;
 }
 
 bool Store::IsUnlocked() {
@@ -144,8 +145,8 @@ void Store::SetIsNew(bool isNew) {
 
 void Store::Load(std::int32_t, bool) {
     RaiseLevel(ToLevel(PlayerData::GetFlagScore(id, ascensionType), id));
-    unlockFlag = PlayerData::GetFlag(unlockFlagID);
-    if (unlockFlag) unlockFlag->AddCallBack({this, &Store::OnUnlockFlagUpdate});
+    unlockFlag = FlagHandle(unlockFlagID);
+    if (auto flag = unlockFlag.Get()) flag->AddCallBack({this, &Store::OnUnlockFlagUpdate});
 }
 
 void Store::OnUnlockFlagUpdate(const BigInteger& score) {
@@ -154,7 +155,7 @@ void Store::OnUnlockFlagUpdate(const BigInteger& score) {
         return;
     }
     OnUnlockUpdate2.Invoke(true);
-    unlockFlag->RemoveCallBack({this, &Store::OnUnlockFlagUpdate});
+    if (auto flag = unlockFlag.Get()) flag->RemoveCallBack({this, &Store::OnUnlockFlagUpdate});
 }
 
 void Store::OnLoaded() {

@@ -9,9 +9,9 @@
 #include "engine/math/BigInteger.h"
 #include "engine/tasks/Task.h"
 #include "game/core/GameTypes.h"
+#include "game/progress/FlagHandle.h"
 
 class Coin;
-class Flag;
 
 // How a store's cost grows: the designer fields that the cost formula reads.
 struct CostRule {
@@ -46,7 +46,7 @@ class Store {
 public:
     engine::CallbackList<std::int64_t> OnLevelUpdate;  // raised with the level after it changes
     engine::CallbackList<bool> OnUnlockUpdate2;        // true when the unlock is reached; the state at start
-    Flag* unlockFlag = nullptr;                        // resolved at load
+    FlagHandle unlockFlag;                             // resolved at load
 
     // Designer fields.
     std::string id;  // also the id of the level flag

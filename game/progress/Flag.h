@@ -36,6 +36,22 @@ public:
 
     const std::string& ID() const { return id; }
 
+    // The saved fields as they stand at one moment, for the save writer.
+    struct SavedTexts {
+        const std::string& id;
+        const std::string& scoreToString;
+        const std::string& earthScore;
+        const std::string& achievedScore;
+        const std::string& sunScore;
+    };
+    // Runs `read` with the saved fields under the flag's lock, so that a write from another thread (the
+    // automation's) cannot change a text while it is read.
+    template <typename Reader>
+    void ReadSaved(Reader read) const {
+        std::lock_guard lock(mutex);
+        read(SavedTexts{id, scoreToString, earthScore, achievedScore, sunScore});
+    }
+
     // The current value: parsed from scoreToString on first read (0 when it does not parse) and cached.
     engine::BigInteger Score() const;
     // Caches the value, writes its text and raises the snapshots that are below it. Calls no handler.

@@ -2,7 +2,6 @@
 
 #include "engine/services/Log.h"
 #include "game/progress/Flag.h"
-#include "game/save/PlayerData.h"
 
 using engine::BigInteger;
 
@@ -26,16 +25,22 @@ BigInteger ChosenValue(const Flag& flag, AscensionType type) {
 
 }  // namespace
 
+// The handle follows `id`, which designers set after the count is made.
+std::shared_ptr<Flag> FlagCount::ResolvedFlag() {
+    if (flag.ID() != id) flag = FlagHandle(id);
+    return flag.Get();
+}
+
 bool FlagCount::IsAchieved() {
-    if (!flag) flag = PlayerData::GetFlag(id);
+    const std::shared_ptr<Flag> resolved = ResolvedFlag();
     const auto threshold = BigInteger::Parse(score);
     if (!threshold) {
         engine::Log::Error(kUnparsableThreshold);
         return false;
     }
     integer = *threshold;
-    if (!flag) return false;
-    return integer <= ChosenValue(*flag, type);
+    if (!resolved) return false;
+    return integer <= ChosenValue(*resolved, type);
 }
 
 void FlagCount::Setup(const engine::Callback<>& action) {
@@ -46,14 +51,12 @@ void FlagCount::Setup(const engine::Callback<>& action) {
     }
     integer = *threshold;
     Achieved.Add(action);
-    if (!flag) flag = PlayerData::GetFlag(id);
-    if (!flag) return;
-    flag->AddCallBack(Flag::Handler(this, &FlagCount::CallBack));
+    if (auto resolved = ResolvedFlag()) resolved->AddCallBack(Flag::Handler(this, &FlagCount::CallBack));
 }
 
 void FlagCount::CallBack(const BigInteger& /*ignored*/) {
     if (!IsAchieved()) return;
     // Unsubscribed before telling, so a listener that moves the flag again cannot report twice.
-    if (flag) flag->RemoveCallBack(Flag::Handler(this, &FlagCount::CallBack));
+    if (auto resolved = flag.Get()) resolved->RemoveCallBack(Flag::Handler(this, &FlagCount::CallBack));
     Achieved.Invoke();
 }

@@ -4,8 +4,6 @@
 #include <cstring>
 #include <functional>
 
-#include "game/progress/Flag.h"
-
 namespace {
 
 constexpr std::size_t kSmallestTable = 16;
@@ -24,26 +22,26 @@ bool IsTooFull(std::size_t count, std::size_t slotCount) {
 
 }  // namespace
 
-Flag* FlagIndex::Find(std::string_view id) const {
-    if (slots.empty()) return nullptr;
+std::optional<std::size_t> FlagIndex::Find(std::string_view id) const {
+    if (slots.empty()) return std::nullopt;
     const std::uint64_t hash = HashOf(id);
     const std::size_t mask = slots.size() - 1;
     for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
         const Slot& slot = slots[i];
-        if (!slot.flag) return nullptr;
-        if (slot.tag == TagOf(hash) && KeyAt(slot.keyOffset) == id) return slot.flag;
+        if (slot.entry == 0) return std::nullopt;
+        if (slot.tag == TagOf(hash) && KeyAt(slot.keyOffset) == id) return slot.entry - 1;
     }
 }
 
-void FlagIndex::AddIfAbsent(Flag& flag) {
+void FlagIndex::AddIfAbsent(std::string_view id, std::size_t position) {
     if (IsTooFull(count + 1, slots.size())) Rehash(std::max(kSmallestTable, slots.size() * 2));
-    const std::uint64_t hash = HashOf(flag.id);
-    Slot& slot = Probe(hash, flag.id);
-    if (slot.flag) return;
-    const auto length = static_cast<std::uint32_t>(flag.id.size());
-    slot = {TagOf(hash), static_cast<std::uint32_t>(keys.size()), &flag};
+    const std::uint64_t hash = HashOf(id);
+    Slot& slot = Probe(hash, id);
+    if (slot.entry != 0) return;
+    const auto length = static_cast<std::uint32_t>(id.size());
+    slot = {TagOf(hash), static_cast<std::uint32_t>(keys.size()), static_cast<std::uint32_t>(position + 1)};
     keys.append(reinterpret_cast<const char*>(&length), sizeof length);
-    keys.append(flag.id);
+    keys.append(id);
     ++count;
 }
 
@@ -69,7 +67,7 @@ FlagIndex::Slot& FlagIndex::Probe(std::uint64_t hash, std::string_view id) {
     const std::size_t mask = slots.size() - 1;
     for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
         Slot& slot = slots[i];
-        if (!slot.flag) return slot;
+        if (slot.entry == 0) return slot;
         if (slot.tag == TagOf(hash) && KeyAt(slot.keyOffset) == id) return slot;
     }
 }
@@ -78,7 +76,7 @@ void FlagIndex::Rehash(std::size_t slotCount) {
     std::vector<Slot> old(slotCount);
     old.swap(slots);
     for (const Slot& moved : old) {
-        if (!moved.flag) continue;
+        if (moved.entry == 0) continue;
         Probe(HashOf(KeyAt(moved.keyOffset)), KeyAt(moved.keyOffset)) = moved;
     }
 }

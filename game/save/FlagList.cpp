@@ -4,32 +4,44 @@
 
 Flag* FlagList::Find(std::string_view id) const {
     std::lock_guard lock(mutex);
-    return firstById.Find(id);
+    const auto position = firstById.Find(id);
+    return position ? flags[*position].get() : nullptr;
 }
 
 Flag& FlagList::FindOrCreate(std::string_view id) {
     std::lock_guard lock(mutex);
-    if (Flag* found = firstById.Find(id)) return *found;
-    return AppendLocked(std::make_unique<Flag>(std::string(id)));
+    return *FindOrCreateLocked(id);
 }
 
-Flag& FlagList::Append(std::unique_ptr<Flag> flag) {
+FlagList::Held FlagList::Hold(std::string_view id) {
     std::lock_guard lock(mutex);
-    return AppendLocked(std::move(flag));
+    return {FindOrCreateLocked(id), generation};
 }
 
-void FlagList::Replace(std::vector<std::unique_ptr<Flag>> replacement) {
+Flag& FlagList::Append(std::shared_ptr<Flag> flag) {
+    std::lock_guard lock(mutex);
+    return *AppendLocked(std::move(flag));
+}
+
+void FlagList::Replace(std::vector<std::shared_ptr<Flag>> replacement) {
     std::lock_guard lock(mutex);
     firstById.Clear();
     firstById.Reserve(replacement.size());
-    retired = std::exchange(flags, std::move(replacement));
-    for (const auto& flag : flags) firstById.AddIfAbsent(*flag);
+    flags = std::move(replacement);
+    for (std::size_t i = 0; i < flags.size(); ++i) firstById.AddIfAbsent(flags[i]->id, i);
+    ++generation;
 }
 
 void FlagList::Clear() {
     std::lock_guard lock(mutex);
     firstById.Clear();
-    retired = std::exchange(flags, {});
+    flags.clear();
+    ++generation;
+}
+
+std::uint64_t FlagList::Generation() const {
+    std::lock_guard lock(mutex);
+    return generation;
 }
 
 std::size_t FlagList::size() const {
@@ -42,10 +54,14 @@ Flag& FlagList::at(std::size_t index) const {
     return *flags.at(index);
 }
 
-Flag& FlagList::AppendLocked(std::unique_ptr<Flag> flag) {
-    Flag& added = *flag;
+const std::shared_ptr<Flag>& FlagList::FindOrCreateLocked(std::string_view id) {
+    if (const auto position = firstById.Find(id)) return flags[*position];
+    return AppendLocked(std::make_shared<Flag>(std::string(id)));
+}
+
+const std::shared_ptr<Flag>& FlagList::AppendLocked(std::shared_ptr<Flag> flag) {
     flags.push_back(std::move(flag));
     // A later duplicate stays out of the index, so lookups keep finding the first one.
-    firstById.AddIfAbsent(added);
-    return added;
+    firstById.AddIfAbsent(flags.back()->id, flags.size() - 1);
+    return flags.back();
 }

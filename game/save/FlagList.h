@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -11,13 +12,19 @@
 #include "game/save/FlagIndex.h"
 
 // The player's flags in order of first use, duplicates kept as read from the file. Lookup by id finds the
-// first flag with that id, as a scan of the list would, through an index. Flags have stable addresses for the
-// life of the list. Safe from any thread.
+// first flag with that id, as a scan of the list would, through an index. Safe from any thread.
 //
-// The flags that a Replace or Clear takes out stay in memory until the next one: a task that read a flag just
-// before a new game or a read of the save (a purchase's check on a worker) still finds it there.
+// Flags are shared: one that a Replace or a Clear takes out lives on while a FlagHandle still holds it (a
+// store's check on a worker may be reading it). Each Replace or Clear starts a new generation, by which the
+// handles know to look their flags up again.
 class FlagList {
 public:
+    // A flag with the generation of the list it was found in.
+    struct Held {
+        std::shared_ptr<Flag> flag;
+        std::uint64_t generation = 0;
+    };
+
     FlagList() = default;
     FlagList(const FlagList&) = delete;
     FlagList& operator=(const FlagList&) = delete;
@@ -26,21 +33,25 @@ public:
     Flag* Find(std::string_view id) const;
     // The first flag with this id, or a new one (value 0) appended at the end.
     Flag& FindOrCreate(std::string_view id);
+    // FindOrCreate, shared, with the list's generation at that moment.
+    Held Hold(std::string_view id);
     // Appends as it is (the save file reader keeps duplicates).
-    Flag& Append(std::unique_ptr<Flag> flag);
+    Flag& Append(std::shared_ptr<Flag> flag);
     // The whole list at once, as the save file reader replaces it; duplicates keep their order.
-    void Replace(std::vector<std::unique_ptr<Flag>> flags);
+    void Replace(std::vector<std::shared_ptr<Flag>> flags);
     void Clear();
+    std::uint64_t Generation() const;
 
     std::size_t size() const;
-    // In list order. Not to be held across a Clear or a concurrent Append.
+    // In list order. Not to be held across a Clear or a Replace.
     Flag& at(std::size_t index) const;
 
 private:
-    Flag& AppendLocked(std::unique_ptr<Flag> flag);
+    const std::shared_ptr<Flag>& FindOrCreateLocked(std::string_view id);
+    const std::shared_ptr<Flag>& AppendLocked(std::shared_ptr<Flag> flag);
 
     mutable std::mutex mutex;
-    std::vector<std::unique_ptr<Flag>> flags;
-    std::vector<std::unique_ptr<Flag>> retired;  // the list before the last Replace or Clear
+    std::vector<std::shared_ptr<Flag>> flags;
     FlagIndex firstById;
+    std::uint64_t generation = 0;
 };

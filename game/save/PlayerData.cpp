@@ -1,8 +1,7 @@
 #include "game/save/PlayerData.h"
 
-#include <atomic>
-
 #include "engine/services/Log.h"
+#include "game/core/GameContext.h"
 #include "game/core/GameManager.h"
 #include "game/economy/Coin.h"
 #include "game/economy/Store.h"
@@ -10,9 +9,6 @@
 using engine::BigInteger;
 
 namespace {
-
-// Set on the main loop by the save manager; workers read it when they look flags up.
-std::atomic<PlayerData*> current{nullptr};
 
 std::optional<PlayerData::TimePoint> ParseMoment(const std::string& text) {
     if (text.empty()) return std::nullopt;
@@ -69,7 +65,7 @@ void PlayerData::Initialize() {
 void PlayerData::OnSaving() {
     SetSavedTime(engine::Clock::Now());
     // Without a game scene (tools, tests) the records read last are kept as they are.
-    const GameManager* game = GameManager::instance;
+    const GameManager* game = GameManager::instance();
     if (!game) return;
     coinDatas.clear();
     for (const Coin* coin : game->coins) {
@@ -85,7 +81,7 @@ void PlayerData::OnSaving() {
 
 void PlayerData::OnLoaded() {
     if (!SavedTime()) Initialize();
-    const GameManager* game = GameManager::instance;
+    const GameManager* game = GameManager::instance();
     if (!game) return;
     for (Coin* coin : game->coins) {
         if (!coin) continue;
@@ -107,16 +103,16 @@ void PlayerData::OnLoaded() {
     }
 }
 
+// Set on the main loop by the save manager; workers read it when they look flags up.
 PlayerData& PlayerData::Current() {
-    if (PlayerData* data = current.load(std::memory_order_acquire)) return *data;
-    // No save manager has set one yet: the flags go to a spare record, so the game survives the mistake.
-    engine::Log::Error("There is no current player data");
-    static PlayerData spare;
-    return spare;
+    GameContext& context = GameContext::Current();
+    if (PlayerData* data = context.playerData.load(std::memory_order_acquire)) return *data;
+    if (!context.reportedNoPlayerData.exchange(true)) engine::Log::Error("There is no current player data");
+    return context.sparePlayerData;
 }
 
 void PlayerData::SetCurrent(PlayerData* playerData) {
-    current.store(playerData, std::memory_order_release);
+    GameContext::Current().playerData.store(playerData, std::memory_order_release);
 }
 
 Flag* PlayerData::GetFlag(std::string_view id) {

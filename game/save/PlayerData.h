@@ -53,10 +53,12 @@ public:
     // After a read: every coin and store takes its saved state (a record without a saved time starts anew).
     void OnLoaded();
 
-    // The flag registry, acting on the current player data. An empty id yields no flag (and 0); any other id
-    // finds the first flag with it, creating one at the end of the list when there is none.
+    // The record the flag registry acts on (the save manager's). With none set, the mistake is logged once
+    // ("There is no current player data") and a spare record of the game context stands in.
     static PlayerData& Current();
     static void SetCurrent(PlayerData* playerData);
+    // The flag registry, acting on the current player data. An empty id yields no flag (and 0); any other id
+    // finds the first flag with it, creating one at the end of the list when there is none.
     static Flag* GetFlag(std::string_view id);
     static Flag* SetFlag(std::string_view id, const engine::BigInteger& value);
     static Flag* AddFlagScore(std::string_view id, const engine::BigInteger& add);

@@ -66,14 +66,15 @@ void WriteFlags(Writer& writer, const FlagList& flags) {
     writer.StartArray();
     const std::size_t count = flags.size();
     for (std::size_t i = 0; i < count; ++i) {
-        const Flag& flag = flags.at(i);
-        writer.StartObject();
-        WriteText(writer, "id", flag.id);
-        WriteText(writer, "scoreToString", flag.scoreToString);
-        WriteText(writer, "earthScore", flag.earthScore);
-        WriteText(writer, "achievedScore", flag.achievedScore);
-        WriteText(writer, "sunScore", flag.sunScore);
-        writer.EndObject();
+        flags.at(i).ReadSaved([&writer](const Flag::SavedTexts& flag) {
+            writer.StartObject();
+            WriteText(writer, "id", flag.id);
+            WriteText(writer, "scoreToString", flag.scoreToString);
+            WriteText(writer, "earthScore", flag.earthScore);
+            WriteText(writer, "achievedScore", flag.achievedScore);
+            WriteText(writer, "sunScore", flag.sunScore);
+            writer.EndObject();
+        });
     }
     writer.EndArray();
 }

@@ -38,7 +38,7 @@ private:
 
     std::optional<std::vector<StoreSaveData>> storeSaveDatas;
     std::optional<std::vector<CoinSaveData>> coinDatas;
-    std::optional<std::vector<std::unique_ptr<Flag>>> flags;
+    std::optional<std::vector<std::shared_ptr<Flag>>> flags;
     std::optional<std::string> savedTime;
     std::optional<std::string> dailyRewardTime;
     std::optional<std::string> reviewRequestTime;

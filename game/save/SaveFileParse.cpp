@@ -125,8 +125,8 @@ bool ReadCoins(const Value& value, std::vector<CoinSaveData>& into, std::string&
     return ReadList(value, "coinDatas", into, fresh, field, error);
 }
 
-bool ReadFlags(const Value& value, std::vector<std::unique_ptr<Flag>>& into, std::string& error) {
-    const auto field = [&error](const Value& v, const Place& place, std::unique_ptr<Flag>& flag) {
+bool ReadFlags(const Value& value, std::vector<std::shared_ptr<Flag>>& into, std::string& error) {
+    const auto field = [&error](const Value& v, const Place& place, std::shared_ptr<Flag>& flag) {
         if (place.key == "id") return ReadText(v, place, flag->id, error);
         if (place.key == "scoreToString") return ReadText(v, place, flag->scoreToString, error);
         if (place.key == "earthScore") return ReadText(v, place, flag->earthScore, error);
@@ -134,7 +134,7 @@ bool ReadFlags(const Value& value, std::vector<std::unique_ptr<Flag>>& into, std
         if (place.key == "sunScore") return ReadText(v, place, flag->sunScore, error);
         return true;
     };
-    const auto fresh = [] { return std::make_unique<Flag>(); };
+    const auto fresh = [] { return std::make_shared<Flag>(); };
     return ReadList(value, "flags", into, fresh, field, error);
 }
 

@@ -2,10 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/Scene.h"
 #include "engine/services/DataDirectory.h"
 #include "engine/services/Log.h"
+#include "game/core/GameContext.h"
 #include "game/core/GameManager.h"
+#include "game/core/SingleInstance.h"
 #include "game/save/PlayerData.h"
 #include "game/save/SaveFile.h"
 #include "game/save/SaveStorage.h"
@@ -17,17 +18,26 @@ namespace {
 // After this many failed saves in a row the player is told that progress is not being kept.
 constexpr int kFailuresBeforeWarning = 3;
 
+SaveFallback& Fallback() {
+    return GameContext::Current().saveFallback;
+}
+
 }  // namespace
 
-SaveManager* SaveManager::instance = nullptr;
+SaveManager* SaveManager::instance() {
+    return GameContext::Current().saveManager;
+}
+
+int SaveManager::totalSavesWritten() {
+    return GameContext::Current().savesWritten;
+}
+
+int SaveManager::ConsecutiveSaveFailures() const {
+    return Fallback().consecutiveFailures;
+}
 
 void SaveManager::Awake() {
-    if (instance && instance != this) {
-        Log::Error("There are two instance");
-        engine::Destroy(*this);
-        return;
-    }
-    instance = this;
+    if (!TakeInstance(GameContext::Current().saveManager, *this)) return;
     ::PlayerData::SetCurrent(playerData);
     if (playerData) {
         OnLoaded.Add(engine::Callback<>(playerData, &::PlayerData::OnLoaded));
@@ -35,39 +45,40 @@ void SaveManager::Awake() {
     } else {
         Log::Error("The save manager has no player data");
     }
-    GameManager::Save.Add(engine::Callback<>(this, &SaveManager::Save));
-    GameManager::Load.Add(engine::Callback<>(this, &SaveManager::Load));
+    GameManager::Save().Add(engine::Callback<>(this, &SaveManager::Save));
+    GameManager::Load().Add(engine::Callback<>(this, &SaveManager::Load));
 }
 
 void SaveManager::OnDestroy() {
-    if (instance != this) return;
-    GameManager::Save.Remove(engine::Callback<>(this, &SaveManager::Save));
-    GameManager::Load.Remove(engine::Callback<>(this, &SaveManager::Load));
-    instance = nullptr;
+    if (instance() != this) return;
+    GameManager::Save().Remove(engine::Callback<>(this, &SaveManager::Save));
+    GameManager::Load().Remove(engine::Callback<>(this, &SaveManager::Load));
+    ReleaseInstance(GameContext::Current().saveManager, *this);
 }
 
 void SaveManager::Save() {
     if (!playerData) return;
     OnSaving.Invoke();
-    lastText = SaveFile::ToText(*playerData);
-    if (SaveStorage(WritePath()).Write(lastText)) {
-        lastWriteFailed = false;
-        consecutiveFailures = 0;
+    SaveFallback& fallback = Fallback();
+    fallback.lastText = SaveFile::ToText(*playerData);
+    if (SaveStorage(WritePath()).Write(fallback.lastText)) {
+        fallback.lastWriteFailed = false;
+        fallback.consecutiveFailures = 0;
         ++savesWritten;
-        ++totalSavesWritten;
+        ++GameContext::Current().savesWritten;
         Log::Info("Saved");
         return;
     }
-    lastWriteFailed = true;
-    ++consecutiveFailures;
-    if (consecutiveFailures != kFailuresBeforeWarning) return;
+    fallback.lastWriteFailed = true;
+    ++fallback.consecutiveFailures;
+    if (fallback.consecutiveFailures != kFailuresBeforeWarning) return;
     Log::Error(fmt::format("The game could not be saved {} times in a row: progress is not being kept",
-                           consecutiveFailures));
+                           fallback.consecutiveFailures));
 }
 
 void SaveManager::Load() {
     if (!playerData) return;
-    if (lastWriteFailed) {
+    if (Fallback().lastWriteFailed) {
         LoadFromMemory();
         return;
     }
@@ -94,10 +105,10 @@ void SaveManager::Load() {
 
 void SaveManager::SaveNewFile() {
     if (playerData) playerData->Initialize();
-    if (GameManager::instance) GameManager::instance->InitializeDatas();
+    if (GameManager* game = GameManager::instance()) game->InitializeDatas();
     makingNewFile = true;
-    GameManager::Save.Invoke();
-    GameManager::Load.Invoke();
+    GameManager::Save().Invoke();
+    GameManager::Load().Invoke();
     makingNewFile = false;
 }
 
@@ -115,7 +126,7 @@ void SaveManager::SetWritePath(std::filesystem::path folder) {
 
 void SaveManager::LoadFromMemory() {
     std::string error;
-    std::optional<SaveFile> kept = SaveFile::Parse(lastText, error);
+    std::optional<SaveFile> kept = SaveFile::Parse(Fallback().lastText, error);
     if (!kept) {
         Log::Error("The save kept in memory could not be read: " + error);
         return;

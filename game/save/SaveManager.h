@@ -14,18 +14,21 @@ class SaveFile;
 // its player data the current one for the flag registry, and answers the game manager's Save and Load lists.
 //
 // A save that cannot be written is logged and tried again at the next save; meanwhile a Load plays on from
-// the text of the last save in memory rather than from the disk. A save file that cannot be read is set aside
-// and the backup taken; with neither, a new game starts. Main loop only.
+// the text of the last save in memory rather than from the disk. That text is kept in the game context, so a
+// reload of the scene plays on from it too. A save file that cannot be read is set aside and the backup
+// taken; with neither, a new game starts. Main loop only.
 class SaveManager : public engine::Component {
 public:
-    static SaveManager* instance;
+    // The live save manager; none between scenes.
+    static SaveManager* instance();
+    // Saves that reached the disk over the whole run, also after the scene is gone (the headless report).
+    static int totalSavesWritten();
 
     engine::CallbackList<> OnLoading;  // before the saved state is applied
     engine::CallbackList<> OnLoaded;   // after it is applied; the player data's OnLoaded comes first
     engine::CallbackList<> OnSaving;   // before the record is written; the player data's OnSaving comes first
-    ::PlayerData* playerData = nullptr;       // designer reference, set before Awake
-    int savesWritten = 0;                     // saves that reached the disk, for the headless report
-    static inline int totalSavesWritten = 0;  // the same over the whole run, read after the scene is gone
+    ::PlayerData* playerData = nullptr;  // designer reference, set before Awake
+    int savesWritten = 0;                // saves of this manager that reached the disk
 
     ::PlayerData* PlayerData() const { return playerData; }
 
@@ -39,7 +42,7 @@ public:
     std::filesystem::path WritePath() const;
     void SetWritePath(std::filesystem::path folder);
     // Saves in a row that could not be written; 0 after one that was.
-    int ConsecutiveSaveFailures() const { return consecutiveFailures; }
+    int ConsecutiveSaveFailures() const;
 
 protected:
     void Awake() override;
@@ -50,8 +53,5 @@ private:
     void Apply(SaveFile file);
 
     std::optional<std::filesystem::path> writeFolder;
-    std::string lastText;          // the text of the last save attempted
-    bool lastWriteFailed = false;  // then Load takes lastText instead of the disk
-    bool makingNewFile = false;    // a new game that cannot be read back plays on from memory
-    int consecutiveFailures = 0;
+    bool makingNewFile = false;  // a new game that cannot be read back plays on from memory
 };

@@ -18,7 +18,7 @@ void Autoplay::Update() {
 
 // The finger rests on a plant picked at random for a few frames, then moves to another one.
 void Autoplay::MoveFinger() {
-    GameManager* manager = GameManager::instance;
+    GameManager* manager = GameManager::instance();
     engine::Camera* camera = engine::Camera::main();
     if (!manager || !manager->dropsParent || !camera) return;
     if (--untilMove <= 0) {
@@ -33,7 +33,7 @@ void Autoplay::MoveFinger() {
 }
 
 void Autoplay::BuyCheapestStore() {
-    GameManager* manager = GameManager::instance;
+    GameManager* manager = GameManager::instance();
     if (!manager) return;
     Store* cheapest = nullptr;
     engine::BigInteger lowest;

@@ -4,6 +4,7 @@
 
 #include "engine/math/BigInteger.h"
 #include "engine/services/Log.h"
+#include "game/core/GameContext.h"
 #include "game/core/GameManager.h"
 #include "game/crops/CoinPopup.h"
 #include "game/crops/DropData.h"
@@ -17,36 +18,35 @@ constexpr int giantsPerShower = 3;
 }
 
 EventObject& EventObject::Shared() {
-    static EventObject shared;
-    return shared;
+    return GameContext::Current().eventObject;
 }
 
-void EventObject::GetInterest(DropData& data, float rate, engine::Transform& plant) {
+void EventObject::GetInterest(DropData& data, float rate, engine::Vector3 plant) {
     if (rate <= 0) return;
     Coin* coin = GameManager::FindCoin(data.coinType);
     if (!coin) return;
     BigInteger interest = BigInteger::FromFloat(rate * 100) * coin->Amount() / 100;
     coin->AddAmount(interest);
     FieldStatistics::Current().interestIncome[data.coinType] += interest;
-    engine::Vector3 at = plant.position();
     CoinPopup::Create(Extensions::IdleExtension::HumanReadableString(interest, false), data.coinType,
-                      {at.x, at.y - 1, 0}, true);
+                      {plant.x, plant.y - 1, 0}, true);
     engine::Log::Info("interest");
 }
 
-void EventObject::DropGiantBerry(DropData& data, float, engine::Transform&) {
+void EventObject::DropGiantBerry(DropData& data, float, engine::Vector3) {
     DropGiantOf(data, "Berry");
 }
 
-void EventObject::DropGiantTurnip(DropData& data, float, engine::Transform&) {
+void EventObject::DropGiantTurnip(DropData& data, float, engine::Vector3) {
     DropGiantOf(data, "Turnip");
 }
 
 // A currency without such a crop has no shower: logged, so a designer sees the missing crop.
 void EventObject::DropGiantOf(const DropData& data, const char* kind) {
     std::string id = std::string(CoinTypeName(data.coinType)) + kind;
-    auto crop = GameManager::DropData.find(id);
-    if (crop == GameManager::DropData.end()) {
+    const auto& crops = GameManager::DropData();
+    auto crop = crops.find(id);
+    if (crop == crops.end()) {
         engine::Log::Warning("No crop " + id + " to drop giant plants of");
         return;
     }

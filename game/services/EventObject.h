@@ -1,20 +1,22 @@
 #pragma once
 
-#include "engine/core/Transform.h"
+#include "engine/math/Vector.h"
 
 class DropData;
 
 // The reward actions that event stores run on giant sales: interest on the crop's currency, and showers of
-// giant Berries or Turnips of that currency. A data asset: one for the whole program, without state.
+// giant Berries or Turnips of that currency. A data asset without state, one in the game context. Each takes
+// the position of the sold plant as it was when its sale began: by the time the sale lands the plant may be
+// gone.
 class EventObject {
 public:
     static EventObject& Shared();
 
     // Pays `rate` times the holdings of the crop's currency (a whole percentage) and shows it at the plant.
-    void GetInterest(DropData& data, float rate, engine::Transform& plant);
+    void GetInterest(DropData& data, float rate, engine::Vector3 plant);
     // The crop "<currency>Berry" of the sold crop's currency drops 3 giant plants.
-    void DropGiantBerry(DropData& data, float rate, engine::Transform& plant);
-    void DropGiantTurnip(DropData& data, float rate, engine::Transform& plant);
+    void DropGiantBerry(DropData& data, float rate, engine::Vector3 plant);
+    void DropGiantTurnip(DropData& data, float rate, engine::Vector3 plant);
 
 private:
     static void DropGiantOf(const DropData& data, const char* kind);

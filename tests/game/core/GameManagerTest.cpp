@@ -6,8 +6,12 @@
 
 #include "GameSceneTest.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/services/Log.h"
+#include "game/crops/AudioManager.h"
+#include "game/crops/PlayerController.h"
 #include "game/progress/Flag.h"
+#include "game/save/SaveManager.h"
 
 namespace {
 
@@ -30,9 +34,9 @@ protected:
 
 TEST_F(GameManagerTest, TheStartRoutineLoadsThenAnnouncesInOrderAndCompletesAFrameLater) {
     engine::LogCapture log;
-    Follow(GameManager::Load, "Load");
-    Follow(GameManager::Loaded, "Loaded");
-    Follow(GameManager::UIUpdate, "UIUpdate");
+    Follow(GameManager::Load(), "Load");
+    Follow(GameManager::Loaded(), "Loaded");
+    Follow(GameManager::UIUpdate(), "UIUpdate");
     auto* self = static_cast<GameManagerTest*>(this);
     catalogue->gameData.shops[0]->OnLevelUpdate.Add({self, &GameManagerTest::OnStoreLevel});
     Start();
@@ -49,17 +53,39 @@ TEST_F(GameManagerTest, WithASaveTheStartRoutineReadsItOnce) {
     Frames(2);
     engine.LoadScene(gameSceneName);
     journal.clear();
-    Follow(GameManager::Load, "Load");
-    Follow(GameManager::Loaded, "Loaded");
+    Follow(GameManager::Load(), "Load");
+    Follow(GameManager::Loaded(), "Loaded");
     Frames(1);
     EXPECT_EQ(journal, (Journal{"Load", "Loaded"}));
+}
+
+// The context outlives the scene: after a reload it may reach the new scene's managers only.
+TEST_F(GameManagerTest, AReloadLeavesTheContextWithTheManagersOfTheNewSceneOnly) {
+    Start();
+    Frames(2);
+    engine.LoadScene(gameSceneName);
+    Frames(1);
+    engine::Scene& scene = engine.scene();
+    EXPECT_EQ(GameManager::instance(), scene.Find("GameManager")->GetComponent<GameManager>());
+    EXPECT_EQ(SaveManager::instance(), scene.Find("SaveManager")->GetComponent<SaveManager>());
+    EXPECT_EQ(PlayerController::instance(), scene.Find("PlayerController")->GetComponent<PlayerController>());
+    EXPECT_EQ(AudioManager::instance(), scene.Find("AudioManager")->GetComponent<AudioManager>());
+    EXPECT_EQ(GameManager::Save().Count(), 1);
+    EXPECT_EQ(GameManager::Load().Count(), 1);
+    engine.scene().Clear();
+    EXPECT_EQ(GameManager::instance(), nullptr);
+    EXPECT_EQ(SaveManager::instance(), nullptr);
+    EXPECT_EQ(PlayerController::instance(), nullptr);
+    EXPECT_EQ(AudioManager::instance(), nullptr);
+    EXPECT_TRUE(GameManager::Save().IsEmpty());
+    EXPECT_TRUE(GameManager::Load().IsEmpty());
 }
 
 TEST_F(GameManagerTest, AFirstStartMakesANewGameWithTheStartingMoney) {
     Start();
     Frames(2);
-    EXPECT_EQ(GameManager::Coin[CoinType::Red]->Amount(), 1000);
-    EXPECT_EQ(GameManager::Coin[CoinType::Green]->Amount(), 0);
+    EXPECT_EQ(GameManager::Coin()[CoinType::Red]->Amount(), 1000);
+    EXPECT_EQ(GameManager::Coin()[CoinType::Green]->Amount(), 0);
     for (Store* store : Manager().Stores()) EXPECT_EQ(store->Level(), 0) << store->id;
     EXPECT_FALSE(playerData.savedTime.empty());
     EXPECT_TRUE(std::filesystem::exists(folder / "data.json"));
@@ -100,9 +126,9 @@ TEST_F(GameManagerTest, HoldingDAddsDiamondsEveryFrameAndKeepsTheOtherKeysFromAc
     platform.PressKey(7, engine::Key::R);
     Start();
     Frames(9);
-    EXPECT_EQ(GameManager::Coin[CoinType::Diamond]->Amount(), 150);
-    EXPECT_EQ(GameManager::Coin[CoinType::Red]->Amount(), 1000);  // Q never acted
-    EXPECT_EQ(GameManager::Coin[CoinType::Earth]->Amount(), 100000000);
+    EXPECT_EQ(GameManager::Coin()[CoinType::Diamond]->Amount(), 150);
+    EXPECT_EQ(GameManager::Coin()[CoinType::Red]->Amount(), 1000);  // Q never acted
+    EXPECT_EQ(GameManager::Coin()[CoinType::Earth]->Amount(), 100000000);
     EXPECT_EQ(log.Count(Log::Level::Info, "Saved"), 1);  // the new game's save only
 }
 
@@ -110,7 +136,7 @@ TEST_F(GameManagerTest, DeveloperKeysDoNothingOutsideDeveloperMode) {
     platform.HoldKey(engine::Key::D, 2, 5);
     Start();
     Frames(6);
-    EXPECT_EQ(GameManager::Coin[CoinType::Diamond]->Amount(), 0);
+    EXPECT_EQ(GameManager::Coin()[CoinType::Diamond]->Amount(), 0);
 }
 
 TEST_F(GameManagerTest, TheSaveComesEverySixtySeconds) {
@@ -126,8 +152,8 @@ TEST_F(GameManagerTest, ACropKindListedTwiceIsRegisteredOnce) {
     catalogue->gameData.dropDatas.push_back(game::testing::MakeCrop("Carrot"));
     Start();
     Frames(1);
-    EXPECT_EQ(GameManager::DropData.size(), 1u);
-    EXPECT_EQ(GameManager::DropData["Carrot"], catalogue->gameData.dropDatas[0].get());
+    EXPECT_EQ(GameManager::DropData().size(), 1u);
+    EXPECT_EQ(GameManager::DropData()["Carrot"], catalogue->gameData.dropDatas[0].get());
     EXPECT_EQ(Manager().Stores().size(), 3u + 1u + 1u);  // one crop's stores, the shop, the boost
 }
 
@@ -135,11 +161,11 @@ TEST_F(GameManagerTest, ASecondGameManagerDestroysItself) {
     Start();
     Frames(1);
     engine::LogCapture log;
-    GameManager* first = GameManager::instance;
+    GameManager* first = GameManager::instance();
     auto& second = engine.scene().CreateObject("GameManager").AddComponent<GameManager>();
     EXPECT_EQ(log.Count(Log::Level::Error, "There are two instance"), 1);
     EXPECT_TRUE(second.IsDestroyed());
-    EXPECT_EQ(GameManager::instance, first);
+    EXPECT_EQ(GameManager::instance(), first);
 }
 
 }  // namespace

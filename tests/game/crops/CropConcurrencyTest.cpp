@@ -6,7 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/tasks/Waits.h"
-#include "game/core/GameManager.h"
+#include "game/core/GameContext.h"
 #include "game/crops/DropData.h"
 #include "game/save/PlayerData.h"
 
@@ -15,7 +15,7 @@ namespace {
 // Sales fill a crop's price cache on workers while purchases empty it on the main loop; after the last
 // purchase the price must be the one of the final level, never a stale one.
 TEST(CropConcurrency, ThePriceCacheFilledByWorkersNeverKeepsAStalePrice) {
-    GameManager::ResetStatics();
+    GameContext context;
     PlayerData playerData;
     PlayerData::SetCurrent(&playerData);
     engine::HeadlessPlatform platform;
@@ -41,7 +41,6 @@ TEST(CropConcurrency, ThePriceCacheFilledByWorkersNeverKeepsAStalePrice) {
     engine.scheduler().WaitIdle();
     EXPECT_EQ(reads.load(), 300 * 20);
     EXPECT_EQ(crop->Price(), 10 + 300);
-    GameManager::ResetStatics();
 }
 
 }  // namespace

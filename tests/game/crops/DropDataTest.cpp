@@ -111,7 +111,7 @@ TEST_F(DropDataTest, OfflineEarningIsHalfTheExpectedSalesOfTheAbsence) {
     crop->CalculateOfflineEarning(3600);
     // (10 x 750 + 1000 x 250) x trunc(1 x 100 / (2 / 1)) x 3600 / 100000, halved
     const BigInteger expected = BigInteger(10 * 750 + 1000 * 250) * 50 * 3600 / 100000 / 2;
-    EXPECT_EQ(GameManager::Coin[CoinType::Red]->temporaryAmount, expected);
+    EXPECT_EQ(GameManager::Coin()[CoinType::Red]->temporaryAmount, expected);
 }
 
 TEST_F(DropDataTest, ALockedCropEarnsNothingWhileAway) {
@@ -119,7 +119,7 @@ TEST_F(DropDataTest, ALockedCropEarnsNothingWhileAway) {
     crop->dropAmountShop->unlockFlagScore = 1;
     crop->dropAmountShop->Load(0, false);
     crop->CalculateOfflineEarning(3600);
-    EXPECT_EQ(GameManager::Coin[CoinType::Red]->temporaryAmount, 0);
+    EXPECT_EQ(GameManager::Coin()[CoinType::Red]->temporaryAmount, 0);
 }
 
 }  // namespace

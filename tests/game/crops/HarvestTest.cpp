@@ -19,6 +19,8 @@
 #include "game/crops/FieldStatistics.h"
 #include "game/crops/Plant.h"
 #include "game/crops/PlayerController.h"
+#include "game/crops/Upgrade.h"
+#include "game/save/PlayerData.h"
 #include "game/services/EventObject.h"
 
 namespace {
@@ -33,10 +35,13 @@ protected:
         collector->SetEnabled(false);
     }
 
+    // A plant is tossed in a random direction when it drops: it is put in place once the toss has died
+    // down, so that it lies there whatever the random source has drawn before.
     Plant& PlantAt(engine::Vector2 at) {
         Plant::Create(*catalogue->gameData.dropDatas[0], 1, 0);
         engine::GameObject* drops = engine.scene().Find("Drops");
         Plant& plant = *drops->GetChild(drops->childCount() - 1).GetComponent<Plant>();
+        Frames(4 * 60);
         plant.rigidbody->SetPosition(at);
         return plant;
     }
@@ -53,7 +58,7 @@ protected:
         store->valuePerLevel = valuePerLevel;
         store->SetDesignerLevel(level);
         radiusStores.push_back(std::move(store));
-        PlayerController::instance->AddRadiusMod(radiusStores.back().get());
+        PlayerController::instance()->AddRadiusMod(radiusStores.back().get());
         return *radiusStores.back();
     }
 
@@ -86,7 +91,7 @@ TEST_F(HarvestTest, ATouchOverTheInterfaceHarvestsNothing) {
 }
 
 TEST_F(HarvestTest, TheTouchRadiusFollowsItsStores) {
-    PlayerController& player = *PlayerController::instance;
+    PlayerController& player = *PlayerController::instance();
     player.defaultRadius = 2;
     EXPECT_FLOAT_EQ(player.Radius(), 1);  // 1 without stores, whatever the default radius
     ModStore& multi = RadiusStore(CalculateType::Multi, 1.5f, 0);
@@ -138,10 +143,10 @@ TEST_F(HarvestTest, TheHarvesterSellsThePlantsItPasses) {
 TEST_F(HarvestTest, TheHarvestSoundPlaysAtMostOnceEveryFiftiethOfASecond) {
     auto& sounds = static_cast<engine::HeadlessAudio&>(engine.GetSystem<engine::AudioSystem>().backend());
     sounds.Clear();
-    for (int i = 0; i < 5; ++i) AudioManager::instance->PlaySound(5);
-    AudioManager::instance->PlaySound(0);
+    for (int i = 0; i < 5; ++i) AudioManager::instance()->PlaySound(5);
+    AudioManager::instance()->PlaySound(0);
     Frames(2);
-    AudioManager::instance->PlaySound(5);
+    AudioManager::instance()->PlaySound(5);
     ASSERT_EQ(sounds.plays().size(), 3u);
     EXPECT_EQ(sounds.plays()[0].clip, "Harvest");
     EXPECT_FLOAT_EQ(sounds.plays()[0].volume, 0.3f);
@@ -170,13 +175,62 @@ TEST_F(HarvestTest, InterestPaysAWholePercentageOfTheHoldings) {
         int paid;
     };
     Plant& plant = PlantAt({0, 0});
-    Coin& red = *GameManager::Coin[CoinType::Red];
+    Coin& red = *GameManager::Coin()[CoinType::Red];
     for (Case c : {Case{2000, 100}, Case{19, 0}}) {
         red.ChangeAmount(c.held);
-        EventObject::Shared().GetInterest(*catalogue->gameData.dropDatas[0], 0.05f, plant.transform());
+        EventObject::Shared().GetInterest(*catalogue->gameData.dropDatas[0], 0.05f,
+                                          plant.transform().position());
         Frames(3);
         EXPECT_EQ(red.Amount(), c.held + c.paid);
     }
+}
+
+// A giant Carrot pays 5 % interest through its event store.
+class GiantSaleTest : public game::testing::GameSceneTest {
+protected:
+    GiantSaleTest() {
+        auto upgrade = std::make_unique<Upgrade>();
+        auto interest = std::make_unique<EventStore>();
+        interest->id = "CarrotInterest";
+        interest->target = "Carrot";
+        interest->modType = ModStore::ModType::Event;
+        interest->eventType = 0;
+        interest->valuePerLevel = 0.05f;
+        interest->maxLevel = 1;
+        upgrade->events.push_back(std::move(interest));
+        catalogue->gameData.upgrades.push_back(std::move(upgrade));
+        catalogue->gameData.dropDatas[0]->dropTime = 1e9f;
+        Start();
+        Frames(2);
+        engine.scene().Find("Collector")->GetComponent<Collector>()->SetEnabled(false);
+        catalogue->gameData.upgrades[0]->events[0]->SetLevel(1);
+    }
+};
+
+// The plant is gone before its sale lands, as in a scene reload: the sale still pays, counts and runs the
+// event store where the plant was, and shows no sale text for a plant that is not there.
+TEST_F(GiantSaleTest, ASaleWhosePlantIsGoneStillPaysCountsAndRunsItsEventStoreWhereThePlantWas) {
+    Plant::Create(*catalogue->gameData.dropDatas[0], 1, 1);
+    Plant& plant = *engine.scene().Find("Drops")->GetChild(0).GetComponent<Plant>();
+    Frames(31);  // past the giant's protection
+    plant.rigidbody->SetPosition({2, 3});
+    engine::Time::SetTimeScale(0);  // so that the texts stay where they were shown
+    const engine::Vector3 at = plant.transform().position();
+    plant.SellAsync();
+    engine::Destroy(plant.gameObject());
+    Frames(5);
+
+    Coin& red = *GameManager::Coin()[CoinType::Red];
+    EXPECT_EQ(red.Amount(), 1000 + 1000 + 100);  // the giant's price, then 5 % of the 2000 held
+    EXPECT_EQ(PlayerData::GetFlagScore("RedTotalAmount", AscensionType::Default), 1000 + 100);
+    EXPECT_EQ(PlayerData::GetFlagScore("Carrot", AscensionType::Default), 1);
+    EXPECT_EQ(FieldStatistics::Current().salesCompleted, 1);
+    engine::GameObject& texts = *engine.scene().Find("Effects");
+    ASSERT_EQ(texts.childCount(), 1);  // the interest's, not the sale's
+    engine::GameObject& shown = texts.GetChild(0);
+    EXPECT_EQ(shown.GetComponent<engine::TextMesh>()->text, "+100");
+    EXPECT_FLOAT_EQ(shown.transform().position().x, at.x);
+    EXPECT_FLOAT_EQ(shown.transform().position().y, at.y - 1);
 }
 
 // The showers of giant sales: a currency's Berry or Turnip kind drops three giants, a tenth of a second
@@ -191,7 +245,7 @@ protected:
         Frames(2);
         engine.scene().Find("Collector")->GetComponent<Collector>()->SetEnabled(false);
     }
-    DropData& Crop(const std::string& id) { return *GameManager::DropData.at(id); }
+    DropData& Crop(const std::string& id) { return *GameManager::DropData().at(id); }
     // The giants on the field by crop id; a plant that is not a giant counts -1000, so that it shows.
     std::map<std::string, int> GiantsOnTheField() {
         std::map<std::string, int> counts;
@@ -205,7 +259,7 @@ protected:
 };
 
 TEST_F(ShowerTest, AGiantSaleShowersGiantsOfItsCurrencysBerryOrTurnip) {
-    engine::Transform& at = engine.scene().Find("Drops")->transform();
+    const engine::Vector3 at{0, 0, 0};
     EventObject::Shared().DropGiantBerry(Crop("Carrot"), 0, at);
     EXPECT_EQ(GiantsOnTheField(), (std::map<std::string, int>{{"RedBerry", 1}}));
     Frames(15);  // 0.25 s: the other two followed
@@ -219,7 +273,7 @@ TEST_F(ShowerTest, ACurrencyWithoutThatKindHasNoShowerAndSaysWhichCropIsMissing)
     auto green = game::testing::MakeCrop("GreenCabbage");
     green->coinType = CoinType::Green;
     engine::LogCapture log;
-    EventObject::Shared().DropGiantBerry(*green, 0, engine.scene().Find("Drops")->transform());
+    EventObject::Shared().DropGiantBerry(*green, 0, {0, 0, 0});
     Frames(15);
     EXPECT_TRUE(GiantsOnTheField().empty());
     EXPECT_EQ(log.Count(engine::Log::Level::Warning, "No crop GreenBerry to drop giant plants of"), 1);

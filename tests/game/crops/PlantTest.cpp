@@ -20,14 +20,11 @@ namespace {
 class PlantTest : public game::testing::GameSceneTest {
 protected:
     PlantTest() {
-        BlackHole::SetOpen(false);
         catalogue->gameData.dropDatas[0]->dropTime = 1e9f;
         Start();
         Frames(2);
         engine.scene().Find("Collector")->GetComponent<Collector>()->SetEnabled(false);
     }
-    ~PlantTest() override { BlackHole::SetOpen(false); }
-
     DropData& Carrot() { return *catalogue->gameData.dropDatas[0]; }
     int PlantCount() { return engine.scene().Find("Drops")->childCount(); }
     Plant& NewestPlant() {

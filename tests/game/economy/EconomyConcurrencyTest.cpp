@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/platform/HeadlessPlatform.h"
+#include "game/core/GameContext.h"
 #include "game/core/GameManager.h"
 #include "game/economy/Coin.h"
 #include "game/economy/Store.h"
@@ -18,16 +19,12 @@ using engine::BigInteger;
 class EconomyConcurrency : public ::testing::Test {
 protected:
     EconomyConcurrency() {
-        GameManager::ResetStatics();
         PlayerData::SetCurrent(&playerData);
         red.type = CoinType::Red;
-        GameManager::Coin[CoinType::Red] = &red;
+        GameManager::Coin()[CoinType::Red] = &red;
         red.Load("0", true);
     }
-    ~EconomyConcurrency() override {
-        engine.scheduler().WaitIdle();
-        GameManager::ResetStatics();
-    }
+    ~EconomyConcurrency() override { engine.scheduler().WaitIdle(); }
 
     // Runs frames until `done` holds, with a bound so that a lost addition fails instead of hanging.
     template <typename Condition>
@@ -35,6 +32,7 @@ protected:
         for (int frame = 0; frame < 200000 && !done(); ++frame) engine.RunFrame();
     }
 
+    GameContext context;
     engine::HeadlessPlatform platform;
     engine::Engine engine{platform, {.scheduler = {.workerThreads = 4}}};
     PlayerData playerData;
@@ -53,6 +51,30 @@ TEST_F(EconomyConcurrency, TenThousandAdditionsAndChargesEndAtTheExactBalance) {
     EXPECT_EQ(finished.load(), 10000);
     EXPECT_EQ(red.Amount(), 5000 + 5000 * 3 - 5000);
     EXPECT_EQ(PlayerData::GetFlagScore("RedTotalAmount", AscensionType::Default), 15000);
+}
+
+// The set-up of a reloaded scene rebuilds the coin registry on the main loop while a purchase goes to a
+// worker: the purchase has found its coin before it left.
+TEST_F(EconomyConcurrency, LevelUpToMaxFindsItsCoinBeforeTheRegistryIsRebuilt) {
+    Store store;
+    store.id = "CarrotPrice";
+    store.coinType = CoinType::Red;
+    store.costRule = CostRule::Growing(10, 0.0f);
+    store.maxLevel = 1000;
+    store.Load(0, false);
+    red.ChangeAmount(30);
+    bool done = false;
+    auto buy = [&]() -> engine::Task<> {
+        co_await store.LevelUpToMax();
+        done = true;
+    };
+    buy().Forget();
+    auto& registry = GameManager::Coin();
+    registry.clear();
+    registry[CoinType::Red] = &red;
+    RunUntil([&] { return done; });
+    EXPECT_EQ(store.Level(), 3);
+    EXPECT_EQ(red.Amount(), 0);
 }
 
 // Sales raise the flag that unlocks the store on every frame while its purchases run.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/services/Log.h"
+#include "game/core/GameContext.h"
 #include "game/progress/Flag.h"
 #include "game/progress/FlagCount.h"
 #include "game/save/PlayerData.h"
@@ -15,7 +16,6 @@ constexpr const char* kBadThreshold = "This string cant parse to BigInteger";
 class FlagCountTest : public ::testing::Test {
 protected:
     FlagCountTest() { PlayerData::SetCurrent(&data); }
-    ~FlagCountTest() override { PlayerData::SetCurrent(nullptr); }
 
     FlagCount CountOn(std::string id, std::string threshold, AscensionType type = AscensionType::Default) {
         FlagCount count;
@@ -25,6 +25,7 @@ protected:
         return count;
     }
 
+    GameContext context;
     PlayerData data;
 };
 
@@ -48,7 +49,7 @@ TEST_F(FlagCountTest, EachTypeReadsItsOwnValueOfTheFlag) {
                           Case{AscensionType::Earth, true}, Case{AscensionType::Achieved, true}}) {
         FlagCount count = CountOn("Harvests", "10", c.type);
         EXPECT_EQ(count.IsAchieved(), c.achieved) << AscensionTypeName(c.type);
-        EXPECT_EQ(count.flag, &flag);
+        EXPECT_EQ(count.flag.Get().get(), &flag);
         EXPECT_EQ(count.integer, 10);
     }
 }
@@ -72,7 +73,7 @@ TEST_F(FlagCountTest, AnUnreadableThresholdIsLoggedAndNeverReached) {
 TEST_F(FlagCountTest, AnEmptyIdIsNeverReachedAndCreatesNoFlag) {
     FlagCount count = CountOn("", "0");
     EXPECT_FALSE(count.IsAchieved());
-    EXPECT_EQ(count.flag, nullptr);
+    EXPECT_EQ(count.flag.Get(), nullptr);
     EXPECT_EQ(data.flags.size(), 0u);
 }
 
@@ -80,7 +81,7 @@ TEST_F(FlagCountTest, SetupReportsOnceWhenTheThresholdIsReached) {
     FlagCount count = CountOn("Harvests", "10");
     Reports reports;
     count.Setup(engine::Callback<>(&reports, &Reports::Reached));
-    Flag& flag = *count.flag;
+    Flag& flag = *count.flag.Get();
     EXPECT_EQ(flag.Update.Count(), 1);
 
     flag.SetFlag(9);

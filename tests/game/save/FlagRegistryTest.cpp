@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/GameContext.h"
 #include "game/progress/Flag.h"
 #include "game/save/FlagList.h"
 #include "game/save/PlayerData.h"
@@ -18,8 +19,8 @@ namespace {
 class FlagRegistry : public ::testing::Test {
 protected:
     FlagRegistry() { PlayerData::SetCurrent(&data); }
-    ~FlagRegistry() override { PlayerData::SetCurrent(nullptr); }
 
+    GameContext context;
     PlayerData data;
 };
 
@@ -76,8 +77,8 @@ TEST(FlagList, TheIndexAgreesWithAScanAfterAppendsReadsAndCreations) {
         return nullptr;
     };
     FlagList list;
-    std::vector<std::unique_ptr<Flag>> read;
-    for (int i = 0; i < 500; ++i) read.push_back(std::make_unique<Flag>(someId()));
+    std::vector<std::shared_ptr<Flag>> read;
+    for (int i = 0; i < 500; ++i) read.push_back(std::make_shared<Flag>(someId()));
     list.Replace(std::move(read));
     for (int i = 0; i < 1500; ++i) {
         if (i % 2 == 0) {

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/HeadlessPlatform.h"
+#include "game/core/GameContext.h"
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
 #include "game/economy/Coin.h"
@@ -19,7 +20,6 @@ namespace {
 class PlayerDataWithTheGame : public ::testing::Test {
 protected:
     PlayerDataWithTheGame() {
-        GameManager::ResetStatics();
         PlayerData::SetCurrent(&data);
         for (const char* id : {"Farm", "Mill"}) {
             auto shop = std::make_unique<Store>();
@@ -35,12 +35,9 @@ protected:
             manager.coins = {&red, &green};
         });
     }
-    ~PlayerDataWithTheGame() override {
-        engine.scene().Clear();
-        GameManager::ResetStatics();
-        PlayerData::SetCurrent(nullptr);
-    }
+    ~PlayerDataWithTheGame() override { engine.scene().Clear(); }
 
+    GameContext context;
     PlayerData data;
     GameData gameData;
     Coin red, green;

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <atomic>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -9,6 +11,8 @@
 
 #include "game/progress/Flag.h"
 #include "game/save/FlagList.h"
+#include "game/save/PlayerData.h"
+#include "game/save/SaveFile.h"
 #include "game/save/SaveStorage.h"
 #include "tests/engine/services/TempFolder.h"
 
@@ -34,6 +38,28 @@ TEST(FlagListConcurrency, ConcurrentLookupsCreateEachFlagOnce) {
     for (auto& thread : threads) thread.join();
     EXPECT_EQ(list.size(), static_cast<std::size_t>(kIds));
     for (int t = 1; t < kThreads; ++t) EXPECT_EQ(found[t], found[0]);
+}
+
+// Automation writes flags from its worker: a save taken meanwhile reads each flag whole, its value never
+// above its highest.
+TEST(SaveConcurrency, ASaveReadsFlagsThatAWorkerWrites) {
+    constexpr int kFlags = 50;
+    PlayerData data;
+    for (int i = 0; i < kFlags; ++i) data.flags.FindOrCreate(fmt::format("f{}", i));
+    std::atomic<bool> done{false};
+    std::thread writer([&] {
+        for (int n = 1; !done.load(); ++n) data.flags.at(n % kFlags).SetFlag(n);
+    });
+    for (int save = 0; save < 200; ++save) {
+        PlayerData read;
+        ASSERT_EQ(SaveFile::Apply(SaveFile::ToText(data), read), std::nullopt);
+        for (std::size_t i = 0; i < read.flags.size(); ++i) {
+            const Flag& flag = read.flags.at(i);
+            EXPECT_LE(flag.Score(), flag.EarthScore()) << flag.id;
+        }
+    }
+    done = true;
+    writer.join();
 }
 
 // Two threads saving at once: every save succeeds and the file is one of them, whole.

@@ -10,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/services/Log.h"
+#include "game/core/GameContext.h"
 #include "game/core/GameManager.h"
 #include "game/progress/Flag.h"
 #include "game/save/PlayerData.h"
@@ -34,15 +35,10 @@ void Put(const fs::path& file, const std::string& text) {
     std::ofstream(file, std::ios::binary) << text;
 }
 
-// A scene with nothing but the save manager; the game manager's static lists stand in for the game.
+// A scene with nothing but the save manager; the game manager's lists in the context stand in for the game.
 class SaveManagerTest : public ::testing::Test {
 protected:
-    SaveManagerTest() { GameManager::ResetStatics(); }
-    ~SaveManagerTest() override {
-        engine.scene().Clear();
-        GameManager::ResetStatics();
-        PlayerData::SetCurrent(nullptr);
-    }
+    ~SaveManagerTest() override { engine.scene().Clear(); }
 
     SaveManager& AddManager(const fs::path& writePath) {
         SaveManager* added = nullptr;
@@ -55,7 +51,7 @@ protected:
         return *added;
     }
 
-    SaveManager& Manager() { return *SaveManager::instance; }
+    SaveManager& Manager() { return *SaveManager::instance(); }
 
     void Listen() {
         Manager().OnLoading.Add(engine::Callback<>(&journal, &Journal::Loading));
@@ -63,6 +59,7 @@ protected:
         Manager().OnSaving.Add(engine::Callback<>(&journal, &Journal::Saving));
     }
 
+    GameContext context;
     engine::TempFolder folder;
     PlayerData data;
     Journal journal;
@@ -72,18 +69,18 @@ protected:
 
 TEST_F(SaveManagerTest, AwakeMakesItsRecordCurrentAndAnswersTheGameManager) {
     SaveManager& manager = AddManager(folder.Path());
-    EXPECT_EQ(SaveManager::instance, &manager);
+    EXPECT_EQ(SaveManager::instance(), &manager);
     EXPECT_EQ(&PlayerData::Current(), &data);
     EXPECT_EQ(manager.PlayerData(), &data);
     EXPECT_EQ(manager.Path(), folder.Path() / "data.json");
-    EXPECT_TRUE(GameManager::Save.Contains(engine::Callback<>(&manager, &SaveManager::Save)));
-    EXPECT_TRUE(GameManager::Load.Contains(engine::Callback<>(&manager, &SaveManager::Load)));
+    EXPECT_TRUE(GameManager::Save().Contains(engine::Callback<>(&manager, &SaveManager::Save)));
+    EXPECT_TRUE(GameManager::Load().Contains(engine::Callback<>(&manager, &SaveManager::Load)));
 
     engine::Destroy(manager.gameObject());
     engine.RunFrame();
-    EXPECT_EQ(SaveManager::instance, nullptr);
-    EXPECT_TRUE(GameManager::Save.IsEmpty());
-    EXPECT_TRUE(GameManager::Load.IsEmpty());
+    EXPECT_EQ(SaveManager::instance(), nullptr);
+    EXPECT_TRUE(GameManager::Save().IsEmpty());
+    EXPECT_TRUE(GameManager::Load().IsEmpty());
 }
 
 TEST_F(SaveManagerTest, ASecondManagerComplainsAndRemovesItself) {
@@ -93,9 +90,9 @@ TEST_F(SaveManagerTest, ASecondManagerComplainsAndRemovesItself) {
     EXPECT_EQ(log.Count(Log::Level::Error, "There are two instance"), 1);
     EXPECT_TRUE(second.IsDestroyed());
     engine.RunFrame();
-    EXPECT_EQ(SaveManager::instance, &first);
-    EXPECT_EQ(GameManager::Save.Count(), 1);
-    EXPECT_EQ(GameManager::Load.Count(), 1);
+    EXPECT_EQ(SaveManager::instance(), &first);
+    EXPECT_EQ(GameManager::Save().Count(), 1);
+    EXPECT_EQ(GameManager::Load().Count(), 1);
 }
 
 TEST_F(SaveManagerTest, TheFirstStartWritesANewGameAndReadsItBack) {
@@ -104,7 +101,7 @@ TEST_F(SaveManagerTest, TheFirstStartWritesANewGameAndReadsItBack) {
     PlayerData::SetFlag("Leftover", 5);
     LogCapture log;
 
-    GameManager::Load.Invoke();
+    GameManager::Load().Invoke();
     EXPECT_EQ(data.flags.size(), 0u);
     EXPECT_TRUE(data.SavedTime());
     EXPECT_TRUE(fs::exists(Manager().Path()));
@@ -159,7 +156,7 @@ TEST_F(SaveManagerTest, ANewGameThatCannotBeWrittenPlaysOnFromMemory) {
     Listen();
     LogCapture log;
 
-    GameManager::Load.Invoke();
+    GameManager::Load().Invoke();
     EXPECT_EQ(Manager().savesWritten, 0);
     EXPECT_EQ(Manager().ConsecutiveSaveFailures(), 1);
     EXPECT_EQ(journal.lines, (std::vector<std::string>{"saving", "loading", "loaded"}));
@@ -176,11 +173,11 @@ TEST_F(SaveManagerTest, ANewGameThatCannotBeWrittenPlaysOnFromMemory) {
     Manager().Save();
     EXPECT_EQ(log.Count(Log::Level::Error, warning), 1);
 
-    const int totalBefore = SaveManager::totalSavesWritten;
+    const int totalBefore = SaveManager::totalSavesWritten();
     Manager().SetWritePath(folder.Path());
     Manager().Save();
     EXPECT_EQ(Manager().savesWritten, 1);
-    EXPECT_EQ(SaveManager::totalSavesWritten, totalBefore + 1);
+    EXPECT_EQ(SaveManager::totalSavesWritten(), totalBefore + 1);
     EXPECT_EQ(Manager().ConsecutiveSaveFailures(), 0);
     PlayerData::SetFlag("Farm", 6);
     Manager().Load();

@@ -57,7 +57,7 @@ TEST_F(ReloadConcurrency, ReloadsDuringSalesAPurchaseAndASaveLoseNoCreditedSale)
         for (int i = 0; i < plantsPerRound; ++i) Plant::Create(Carrot(), 1, 0);
         SellEveryPlant();
         Carrot().priceShop->LevelUpToMax().Forget();
-        GameManager::Save.Invoke();
+        GameManager::Save().Invoke();
         engine.LoadScene(gameSceneName);
         engine.Run(2);
     }

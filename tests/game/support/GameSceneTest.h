@@ -16,7 +16,7 @@ protected:
         : HeadlessGame(MakeTestCatalogue(), 1.0f / 60.0f, {.scheduler = {.deterministic = true}}) {}
 
     void Frames(int count) { engine.Run(count); }
-    GameManager& Manager() { return *GameManager::instance; }
+    GameManager& Manager() { return *GameManager::instance(); }
 };
 
 }  // namespace game::testing

@@ -8,6 +8,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/platform/HeadlessPlatform.h"
+#include "game/core/GameContext.h"
 #include "game/core/GameManager.h"
 #include "game/economy/Coin.h"
 #include "game/economy/Store.h"
@@ -15,18 +16,13 @@
 
 namespace game::testing {
 
-// A deterministic headless engine with a current player data and a coin registry, for tests of coins, stores
-// and flags without the whole scene. Each frame starts only once every worker job posted before it has ended.
+// A deterministic headless engine with a game context of its own, a current player data and a coin registry,
+// for tests of coins, stores and flags without the whole scene. Each frame starts only once every worker job
+// posted before it has ended.
 class GameTest : public ::testing::Test {
 protected:
-    GameTest() {
-        GameManager::ResetStatics();
-        PlayerData::SetCurrent(&playerData);
-    }
-    ~GameTest() override {
-        engine.scheduler().WaitIdle();
-        GameManager::ResetStatics();
-    }
+    GameTest() { PlayerData::SetCurrent(&playerData); }
+    ~GameTest() override { engine.scheduler().WaitIdle(); }
 
     void Frames(int count) { engine.Run(count); }
 
@@ -38,7 +34,7 @@ protected:
         coin->ascensionType = layer;
         Coin& added = *coin;
         coins.push_back(std::move(coin));
-        GameManager::Coin[type] = &added;
+        GameManager::Coin()[type] = &added;
         return added;
     }
 
@@ -59,9 +55,10 @@ protected:
         return store;
     }
 
+    GameContext context;
+    PlayerData playerData;
     engine::HeadlessPlatform platform;
     engine::Engine engine{platform, {.scheduler = {.deterministic = true}}};
-    PlayerData playerData;
     std::vector<std::unique_ptr<Coin>> coins;
 };
 

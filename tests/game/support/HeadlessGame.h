@@ -10,28 +10,24 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/services/DataDirectory.h"
 #include "game/core/Catalogue.h"
-#include "game/core/GameManager.h"
-#include "game/crops/FieldStatistics.h"
+#include "game/core/GameContext.h"
 #include "game/save/PlayerData.h"
 #include "game/scene/GameScene.h"
 
 namespace game::testing {
 
-// The game as tests and benchmarks build it: a catalogue, a player record, the shipped sprites, a headless
-// platform and an engine, with a data folder of its own that goes with it. The statics and field counts of a
-// game before it are cleared, so each one begins as a new run of the program would.
+// The game as tests and benchmarks build it: a game context, a catalogue, a player record, the shipped
+// sprites, a headless platform and an engine, with a data folder of its own that goes with it. Its own game
+// context makes each one begin as a new run of the program would.
 class HeadlessGame {
 public:
     HeadlessGame(std::unique_ptr<Catalogue> made, float frameTime, engine::Engine::Options options)
         : folder(MakeFolder()), catalogue(std::move(made)), platform(frameTime), engine(platform, options) {
-        GameManager::ResetStatics();
-        FieldStatistics::Reset();
         engine::DataDirectory::Set(folder);
     }
     ~HeadlessGame() {
         engine.scene().Clear();
         engine.scheduler().WaitIdle();
-        GameManager::ResetStatics();
         engine::DataDirectory::Reset();
         std::filesystem::remove_all(folder);
     }
@@ -44,6 +40,7 @@ public:
         engine.LoadScene(gameSceneName);
     }
 
+    GameContext context;  // first: it outlives the scene and every worker
     std::filesystem::path folder;
     std::unique_ptr<Catalogue> catalogue;
     PlayerData playerData;

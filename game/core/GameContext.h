@@ -1,0 +1,73 @@
+#pragma once
+
+#include <atomic>
+#include <map>
+#include <string>
+
+#include "engine/core/CallbackList.h"
+#include "game/core/ActionRegistry.h"
+#include "game/core/GameTypes.h"
+#include "game/crops/FieldStatistics.h"
+#include "game/save/PlayerData.h"
+#include "game/save/SaveFallback.h"
+#include "game/services/EventObject.h"
+
+class AudioManager;
+class Coin;
+class DropData;
+class GameManager;
+class PlayerController;
+class SaveManager;
+
+// Everything of the game that there is one of per run of the program: the single managers of the game scene,
+// the game manager's registries and callback lists, the current player data, the field counts and the rest.
+// The game reaches these through the static accessors of their owners (GameManager::instance(),
+// GameManager::Coin(), PlayerData::Current(), ...), which read the current context; a new manager is one
+// more field here.
+//
+// The program makes one context, and so does each test: making one makes it current, destroying it puts the
+// one before it back, so a test starts from a fresh run in one step. What outlives a reload of the game
+// scene lives here; the managers' pointers belong to the scene, and each manager clears its own at
+// destruction.
+class GameContext {
+public:
+    GameContext();
+    ~GameContext();
+    GameContext(const GameContext&) = delete;
+    GameContext& operator=(const GameContext&) = delete;
+
+    // The current context; there must be one. Safe from any thread.
+    static GameContext& Current();
+
+    // The single managers of the game scene; none while there is no scene.
+    GameManager* gameManager = nullptr;
+    SaveManager* saveManager = nullptr;
+    PlayerController* playerController = nullptr;
+    AudioManager* audioManager = nullptr;
+
+    // The game manager's registries and callback lists.
+    std::map<CoinType, Coin*> coins;                          // every currency by type
+    std::map<std::string, DropData*, std::less<>> dropDatas;  // every crop kind by id
+    engine::CallbackList<> save;                              // write the save file now
+    engine::CallbackList<> load;                              // read the save file now
+    engine::CallbackList<> loaded;                            // saved state has been applied
+    engine::CallbackList<> uiUpdate;                          // refresh what is shown
+    engine::CallbackList<> onInitialize;                      // reset to a new game
+
+    // The player data the flag registry acts on: set by the save manager on the main loop, read by workers
+    // too. While there is none the flags go to the spare record, so the game survives the mistake.
+    std::atomic<PlayerData*> playerData{nullptr};
+    PlayerData sparePlayerData;
+    std::atomic<bool> reportedNoPlayerData{false};  // the mistake is logged once
+
+    SaveFallback saveFallback;  // the last save's text while saves cannot be written
+    int savesWritten = 0;       // saves that reached the disk over the whole run
+
+    FieldStatistics fieldStatistics;
+    ActionRegistry::Bindings actionBindings;  // the operations bound to designer actions, by name
+    EventObject eventObject;
+    bool blackHoleOpen = false;
+
+private:
+    GameContext* previous;
+};
