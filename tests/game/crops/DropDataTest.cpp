@@ -37,23 +37,36 @@ protected:
     std::vector<std::unique_ptr<ModStore>> mods;
 };
 
+// The products are taken in single precision: 0.7f x 10 rounds to 7 there, while the same float widened to
+// double gives 6.9999998, which truncates to 6.
 TEST_F(DropDataTest, PricesFollowTheModifiersInSinglePrecisionAndTruncate) {
     struct Case {
+        std::int64_t basePrice;
         CalculateType calculate;
         float valuePerLevel;
         std::int32_t level;
         long long price;
     };
     const Case cases[] = {
-        {CalculateType::Multi, 1.5f, 2, 22},  // M = 2.25, 10 x 225 / 100, truncated
-        {CalculateType::Multi, 1.5f, 0, 10},  // skipped at level 0, not v^0
-        {CalculateType::Add, 0.5f, 1, 10},    // trunc(0.5) adds nothing
-        {CalculateType::Add, 2.5f, 2, 15},   {CalculateType::AddRatio, 0.25f, 3, 17},  // trunc(0.75 x 10)
+        {10, CalculateType::Multi, 1.5f, 2, 22},  // M = 2.25, 10 x 225 / 100, truncated
+        {10, CalculateType::Multi, 1.5f, 0, 10},  // skipped at level 0, not v^0
+        {10, CalculateType::Add, 0.5f, 1, 10},    // trunc(0.5) adds nothing
+        {10, CalculateType::Add, 2.5f, 2, 15},
+        {10, CalculateType::AddRatio, 0.25f, 3, 17},  // trunc(0.75 x 10)
+        {10, CalculateType::Add, 0.7f, 10, 17},       // 16 in double
+        {10, CalculateType::Add, 1.4f, 5, 17},        // 16 in double
+        {10, CalculateType::Add, 0.1f, 10, 11},
+        {10, CalculateType::AddRatio, 0.7f, 1, 17},  // 16 in double
+        {10, CalculateType::AddRatio, 0.9f, 1, 19},  // 18 in double
+        {10, CalculateType::AddRatio, 0.1f, 7, 17},  // 0.1f x 7 rounds down to 0.7f, x 10 back up to 7
+        {100, CalculateType::Multi, 0.7f, 2, 48},    // 0.7f squared is just below 0.49
     };
     for (const Case& c : cases) {
+        crop->basePrice = c.basePrice;
         crop->InitializeMods();
         Modifier(Mod::Price, c.calculate, c.valuePerLevel, c.level);
-        EXPECT_EQ(crop->Price(), c.price) << static_cast<int>(c.calculate) << " " << c.valuePerLevel;
+        EXPECT_EQ(crop->Price(), c.price)
+            << static_cast<int>(c.calculate) << " " << c.valuePerLevel << " x " << c.level;
         EXPECT_EQ(crop->GiantPrice(), c.price * 100);  // no giant price levels: exactly 100 times
     }
 }

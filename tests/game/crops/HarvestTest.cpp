@@ -105,6 +105,8 @@ TEST_F(HarvestTest, TheTouchRadiusFollowsItsStores) {
     player.Radius();
     multi.SetLevel(0);                    // empties the cache
     EXPECT_FLOAT_EQ(player.Radius(), 3);  // 1 + 0.5 x 2 x 2
+    RadiusStore(CalculateType::Add, 0.5f, 3);
+    EXPECT_FLOAT_EQ(player.Radius(), 4.5f);  // and + 0.5 x 3
 }
 
 // The stores outlive the scene: a reload must leave none of them calling the old touch.
@@ -167,6 +169,31 @@ TEST_F(HarvestTest, ASaleTextStaysOnTheFieldAndFadesOutAfterAboutThreeSeconds) {
     EXPECT_TRUE(handle);
     Frames(62);
     EXPECT_FALSE(handle);
+}
+
+TEST_F(HarvestTest, ASaleTextShowsThePriceOfANormalPlantAndTheGiantPriceOfAGiant) {
+    DropData& carrot = *catalogue->gameData.dropDatas[0];
+    CoinPopup* normal = CoinPopup::Create(carrot, {0, 0, 0}, false);
+    CoinPopup* giant = CoinPopup::Create(carrot, {0, 0, 0}, true);
+    ASSERT_TRUE(normal && giant);
+    EXPECT_EQ(normal->GetComponent<engine::TextMesh>()->text, "+10");
+    EXPECT_EQ(giant->GetComponent<engine::TextMesh>()->text, "+1000");
+}
+
+// The side is drawn once per text: with the fixed seed 200 texts give 100 +- 30 to the left, where a text
+// that never turns, or always does, gives none or all.
+TEST_F(HarvestTest, AboutHalfTheSaleTextsDriftLeft) {
+    std::vector<CoinPopup*> popups;
+    for (int i = 0; i < 200; ++i) popups.push_back(CoinPopup::Create("1", CoinType::Red, {0, 0, 0}, false));
+    Frames(1);
+    int left = 0;
+    for (CoinPopup* popup : popups) {
+        float x = popup->transform().position().x;
+        EXPECT_NE(x, 0);
+        left += x < 0 ? 1 : 0;
+    }
+    EXPECT_GT(left, 70);
+    EXPECT_LT(left, 130);
 }
 
 TEST_F(HarvestTest, InterestPaysAWholePercentageOfTheHoldings) {

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "GameSceneTest.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/HeadlessAudio.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/math/Random.h"
 #include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/PolygonCollider2D.h"
@@ -88,6 +92,64 @@ TEST_F(PlantTest, AGiantIsProtectedForHalfASecondAndATouchThenDoesNothingAtAll) 
     giant.SellAsync();
     EXPECT_TRUE(giant.IsSelling());
     EXPECT_EQ(Sounds().size(), 1u);
+}
+
+// Twenty plants of each kind, grown for a quarter of a second: sizes spread over most of their range and
+// never leave it.
+TEST_F(PlantTest, AGiantGrowsToThreeTimesTheSizeOfANormalPlant) {
+    struct Case {
+        float giantChance;
+        float smallest;
+        float largest;
+    };
+    for (Case c : {Case{0, 1, 2}, Case{1, 1.2f * 3, 1.5f * 3}}) {
+        for (int i = 0; i < 20; ++i) Plant::Create(Carrot(), 1, c.giantChance);
+        Frames(15);
+        engine::GameObject& drops = *engine.scene().Find("Drops");
+        float low = c.largest;
+        float high = c.smallest;
+        for (int i = 0; i < drops.childCount(); ++i) {
+            engine::Vector3 scale = drops.GetChild(i).transform().localScale();
+            EXPECT_EQ(scale.x, scale.y);
+            EXPECT_EQ(scale.x, scale.z);
+            low = std::min(low, scale.x);
+            high = std::max(high, scale.x);
+            engine::Destroy(drops.GetChild(i));
+        }
+        Frames(1);
+        EXPECT_GE(low, c.smallest) << "giant chance " << c.giantChance;
+        EXPECT_LE(high, c.largest) << "giant chance " << c.giantChance;
+        EXPECT_GT(high - low, (c.largest - c.smallest) / 2) << "giant chance " << c.giantChance;
+    }
+}
+
+// A new plant is pushed once by a force of up to 300 on each axis, in any direction: spread over one physics
+// step, that gives a plant of mass 1 at most 300 x the step on each axis.
+TEST_F(PlantTest, ANewPlantIsTossedInARandomDirection) {
+    ASSERT_EQ(catalogue->scene.plantMass, 1);
+    const float fastestPossible = 300 * engine::Time::fixedDeltaTime;
+    float fastest = 0;
+    int leftward = 0;
+    int downward = 0;
+    for (int i = 0; i < 20; ++i) {
+        Plant::Create(Carrot(), 1, 0);
+        Plant& plant = NewestPlant();
+        Frames(2);  // at least one physics step
+        engine::Vector2 velocity = plant.rigidbody->velocity();
+        EXPECT_GT(velocity.Length(), 0);
+        EXPECT_LE(std::abs(velocity.x), fastestPossible);
+        EXPECT_LE(std::abs(velocity.y), fastestPossible);
+        fastest = std::max({fastest, std::abs(velocity.x), std::abs(velocity.y)});
+        leftward += velocity.x < 0 ? 1 : 0;
+        downward += velocity.y < 0 ? 1 : 0;
+        engine::Destroy(plant.gameObject());
+        Frames(1);
+    }
+    EXPECT_GT(fastest, fastestPossible / 2);
+    EXPECT_GT(leftward, 2);
+    EXPECT_LT(leftward, 18);
+    EXPECT_GT(downward, 2);
+    EXPECT_LT(downward, 18);
 }
 
 TEST_F(PlantTest, APlantIsSoldOnceAndRemovedWhenItsSaleEnds) {

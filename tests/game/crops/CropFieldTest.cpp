@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "GameSceneTest.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "game/crops/Collector.h"
+#include "game/crops/EventStore.h"
+#include "game/crops/FieldStatistics.h"
+#include "game/crops/Plant.h"
+#include "game/crops/Upgrade.h"
+
+namespace {
+
+using engine::BigInteger;
+
+// Crop kinds on the real field, with the harvester stopped: crops drop on their own, plants are sold by hand.
+class CropFieldTest : public game::testing::GameSceneTest {
+protected:
+    void StartField() {
+        Start();
+        Frames(2);
+        engine.scene().Find("Collector")->GetComponent<Collector>()->SetEnabled(false);
+    }
+
+    DropData& Carrot() { return *catalogue->gameData.dropDatas[0]; }
+    DropData& AddCrop(const std::string& id, CoinType coinType) {
+        catalogue->gameData.dropDatas.push_back(game::testing::MakeCrop(id));
+        catalogue->gameData.dropDatas.back()->coinType = coinType;
+        return *catalogue->gameData.dropDatas.back();
+    }
+    Coin& Red() { return *catalogue->coins[0]; }
+
+    // The plants on the field by crop id.
+    std::map<std::string, int> PlantsOnTheField() {
+        std::map<std::string, int> counts;
+        engine::GameObject& drops = *engine.scene().Find("Drops");
+        for (int i = 0; i < drops.childCount(); ++i)
+            ++counts[drops.GetChild(i).GetComponent<Plant>()->Data->id];
+        return counts;
+    }
+    Plant& NewestPlant() {
+        engine::GameObject& drops = *engine.scene().Find("Drops");
+        return *drops.GetChild(drops.childCount() - 1).GetComponent<Plant>();
+    }
+};
+
+// Green is locked until its unlock shop is bought; the turnip's own yield store waits for a flag never
+// reached. Both keep cycling their accumulators without dropping, on their own or in a shower.
+TEST_F(CropFieldTest, ACropWhoseCurrencyOrYieldStoreIsLockedDropsNothing) {
+    DropData& berry = AddCrop("GreenBerry", CoinType::Green);
+    DropData& turnip = AddCrop("RedTurnip", CoinType::Red);
+    turnip.dropAmountShop->unlockFlagID = "NeverReached";
+    turnip.dropAmountShop->unlockFlagScore = 1;
+    for (auto& crop : catalogue->gameData.dropDatas) crop->dropTime = 0.25f;
+    StartField();
+    Frames(60);
+    std::map<std::string, int> dropped = PlantsOnTheField();
+    EXPECT_GE(dropped["Carrot"], 3);  // one drop every quarter of a second
+    EXPECT_EQ(dropped.size(), 1u);
+    for (DropData* crop : {&Carrot(), &berry, &turnip}) {
+        EXPECT_LT(crop->count, crop->dropTime) << crop->id;
+        crop->DropGiant(1);
+    }
+    ++dropped["Carrot"];
+    EXPECT_EQ(PlantsOnTheField(), dropped);
+}
+
+// An interest store of the carrot at level 1 pays 1 % of the holdings on every giant carrot sold, after the
+// sale itself has been credited; normal sales pay no interest.
+TEST_F(CropFieldTest, AGiantSaleRunsTheCropsEventStoresAndPaysInterestOnTheHoldings) {
+    auto upgrade = std::make_unique<Upgrade>();
+    auto interest = std::make_unique<EventStore>();
+    interest->id = "CarrotInterest";
+    interest->target = "Carrot";
+    interest->modType = ModStore::ModType::Event;
+    interest->eventType = 0;
+    interest->valuePerLevel = 0.01f;
+    interest->maxLevel = 10;
+    EventStore& store = *interest;
+    upgrade->events.push_back(std::move(interest));
+    catalogue->gameData.upgrades.push_back(std::move(upgrade));
+    Carrot().dropTime = 1e9f;
+    StartField();
+    store.SetLevel(1);
+    Red().ChangeAmount(10000);
+
+    Plant::Create(Carrot(), 1, 0);
+    NewestPlant().SellAsync();
+    Frames(5);
+    EXPECT_EQ(Red().Amount(), 10000 + 10);
+    EXPECT_TRUE(FieldStatistics::Current().interestIncome.empty());
+
+    Plant::Create(Carrot(), 1, 1);
+    Plant& giant = NewestPlant();
+    Frames(31);  // a giant is protected for half a second
+    giant.SellAsync();
+    Frames(5);
+    const BigInteger held = 10010 + 1000;  // the giant price is credited before the interest is worked out
+    EXPECT_EQ(Red().Amount(), held + held / 100);
+    EXPECT_EQ(FieldStatistics::Current().interestIncome[CoinType::Red], held / 100);
+    EXPECT_EQ(FieldStatistics::Current().saleIncome[CoinType::Red], 1010);
+}
+
+}  // namespace
