@@ -8,7 +8,8 @@
 
 namespace {
 
-// An event store bought from its row, with an action that counts how often `purchased` ran.
+// An event store bought from its row, with an action that counts how often `purchased` ran (the binding ends
+// with the fixture's game context).
 class EventStoreTest : public game::testing::GameTest {
 protected:
     EventStoreTest() : red(AddCoin(CoinType::Red)) {
@@ -22,7 +23,6 @@ protected:
         store.purchased = {{"GetDiamond", std::int64_t{5}}};
         store.Load(0, false);
     }
-    ~EventStoreTest() override { ActionRegistry::UnbindAll(); }
 
     Coin& red;
     EventStore store;
