@@ -258,7 +258,8 @@ std::unique_ptr<DropData> RecordReader::ReadDropData(const Json& value, const st
     for (auto [name, shop] :
          {std::pair{"dropAmountShop", &crop->dropAmountShop},
           std::pair{"dropChanceShop", &crop->dropChanceShop}, std::pair{"priceShop", &crop->priceShop}}) {
-        fields.Bind(name, [this, shop](const Json& v, const std::string& p) { *shop = ReadModStore(v, p); });
+        fields.Bind(
+            name, [this, store = shop](const Json& v, const std::string& p) { *store = ReadModStore(v, p); });
     }
     fields.Number("baseAmount", crop->baseAmount);
     fields.Number("dropTime", crop->dropTime, Lowest::AboveZero);

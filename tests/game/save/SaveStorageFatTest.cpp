@@ -65,7 +65,9 @@ TEST_F(SaveStorageFatTest, EverySaveKeepsTheOneBeforeAsTheBackup) {
     // A longer temporary file left by a crash: fusefat does not truncate on opening.
     std::ofstream(storage.TemporaryPath(), std::ios::binary) << std::string(100, 'x');
     LogCapture log;
-    for (int i = 1; i <= 5; ++i) ASSERT_TRUE(storage.Write(fmt::format("{{{}}}\n", i))) << "save " << i;
+    ASSERT_TRUE(storage.Write("{1}\n"));
+    EXPECT_EQ(Contents(storage.FilePath()), "{1}\n");
+    for (int i = 2; i <= 5; ++i) ASSERT_TRUE(storage.Write(fmt::format("{{{}}}\n", i))) << "save " << i;
     EXPECT_EQ(Contents(storage.FilePath()), "{5}\n");
     EXPECT_EQ(Contents(storage.BackupPath()), "{4}\n");
     EXPECT_FALSE(fs::exists(storage.TemporaryPath()));
