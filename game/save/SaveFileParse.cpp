@@ -6,8 +6,10 @@
 #include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <set>
+#include <span>
 #include <unordered_set>
 #include <utility>
 
@@ -25,6 +27,21 @@ namespace {
 
 constexpr unsigned kParseFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// The keys that the reader takes at each level. A key's place here is its bit in the mask of keys seen, so
+// that a repeat is found without keeping names; keys of no use are skipped whether repeated or not.
+constexpr std::string_view kTopKeys[] = {"storeSaveDatas",      "coinDatas",       "flags",
+                                         "savedTime",           "dailyRewardTime", "reviewRequestTime",
+                                         "priceAdRemainingTime"};
+constexpr std::string_view kStoreKeys[] = {"id", "level", "unlock"};
+constexpr std::string_view kCoinKeys[] = {"type", "amount", "unlock"};
+constexpr std::string_view kFlagKeys[] = {"id", "scoreToString", "earthScore", "achievedScore", "sunScore"};
+
+// The bit of `key` among `keys`, or 0 for a key of no use.
+unsigned KeyBit(std::span<const std::string_view> keys, std::string_view key) {
+    const auto found = std::find(keys.begin(), keys.end(), key);
+    return found == keys.end() ? 0 : 1u << (found - keys.begin());
+}
 
 // One value as the reader meets it: a scalar with its text, or the start of an object or an array.
 struct Token {
@@ -125,6 +142,7 @@ private:
     void StartRecord();
     void EndRecord();
 
+    unsigned KnownKeyBit() const;
     std::string_view ListName() const;
     Place Here() const;
     void Warn(const Place& place, std::string_view what);
@@ -136,8 +154,8 @@ private:
     std::string key;           // whose value comes next, at the top level or in a record
     bool keyRepeated = false;  // that value is skipped: its key came before in the same object
     int skippedDepth = 0;      // above 0 inside a value that is skipped whole
-    std::set<std::string, std::less<>> topKeys;
-    std::set<std::string, std::less<>> recordKeys;  // of the record being read
+    unsigned topKeysSeen = 0;
+    unsigned recordKeysSeen = 0;  // of the record being read
     std::set<CoinType> coinTypes;
     std::unordered_set<std::string> storeIds;
 };
@@ -145,8 +163,10 @@ private:
 bool SaveFile::Reader::Key(const char* text, SizeType length, bool) {
     if (skippedDepth > 0) return true;
     key.assign(text, length);
-    auto& seen = level == Level::Top ? topKeys : recordKeys;
-    keyRepeated = !seen.insert(key).second;
+    unsigned& seen = level == Level::Top ? topKeysSeen : recordKeysSeen;
+    const unsigned bit = KnownKeyBit();
+    keyRepeated = (seen & bit) != 0;
+    seen |= bit;
     if (keyRepeated) Warn(Here(), "is given more than once");
     return true;
 }
@@ -279,7 +299,7 @@ bool SaveFile::Reader::EnterList() {
 
 void SaveFile::Reader::StartRecord() {
     level = Level::Record;
-    recordKeys.clear();
+    recordKeysSeen = 0;
     switch (list) {
         case List::Stores:
             file.storeSaveDatas->emplace_back();
@@ -309,6 +329,19 @@ void SaveFile::Reader::EndRecord() {
              fmt::format("repeats coin type {}", static_cast<std::int32_t>(file.coinDatas->back().type)));
         file.coinDatas->pop_back();
     }
+}
+
+unsigned SaveFile::Reader::KnownKeyBit() const {
+    if (level == Level::Top) return KeyBit(kTopKeys, key);
+    switch (list) {
+        case List::Stores:
+            return KeyBit(kStoreKeys, key);
+        case List::Coins:
+            return KeyBit(kCoinKeys, key);
+        case List::Flags:
+            return KeyBit(kFlagKeys, key);
+    }
+    return 0;
 }
 
 std::string_view SaveFile::Reader::ListName() const {

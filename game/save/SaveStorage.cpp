@@ -51,7 +51,7 @@ int AddName(const fs::path& file, const fs::path& name) {
     const int linkError = file_io::Link(file, name);
     if (!file_io::MeansNoHardLinks(linkError)) return linkError;
     if (FoldersWithoutHardLinks().insert(file.parent_path()).second) {
-        Log::Warning(fmt::format("{} has no hard links ({}): the backup is kept as a copy",
+        Log::Warning(fmt::format("{} has no hard links ({}): the backup and files set aside are copies",
                                  file.parent_path().string(), std::generic_category().message(linkError)));
     }
     return file_io::CopySynced(file, name);
@@ -153,8 +153,8 @@ std::optional<std::string> SaveStorage::WriteLocked(std::string_view text) const
     std::error_code folderError;
     fs::create_directories(folder, folderError);
     if (folderError) return "cannot create the folder " + folder.string() + ": " + folderError.message();
-    // A temporary file left by a crash goes first: some file systems (fusefat) do not truncate on opening, and
-    // a shorter save would keep the old one's tail.
+    // A temporary file left by a crash goes first: some file systems (fusefat) do not truncate on opening,
+    // and a shorter save would keep the old one's tail.
     file_io::Remove(TemporaryPath());
     if (const int error = file_io::WriteSynced(TemporaryPath(), text)) {
         return file_io::Describe("write", TemporaryPath(), error);
@@ -185,21 +185,17 @@ std::optional<std::string> SaveStorage::KeepCurrentAsBackup() const {
 SaveStorage::Reading SaveStorage::Read(const Check& check) {
     std::lock_guard lock(FilesMutex());
     Attempt current = TryFile(FilePath(), check);
-    if (current.HoldsAGame()) {
+    const auto readCurrent = [this, &current](std::string_view note) {
         file_io::Remove(TemporaryPath());
-        Log::Info("Read the save file " + FilePath().string());
+        Log::Info("Read the save file " + FilePath().string() + std::string(note));
         LogWarnings(FilePath(), current);
-        return {Outcome::Loaded, std::move(*current.text), FilePath(), {}};
-    }
+        return Reading{Outcome::Loaded, std::move(*current.text), FilePath(), {}};
+    };
+    if (current.HoldsAGame()) return readCurrent("");
     Attempt backup = TryFile(BackupPath(), check);
     // A new game in data.json gives way only to a backup that holds a game; else it starts as it is, and the
     // backup stays for the next save to replace.
-    if (current.text && !backup.HoldsAGame()) {
-        file_io::Remove(TemporaryPath());
-        Log::Info("Read the save file " + FilePath().string() + ": it starts a new game");
-        LogWarnings(FilePath(), current);
-        return {Outcome::Loaded, std::move(*current.text), FilePath(), {}};
-    }
+    if (current.text && !backup.HoldsAGame()) return readCurrent(": it starts a new game");
     Reading reading;
     const std::optional<fs::path> currentAside = current.exists ? SetAside(FilePath()) : std::nullopt;
     if (currentAside) reading.setAside.push_back(*currentAside);
