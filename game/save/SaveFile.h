@@ -18,8 +18,8 @@
 // Reading is all or nothing: a text that is not a JSON object, a present key of the wrong JSON type, a level
 // or coin type that is not a 32-bit integer, or a coin amount that is not a decimal integer of 0 or more
 // makes the whole file unreadable, and the record stays as it was. Numbers are read from their text exactly.
-// When a key is given twice in one object, or a coin type or store id has two records, the first is kept and
-// the repeat is noted in Warnings(); flags may repeat (the first one is the one found).
+// When a key that is read is given twice in one object, or a coin type or store id has two records, the first
+// is kept and the repeat is noted in Warnings(); flags may repeat (the first one is the one found).
 class SaveFile {
 public:
     static std::string ToText(const PlayerData& data);
