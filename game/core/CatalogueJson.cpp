@@ -95,10 +95,17 @@ private:
         if (!frames.empty() && !frames.back().isObject) ++frames.back().index;
         return true;
     }
+    // Appended level by level in one string: a new path for each level would cost the square of the depth,
+    // seconds for a repeated name under 100,000 nested lists.
     std::string CurrentPath() const {
         std::string path;
         for (const Frame& frame : frames) {
-            path = frame.isObject ? FieldPath(path, frame.key) : ItemPath(path, frame.index);
+            if (!frame.isObject) {
+                path += "[" + std::to_string(frame.index) + "]";
+                continue;
+            }
+            if (!path.empty()) path += '.';
+            path += frame.key;
         }
         return path;
     }

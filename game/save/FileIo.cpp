@@ -4,6 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
+#include <atomic>
 #include <cerrno>
 #include <system_error>
 
@@ -51,14 +54,20 @@ int FsyncRetrying(int fd) {
     return 0;
 }
 
-}  // namespace
-
-int WriteSynced(const std::filesystem::path& file, std::string_view text) {
-    Descriptor fd(::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+int WriteSyncedWith(const std::filesystem::path& file, std::string_view text, int openFlags) {
+    Descriptor fd(::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | openFlags, 0644));
     if (!fd.IsOpen()) return errno;
     if (const int error = WriteAllBytes(fd.get(), text)) return error;
     if (const int error = FsyncRetrying(fd.get())) return error;
     return fd.Close();
+}
+
+std::atomic<LinkCall> linkCall{nullptr};
+
+}  // namespace
+
+int WriteSynced(const std::filesystem::path& file, std::string_view text) {
+    return WriteSyncedWith(file, text, O_TRUNC);
 }
 
 int SyncFolder(const std::filesystem::path& folder) {
@@ -86,7 +95,28 @@ int ReadAll(const std::filesystem::path& file, std::string& text) {
 }
 
 int Link(const std::filesystem::path& from, const std::filesystem::path& to) {
-    return ::link(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+    const LinkCall call = linkCall.load();
+    const int result = call ? call(from.c_str(), to.c_str()) : ::link(from.c_str(), to.c_str());
+    return result == 0 ? 0 : errno;
+}
+
+void SetLinkCall(LinkCall call) {
+    linkCall.store(call);
+}
+
+bool MeansNoHardLinks(int error) {
+    // ENOTSUP and EOPNOTSUPP are one number on Linux, two elsewhere.
+    constexpr std::array unsupported{EPERM, ENOTSUP, EOPNOTSUPP, EXDEV, EMLINK, ENOSYS};
+    return std::find(unsupported.begin(), unsupported.end(), error) != unsupported.end();
+}
+
+int CopySynced(const std::filesystem::path& from, const std::filesystem::path& to) {
+    std::string text;
+    if (const int error = ReadAll(from, text)) return error;
+    const int error = WriteSyncedWith(to, text, O_EXCL);
+    // EEXIST names a file that was there before, which stays.
+    if (error != 0 && error != EEXIST) Remove(to);
+    return error;
 }
 
 int Rename(const std::filesystem::path& from, const std::filesystem::path& to) {

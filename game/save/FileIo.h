@@ -15,10 +15,21 @@ int SyncFolder(const std::filesystem::path& folder);
 int ReadAll(const std::filesystem::path& file, std::string& text);
 // A hard link; fails with EEXIST rather than replace a file that is there.
 int Link(const std::filesystem::path& from, const std::filesystem::path& to);
+// Whether a Link error means that the file system has no hard links (FAT, some network shares), rather than
+// that this one link failed.
+bool MeansNoHardLinks(int error);
+// A synced copy; like Link, fails with EEXIST rather than replace a file that is there. A copy that fails
+// halfway is removed.
+int CopySynced(const std::filesystem::path& from, const std::filesystem::path& to);
 // Replaces `to` atomically.
 int Rename(const std::filesystem::path& from, const std::filesystem::path& to);
 // Removes the file; a missing file counts as removed.
 int Remove(const std::filesystem::path& file);
+
+// The system call behind Link, with link(2)'s contract (0, or -1 and errno). Tests put another one in place
+// to act out a file system without hard links; nullptr puts link(2) back.
+using LinkCall = int (*)(const char* from, const char* to);
+void SetLinkCall(LinkCall call);
 
 // "cannot <action> <file>: <OS error>", for the log.
 std::string Describe(std::string_view action, const std::filesystem::path& file, int error);

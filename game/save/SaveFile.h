@@ -6,8 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include <rapidjson/fwd.h>
-
 #include "game/progress/Flag.h"
 #include "game/save/PlayerData.h"
 
@@ -17,8 +15,11 @@
 // types their numbers, and the price boost the shortest decimal that reads back to the same float ("-1",
 // "12.5").
 //
-// Reading is all or nothing: a text that is not a JSON object, a present key of the wrong JSON type, or a
-// coin amount that is not a decimal integer makes the whole file unreadable, and the record stays as it was.
+// Reading is all or nothing: a text that is not a JSON object, a present key of the wrong JSON type, a level
+// or coin type that is not a 32-bit integer, or a coin amount that is not a decimal integer of 0 or more
+// makes the whole file unreadable, and the record stays as it was. Numbers are read from their text exactly.
+// When a key that is read is given twice in one object, or a coin type or store id has two records, the first
+// is kept and the repeat is noted in Warnings(); flags may repeat (the first one is the one found).
 class SaveFile {
 public:
     static std::string ToText(const PlayerData& data);
@@ -32,9 +33,14 @@ public:
     // their fields as they were.
     void ApplyTo(PlayerData& data) &&;
 
+    // A record without a "savedTime" that reads as a date-time: a new game starts from it.
+    bool StartsNewGame() const;
+    // What was repeated and dropped while reading, one line each: "\"coinDatas[3]\" repeats coin type 2; the
+    // first is kept".
+    const std::vector<std::string>& Warnings() const { return warnings; }
+
 private:
-    // Takes one top-level key of the document; false, with the reason, when its value has the wrong type.
-    bool ReadKey(std::string_view key, const rapidjson::Value& value, std::string& error);
+    class Reader;  // fills the fields from the text, in SaveFileParse.cpp
 
     std::optional<std::vector<StoreSaveData>> storeSaveDatas;
     std::optional<std::vector<CoinSaveData>> coinDatas;
@@ -43,4 +49,5 @@ private:
     std::optional<std::string> dailyRewardTime;
     std::optional<std::string> reviewRequestTime;
     std::optional<float> priceAdRemainingTime;
+    std::vector<std::string> warnings;
 };

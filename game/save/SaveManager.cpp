@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <map>
+
 #include "engine/services/DataDirectory.h"
 #include "engine/services/Log.h"
 #include "game/core/GameContext.h"
@@ -82,12 +84,14 @@ void SaveManager::Load() {
         LoadFromMemory();
         return;
     }
-    std::optional<SaveFile> read;
-    const auto check = [&read](const std::string& text) -> std::optional<std::string> {
+    std::map<std::filesystem::path, SaveFile> read;  // by file: the storage picks the one to load
+    const auto check = [&read](const std::filesystem::path& file, const std::string& text) {
         std::string error;
-        read = SaveFile::Parse(text, error);
-        if (!read) return error;
-        return std::nullopt;
+        std::optional<SaveFile> parsed = SaveFile::Parse(text, error);
+        if (!parsed) return SaveStorage::Verdict{error};
+        SaveStorage::Verdict verdict{std::nullopt, parsed->StartsNewGame(), parsed->Warnings()};
+        read.insert_or_assign(file, std::move(*parsed));
+        return verdict;
     };
     const SaveStorage::Reading reading = SaveStorage(WritePath()).Read(check);
     const bool nothingRead = reading.outcome == SaveStorage::Outcome::FirstStart ||
@@ -100,7 +104,7 @@ void SaveManager::Load() {
         SaveNewFile();
         return;
     }
-    Apply(std::move(*read));
+    Apply(std::move(read.at(reading.source)));
 }
 
 void SaveManager::SaveNewFile() {

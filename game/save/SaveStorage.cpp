@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <ctime>
 #include <mutex>
+#include <set>
+#include <system_error>
 
 #include <fmt/format.h>
 
@@ -37,13 +39,32 @@ std::string UtcStamp() {
                        fields.tm_mday, fields.tm_hour, fields.tm_min, fields.tm_sec);
 }
 
-// Renames the file to "<name>.corrupt-<UTC time>", with a counter when that name is taken, never replacing
-// anything. The new path, or nothing (logged) when it could not be moved.
+// Folders whose file system turned out to have no hard links, so that the log says it once for each.
+std::set<fs::path>& FoldersWithoutHardLinks() {
+    static std::set<fs::path> folders;
+    return folders;
+}
+
+// A second name for the file, which must not exist yet (EEXIST): a hard link, or a synced copy where the file
+// system has none. Called with the files mutex held.
+int AddName(const fs::path& file, const fs::path& name) {
+    const int linkError = file_io::Link(file, name);
+    if (!file_io::MeansNoHardLinks(linkError)) return linkError;
+    if (FoldersWithoutHardLinks().insert(file.parent_path()).second) {
+        Log::Warning(fmt::format("{} has no hard links ({}): the backup and files set aside are copies",
+                                 file.parent_path().string(), std::generic_category().message(linkError)));
+    }
+    return file_io::CopySynced(file, name);
+}
+
+// Gives the file the name "<name>.corrupt-<UTC time>", with a counter when that name is taken, never
+// replacing anything, then removes the old name. The new path, or nothing (logged) when it could not be
+// moved.
 std::optional<fs::path> SetAside(const fs::path& file) {
     const fs::path stem = WithSuffix(file, std::string(kCorruptTag) + UtcStamp());
     for (int attempt = 1; attempt < 1000; ++attempt) {
         const fs::path target = attempt == 1 ? stem : WithSuffix(stem, fmt::format("-{}", attempt));
-        const int error = file_io::Link(file, target);
+        const int error = AddName(file, target);
         if (error == EEXIST) continue;
         if (error != 0) {
             Log::Error(file_io::Describe("set aside", file, error));
@@ -66,11 +87,13 @@ bool HasSetAsideFiles(const fs::path& folder) {
     return false;
 }
 
-// One file's try: whether it was there, and its text when it could be read and used.
+// One file's try: whether it was there, its text when it could be read and used, and what the reader said.
 struct Attempt {
     bool exists = false;
     std::optional<std::string> text;
-    std::string problem;
+    SaveStorage::Verdict verdict;
+
+    bool HoldsAGame() const { return text && !verdict.startsNewGame; }
 };
 
 Attempt TryFile(const fs::path& file, const SaveStorage::Check& check) {
@@ -78,10 +101,11 @@ Attempt TryFile(const fs::path& file, const SaveStorage::Check& check) {
     if (const int error = file_io::ReadAll(file, text)) {
         // A folder that does not exist (or is a file) holds no save either.
         if (error == ENOENT || error == ENOTDIR) return {};
-        return {true, std::nullopt, file_io::Describe("read", file, error)};
+        return {true, std::nullopt, {file_io::Describe("read", file, error)}};
     }
-    if (auto problem = check(text)) return {true, std::nullopt, std::move(*problem)};
-    return {true, std::move(text), ""};
+    SaveStorage::Verdict verdict = check(file, text);
+    if (verdict.problem) return {true, std::nullopt, std::move(verdict)};
+    return {true, std::move(text), std::move(verdict)};
 }
 
 // What became of one file, for the error line: "the save file data.json could not be read (...) and was set
@@ -90,11 +114,16 @@ std::string Story(std::string_view role, const fs::path& file, const Attempt& at
                   const std::optional<fs::path>& aside) {
     const std::string name = file.filename().string();
     if (!attempt.exists) return fmt::format("{} {} was missing", role, name);
-    if (!aside)
-        return fmt::format("{} {} could not be read ({}) and could not be set aside", role, name,
-                           attempt.problem);
-    return fmt::format("{} {} could not be read ({}) and was set aside as {}", role, name, attempt.problem,
-                       aside->filename().string());
+    const std::string fate = attempt.verdict.problem
+                                 ? fmt::format("could not be read ({})", *attempt.verdict.problem)
+                                 : std::string("would start a new game");
+    if (!aside) return fmt::format("{} {} {} and could not be set aside", role, name, fate);
+    return fmt::format("{} {} {} and was set aside as {}", role, name, fate, aside->filename().string());
+}
+
+void LogWarnings(const fs::path& file, const Attempt& attempt) {
+    for (const std::string& warning : attempt.verdict.warnings)
+        Log::Warning(fmt::format("{}: {}", file.filename().string(), warning));
 }
 
 }  // namespace
@@ -124,6 +153,9 @@ std::optional<std::string> SaveStorage::WriteLocked(std::string_view text) const
     std::error_code folderError;
     fs::create_directories(folder, folderError);
     if (folderError) return "cannot create the folder " + folder.string() + ": " + folderError.message();
+    // A temporary file left by a crash goes first: some file systems (fusefat) do not truncate on opening,
+    // and a shorter save would keep the old one's tail.
+    file_io::Remove(TemporaryPath());
     if (const int error = file_io::WriteSynced(TemporaryPath(), text)) {
         return file_io::Describe("write", TemporaryPath(), error);
     }
@@ -135,14 +167,14 @@ std::optional<std::string> SaveStorage::WriteLocked(std::string_view text) const
     return std::nullopt;
 }
 
-// The current file gets a second name first, which then replaces the backup: data.json itself never goes
-// missing. Nothing to keep before the first save.
+// The current file gets a second name first (a link, or a copy), which then replaces the backup: data.json
+// itself never goes missing. Nothing to keep before the first save.
 std::optional<std::string> SaveStorage::KeepCurrentAsBackup() const {
     const fs::path staged = WithSuffix(BackupPath(), ".tmp");
     file_io::Remove(staged);
-    const int linkError = file_io::Link(FilePath(), staged);
-    if (linkError == ENOENT) return std::nullopt;
-    if (linkError != 0) return file_io::Describe("link", staged, linkError);
+    const int nameError = AddName(FilePath(), staged);
+    if (nameError == ENOENT) return std::nullopt;
+    if (nameError != 0) return file_io::Describe("keep the backup as", staged, nameError);
     const int renameError = file_io::Rename(staged, BackupPath());
     // Renaming a link over another link of the same file leaves the first one behind.
     file_io::Remove(staged);
@@ -153,22 +185,28 @@ std::optional<std::string> SaveStorage::KeepCurrentAsBackup() const {
 SaveStorage::Reading SaveStorage::Read(const Check& check) {
     std::lock_guard lock(FilesMutex());
     Attempt current = TryFile(FilePath(), check);
-    if (current.text) {
+    const auto readCurrent = [this, &current](std::string_view note) {
         file_io::Remove(TemporaryPath());
-        Log::Info("Read the save file " + FilePath().string());
-        return {Outcome::Loaded, std::move(*current.text), FilePath(), {}};
-    }
+        Log::Info("Read the save file " + FilePath().string() + std::string(note));
+        LogWarnings(FilePath(), current);
+        return Reading{Outcome::Loaded, std::move(*current.text), FilePath(), {}};
+    };
+    if (current.HoldsAGame()) return readCurrent("");
+    Attempt backup = TryFile(BackupPath(), check);
+    // A new game in data.json gives way only to a backup that holds a game; else it starts as it is, and the
+    // backup stays for the next save to replace.
+    if (current.text && !backup.HoldsAGame()) return readCurrent(": it starts a new game");
     Reading reading;
     const std::optional<fs::path> currentAside = current.exists ? SetAside(FilePath()) : std::nullopt;
     if (currentAside) reading.setAside.push_back(*currentAside);
     const std::string currentStory = Story("The save file", FilePath(), current, currentAside);
 
-    Attempt backup = TryFile(BackupPath(), check);
     if (backup.text) {
         file_io::Remove(TemporaryPath());
         Log::Info("Restored the save from the backup " + BackupPath().string());
         Log::Error(fmt::format("{}; the backup {} was restored (in {})", currentStory,
                                BackupPath().filename().string(), folder.string()));
+        LogWarnings(BackupPath(), backup);
         reading.outcome = Outcome::RestoredFromBackup;
         reading.text = std::move(*backup.text);
         reading.source = BackupPath();

@@ -10,18 +10,20 @@
 // The save file on disk, kept so that a save is never lost: "data.json" in one folder, with the save before
 // it as "data.json.bak".
 //
-// A write goes to "data.json.tmp" and is synced; the current file then becomes the backup through a hard link
-// (so "data.json" exists at every instant), and the new file is renamed over it. A failed step leaves the
+// A write goes to "data.json.tmp" and is synced; the current file then becomes the backup through a second
+// name, a hard link or, on a file system without hard links (FAT), a synced copy, renamed over the backup (so
+// "data.json" exists at every instant); and the new file is renamed over it. A failed step leaves the
 // previous files as they were and is logged; the caller plays on and tries again at its next save.
 //
 // A read takes "data.json", else the backup. A file that cannot be read or used is never deleted: it is set
-// aside as "<name>.corrupt-<UTC time>". One reader or writer at a time in the process.
+// aside as "<name>.corrupt-<UTC time>". A "data.json" that would start a new game gives way to a backup that
+// holds one. One reader or writer at a time in the process.
 class SaveStorage {
 public:
     enum class Outcome {
         FirstStart,          // no save, no backup and no file set aside before
         Loaded,              // data.json was read
-        RestoredFromBackup,  // data.json was missing or unreadable; the backup was read
+        RestoredFromBackup,  // data.json was missing, unreadable or a new game; the backup was read
         NothingReadable,     // what there was has been set aside; a new game must start
     };
 
@@ -32,8 +34,13 @@ public:
         std::vector<std::filesystem::path> setAside;  // unreadable files, under their new names
     };
 
-    // Why a text cannot be used, or nothing when it can.
-    using Check = std::function<std::optional<std::string>(const std::string& text)>;
+    // What the reader makes of one file's text.
+    struct Verdict {
+        std::optional<std::string> problem;      // why it cannot be used; nothing when it can
+        bool startsNewGame = false;              // usable, but holds no game to go on with
+        std::vector<std::string> warnings = {};  // oddities of a usable text, logged when it is the one read
+    };
+    using Check = std::function<Verdict(const std::filesystem::path& file, const std::string& text)>;
 
     static constexpr std::string_view fileName = "data.json";
 

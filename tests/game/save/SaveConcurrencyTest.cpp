@@ -18,6 +18,8 @@
 
 namespace {
 
+namespace fs = std::filesystem;
+
 // Workers and the main loop ask for the same new ids at once: each id is made once and all see that flag.
 TEST(FlagListConcurrency, ConcurrentLookupsCreateEachFlagOnce) {
     constexpr int kIds = 2000;
@@ -77,7 +79,9 @@ TEST(SaveStorageConcurrency, OneWriterAtATime) {
     }
     for (auto& writer : writers) writer.join();
     EXPECT_EQ(failures, (std::vector<int>{0, 0}));
-    const auto reading = SaveStorage(folder.Path()).Read([](const std::string&) { return std::nullopt; });
+    const auto reading = SaveStorage(folder.Path()).Read([](const fs::path&, const std::string&) {
+        return SaveStorage::Verdict{};
+    });
     EXPECT_EQ(reading.outcome, SaveStorage::Outcome::Loaded);
     EXPECT_TRUE(reading.text == texts[0] || reading.text == texts[1]);
 }

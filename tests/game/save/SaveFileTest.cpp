@@ -24,7 +24,7 @@ Flag& AddFlag(PlayerData& data, const char* id, const char* score, const char* e
 // A record that touches every field, an escaped text and a non-ASCII one.
 void FillKnownRecord(PlayerData& data) {
     data.storeSaveDatas = {{"Farm", 3, true}, {"Say \"hi\"\n", 0, false}};
-    data.coinDatas = {{CoinType::Red, "1000", true}, {CoinType::Green, "-5", false}};
+    data.coinDatas = {{CoinType::Red, "1000", true}, {CoinType::Green, "5", false}};
     AddFlag(data, "Carrot", "12", "40", "52", "12");
     AddFlag(data, "Möhre", "0", "0", "", "0");
     data.savedTime = "2026/01/02 03:04:05";
@@ -35,7 +35,7 @@ void FillKnownRecord(PlayerData& data) {
 
 constexpr const char* kKnownText =
     R"({"storeSaveDatas":[{"id":"Farm","level":3,"unlock":true},{"id":"Say \"hi\"\n","level":0,"unlock":false}],)"
-    R"("coinDatas":[{"type":2,"amount":"1000","unlock":true},{"type":0,"amount":"-5","unlock":false}],)"
+    R"("coinDatas":[{"type":2,"amount":"1000","unlock":true},{"type":0,"amount":"5","unlock":false}],)"
     R"("flags":[{"id":"Carrot","scoreToString":"12","earthScore":"40","achievedScore":"52","sunScore":"12"},)"
     R"({"id":"Möhre","scoreToString":"0","earthScore":"0","achievedScore":"","sunScore":"0"}],)"
     R"("savedTime":"2026/01/02 03:04:05","dailyRewardTime":"","reviewRequestTime":"2025/12/31 23:59:59",)"
@@ -135,7 +135,14 @@ TEST(SaveFile, AnUnreadableFileReportsWhyAndLeavesTheRecordUntouched) {
         R"({"coinDatas":[{"amount":""}]})",
         R"({"coinDatas":[{"amount":" 12"}]})",
         R"({"coinDatas":[{"amount":100}]})",
+        R"({"coinDatas":[{"amount":"-1000000000000"}]})",
         R"({"priceAdRemainingTime":"1"})",
+        R"({"priceAdRemainingTime":[0e400]})",
+        R"({"storeSaveDatas":[{"level":2147483648}]})",
+        R"({"storeSaveDatas":[{"level":-2147483649}]})",
+        R"({"storeSaveDatas":[{"level":1e2}]})",
+        R"({"coinDatas":[{"type":4294967298}]})",
+        R"({"coinDatas":[{"type":0e400}]})",
         R"({"dailyRewardTime":"2026/01/01 00:00:00","savedTime":"","flags":5})",
     };
     for (const char* text : cases) {
@@ -149,10 +156,128 @@ TEST(SaveFile, AnUnreadableFileReportsWhyAndLeavesTheRecordUntouched) {
 }
 
 TEST(SaveFile, TheErrorNamesTheValueAtFault) {
-    PlayerData data;
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {R"({"flags":[{"id":"a"},{"id":"b","sunScore":1}]})", R"("flags[1].sunScore" is not a string)"},
+        {R"({"flags":[{"id":"a"},[]]})", R"("flags[1]" is not an object)"},
+        {R"({"coinDatas":{"type":1}})", R"("coinDatas" is not an array)"},
+        {R"({"coinDatas":[{"type":2,"amount":"-1000000000000"}]})", R"("coinDatas[0].amount" is negative)"},
+        {R"({"storeSaveDatas":[{"level":3000000000}]})",
+         R"("storeSaveDatas[0].level" is not a 32-bit integer)"},
+        {R"({"savedTime":{"a":[1,2]}})", R"("savedTime" is not a string)"},
+        {R"([{"savedTime":""}])", "the top level is not an object"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(SaveFile::Parse(c.text, error)) << c.text;
+        EXPECT_EQ(error, c.error);
+    }
+}
+
+// The parser recursed once for every level: 150,000 nested lists overflowed the stack at every start.
+TEST(SaveFile, NoNestingExhaustsTheStack) {
+    const std::string opened(150000, '[');
+    const std::string closed(150000, ']');
     std::string error;
-    EXPECT_FALSE(SaveFile::Parse(R"({"flags":[{"id":"a"},{"id":"b","sunScore":1}]})", error));
-    EXPECT_EQ(error, R"("flags[1].sunScore" is not a string)");
+    EXPECT_FALSE(SaveFile::Parse(opened, error));
+    EXPECT_FALSE(SaveFile::Parse(R"({"futureKey":)" + opened, error));
+
+    // A value of a key the game does not know is skipped, however deep.
+    PlayerData data;
+    const std::string deep = R"({"futureKey":)" + opened + closed + R"(,"savedTime":"2026/01/02 03:04:05"})";
+    ASSERT_EQ(SaveFile::Apply(deep, data), std::nullopt);
+    EXPECT_EQ(data.savedTime, "2026/01/02 03:04:05");
+}
+
+// Zeros with an exponent or many zero decimals were misread (3.4028235e+38 for 0e71) or refused (0e400).
+TEST(SaveFile, ThePriceBoostIsReadFromItsTextExactly) {
+    constexpr float largest = std::numeric_limits<float>::max();
+    struct Case {
+        const char* text;
+        float boost;
+    };
+    const Case cases[] = {
+        {"0e71", 0.0f},
+        {"0E57", 0.0f},
+        {"0.000000000000000000000000000000", 0.0f},
+        {"0e400", 0.0f},
+        {"-0.0E+999", -0.0f},
+        {"0.00e-400", 0.0f},
+        {"1e-400", 0.0f},
+        {"0.1", 0.1f},
+        {"1.5e1", 15.0f},
+        {"16777217", 16777216.0f},
+        {"3.4028235e38", largest},
+        {"3.5e38", largest},
+        {"-1e300", -largest},
+    };
+    for (const Case& c : cases) {
+        PlayerData data;
+        const std::string text = std::string(R"({"priceAdRemainingTime":)") + c.text + "}";
+        ASSERT_EQ(SaveFile::Apply(text, data), std::nullopt) << c.text;
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(data.priceAdRemainingTime),
+                  std::bit_cast<std::uint32_t>(c.boost))
+            << c.text;
+    }
+    PlayerData data;
+    ASSERT_EQ(
+        SaveFile::Apply(R"({"storeSaveDatas":[{"level":-2147483648},{"level":-0}],"futureKey":0e999})", data),
+        std::nullopt);
+    EXPECT_EQ(data.storeSaveDatas[0].level, std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(data.storeSaveDatas[1].level, 0);
+}
+
+// Repeats were read three ways (the last key, the first coin record at load, the last member); now the first
+// wins everywhere, and each repeat is named.
+TEST(SaveFile, ARepeatIsDroppedWithAWarningAndTheFirstKept) {
+    const char* text =
+        R"({"savedTime":"2026/01/02 03:04:05","savedTime":5,)"
+        R"("coinDatas":[{"type":2,"amount":"10"},{"type":1},{"type":2,"amount":"99"}],"coinDatas":[],)"
+        R"("storeSaveDatas":[{"id":"Farm","level":3,"level":"x"},{"id":"Farm","level":4},{"id":"Barn"}],)"
+        R"("flags":[{"id":"a","scoreToString":"1"},{"id":"a","scoreToString":"2","scoreToString":"3"}]})";
+    std::string error;
+    std::optional<SaveFile> file = SaveFile::Parse(text, error);
+    ASSERT_TRUE(file) << error;
+    EXPECT_EQ(file->Warnings(), (std::vector<std::string>{
+                                    R"("savedTime" is given more than once; the first is kept)",
+                                    R"("coinDatas[2]" repeats coin type 2; the first is kept)",
+                                    R"("coinDatas" is given more than once; the first is kept)",
+                                    R"("storeSaveDatas[0].level" is given more than once; the first is kept)",
+                                    R"("storeSaveDatas[1]" repeats store "Farm"; the first is kept)",
+                                    R"("flags[1].scoreToString" is given more than once; the first is kept)",
+                                }));
+    PlayerData data;
+    std::move(*file).ApplyTo(data);
+    EXPECT_EQ(data.savedTime, "2026/01/02 03:04:05");
+    ASSERT_EQ(data.coinDatas.size(), 2u);
+    EXPECT_EQ(data.coinDatas[0].amount, "10");
+    EXPECT_EQ(data.coinDatas[1].type, CoinType::Yellow);
+    ASSERT_EQ(data.storeSaveDatas.size(), 2u);
+    EXPECT_EQ(data.storeSaveDatas[0].level, 3);
+    EXPECT_EQ(data.storeSaveDatas[1].id, "Barn");
+    // Flags may repeat: the list keeps both, lookups find the first.
+    ASSERT_EQ(data.flags.size(), 2u);
+    EXPECT_EQ(data.flags.at(1).scoreToString, "2");
+    EXPECT_EQ(data.flags.Find("a")->Score(), 1);
+}
+
+TEST(SaveFile, ARecordWithoutAReadableSavedTimeStartsANewGame) {
+    const std::pair<const char*, bool> cases[] = {
+        {"{}", true},
+        {R"({"savedTime":""})", true},
+        {R"({"savedTime":"x"})", true},
+        {R"({"savedTime":"2026/13/02 03:04:05"})", true},
+        {R"({"savedTime":"2026/01/02 03:04:05"})", false},
+    };
+    for (const auto& [text, startsNewGame] : cases) {
+        std::string error;
+        const std::optional<SaveFile> file = SaveFile::Parse(text, error);
+        ASSERT_TRUE(file) << text;
+        EXPECT_EQ(file->StartsNewGame(), startsNewGame) << text;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -147,6 +148,67 @@ TEST_F(SaveManagerTest, WithNothingReadableANewGameStarts) {
     EXPECT_EQ(Manager().savesWritten, 1);
     EXPECT_TRUE(fs::exists(Manager().Path()));
     EXPECT_EQ(log.Count(Log::Level::Info, "Loaded"), 1);
+}
+
+std::string Contents(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Such a file used to start a new game, and the next save rotated it over the good backup.
+TEST_F(SaveManagerTest, AFileThatWouldStartANewGameGivesWayToTheBackup) {
+    AddManager(folder.Path());
+    const char* newGames[] = {"{}\n", "{\"savedTime\":\"\"}\n", "{\"savedTime\":\"x\",\"flags\":[]}\n"};
+    for (const char* const& newGame : newGames) {
+        const fs::path place = folder.Path() / std::to_string(&newGame - newGames);
+        Manager().SetWritePath(place);
+        PlayerData::SetFlag("Farm", 7);
+        Manager().Save();
+        Manager().Save();
+        Put(Manager().Path(), newGame);
+        PlayerData::SetFlag("Farm", 1);
+        LogCapture log;
+
+        Manager().Load();
+        EXPECT_EQ(PlayerData::GetFlagScore("Farm", AscensionType::Default), 7) << newGame;
+        const auto lines = log.Lines();
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const engine::LogCapture::Line& line) {
+            return line.level == Log::Level::Error &&
+                   line.message.starts_with(
+                       "The save file data.json would start a new game and was set aside") &&
+                   line.message.find("the backup data.json.bak was restored") != std::string::npos;
+        })) << newGame;
+        Manager().Save();
+        EXPECT_NE(Contents(place / "data.json.bak").find(R"({"id":"Farm","scoreToString":"7")"),
+                  std::string::npos)
+            << newGame;
+    }
+}
+
+TEST_F(SaveManagerTest, WithoutABackupThatHoldsAGameANewGameStartsFromTheFile) {
+    AddManager(folder.Path());
+    Put(Manager().Path(), "{\"savedTime\":\"\",\"priceAdRemainingTime\":5}\n");
+    Put(folder.Path() / "data.json.bak", "{}\n");
+    PlayerData::SetFlag("Farm", 3);
+    Manager().Load();
+    EXPECT_EQ(data.flags.size(), 0u);
+    EXPECT_EQ(data.priceAdRemainingTime, 5);
+    EXPECT_EQ(Contents(folder.Path() / "data.json.bak"), "{}\n");
+    for (const auto& entry : fs::directory_iterator(folder.Path()))
+        EXPECT_EQ(entry.path().filename().string().find(".corrupt-"), std::string::npos) << entry.path();
+}
+
+TEST_F(SaveManagerTest, RepeatsInTheFileReadAreLoggedWithItsName) {
+    AddManager(folder.Path());
+    Put(Manager().Path(),
+        R"({"coinDatas":[{"type":2,"amount":"5"},{"type":2,"amount":"9"}],"savedTime":"2026/01/02 03:04:05"})");
+    LogCapture log;
+    Manager().Load();
+    EXPECT_EQ(
+        log.Count(Log::Level::Warning, R"(data.json: "coinDatas[1]" repeats coin type 2; the first is kept)"),
+        1);
+    ASSERT_EQ(data.coinDatas.size(), 1u);
+    EXPECT_EQ(data.coinDatas[0].amount, "5");
 }
 
 // A new game on a folder that cannot be written plays on from memory, and saving resumes once it can.

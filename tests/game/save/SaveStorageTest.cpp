@@ -18,6 +18,7 @@
 
 #include "engine/services/Clock.h"
 #include "engine/services/Log.h"
+#include "game/save/FileIo.h"
 #include "game/save/SaveStorage.h"
 #include "tests/engine/services/TempFolder.h"
 
@@ -28,10 +29,10 @@ using Outcome = SaveStorage::Outcome;
 
 namespace {
 
-// Stands in for the save file reader: a text is usable when it is braced.
-std::optional<std::string> Braced(const std::string& text) {
-    if (text.starts_with('{') && text.ends_with("}\n")) return std::nullopt;
-    return "not braced";
+// Stands in for the save file reader: a text is usable when it is braced, and "{new}" holds a new game.
+SaveStorage::Verdict Braced(const fs::path&, const std::string& text) {
+    if (!text.starts_with('{') || !text.ends_with("}\n")) return {"not braced"};
+    return {std::nullopt, text == "{new}\n"};
 }
 
 std::string Contents(const fs::path& file) {
@@ -56,6 +57,25 @@ int CountLinesContaining(const LogCapture& log, Log::Level level, std::string_vi
     }
     return count;
 }
+
+// What the acted-out link call answers: a file system without hard links (FAT answers EPERM) or a failure.
+int linkError = EPERM;
+int FailingLink(const char*, const char*) {
+    errno = linkError;
+    return -1;
+}
+
+// Makes every hard link fail with `error` while it lives.
+class LinksFailWith {
+public:
+    explicit LinksFailWith(int error) {
+        linkError = error;
+        file_io::SetLinkCall(&FailingLink);
+    }
+    ~LinksFailWith() { file_io::SetLinkCall(nullptr); }
+    LinksFailWith(const LinksFailWith&) = delete;
+    LinksFailWith& operator=(const LinksFailWith&) = delete;
+};
 
 class SaveStorageTest : public ::testing::Test {
 protected:
@@ -97,8 +117,8 @@ TEST_F(SaveStorageTest, AMissingFolderIsCreatedAtTheFirstSave) {
 
 TEST_F(SaveStorageTest, AnUnreadableSaveIsSetAsideAndTheBackupRestored) {
     ASSERT_TRUE(storage.Write("{old}\n"));
-    ASSERT_TRUE(storage.Write("{new}\n"));
-    Put(storage.FilePath(), "{new");  // cut short
+    ASSERT_TRUE(storage.Write("{last}\n"));
+    Put(storage.FilePath(), "{last");  // cut short
     LogCapture log;
 
     const auto reading = storage.Read(Braced);
@@ -107,7 +127,7 @@ TEST_F(SaveStorageTest, AnUnreadableSaveIsSetAsideAndTheBackupRestored) {
     EXPECT_EQ(reading.source, storage.BackupPath());
     const fs::path aside = folder.Path() / "data.json.corrupt-20260506T070809Z";
     EXPECT_EQ(reading.setAside, (std::vector<fs::path>{aside}));
-    EXPECT_EQ(Contents(aside), "{new");
+    EXPECT_EQ(Contents(aside), "{last");
     EXPECT_FALSE(fs::exists(storage.FilePath()));
     EXPECT_EQ(
         CountLinesContaining(log, Log::Level::Error,
@@ -150,6 +170,54 @@ TEST_F(SaveStorageTest, AMissingSaveWithABackupRestoresTheBackup) {
     EXPECT_TRUE(reading.setAside.empty());
 }
 
+// A save that would start a new game must not rotate a game into the backup's place at the next save.
+TEST_F(SaveStorageTest, ANewGameGivesWayToABackupThatHoldsAGame) {
+    ASSERT_TRUE(storage.Write("{game}\n"));
+    ASSERT_TRUE(storage.Write("{new}\n"));
+    LogCapture log;
+
+    const auto reading = storage.Read(Braced);
+    EXPECT_EQ(reading.outcome, Outcome::RestoredFromBackup);
+    EXPECT_EQ(reading.text, "{game}\n");
+    const fs::path aside = folder.Path() / "data.json.corrupt-20260506T070809Z";
+    EXPECT_EQ(reading.setAside, (std::vector<fs::path>{aside}));
+    EXPECT_EQ(Contents(aside), "{new}\n");
+    EXPECT_EQ(
+        CountLinesContaining(log, Log::Level::Error,
+                             "The save file data.json would start a new game and was set aside as "
+                             "data.json.corrupt-20260506T070809Z; the backup data.json.bak was restored"),
+        1);
+}
+
+// Without a backup that holds a game, the new game in data.json starts, and no file is set aside.
+TEST_F(SaveStorageTest, ANewGameStartsWhenTheBackupHoldsNone) {
+    const char* backups[] = {nullptr, "{new}\n", "garbage"};
+    for (const char* backup : backups) {
+        fs::remove_all(folder.Path());
+        fs::create_directories(folder.Path());
+        Put(storage.FilePath(), "{new}\n");
+        if (backup) Put(storage.BackupPath(), backup);
+
+        const auto reading = storage.Read(Braced);
+        EXPECT_EQ(reading.outcome, Outcome::Loaded) << (backup ? backup : "no backup");
+        EXPECT_EQ(reading.text, "{new}\n");
+        EXPECT_TRUE(reading.setAside.empty());
+        EXPECT_EQ(Contents(storage.BackupPath()), backup ? backup : "");
+    }
+}
+
+TEST_F(SaveStorageTest, TheWarningsOfTheFileReadAreLoggedWithItsName) {
+    ASSERT_TRUE(storage.Write("{1}\n"));
+    const auto warnOnce = [](const fs::path&, const std::string&) {
+        return SaveStorage::Verdict{
+            std::nullopt, false, {"\"flags\" is given more than once; the first is kept"}};
+    };
+    LogCapture log;
+    EXPECT_EQ(storage.Read(warnOnce).outcome, Outcome::Loaded);
+    EXPECT_EQ(
+        log.Count(Log::Level::Warning, "data.json: \"flags\" is given more than once; the first is kept"), 1);
+}
+
 TEST_F(SaveStorageTest, AStaleTemporaryFileIsIgnoredAndRemovedAfterAGoodLoad) {
     ASSERT_TRUE(storage.Write("{1}\n"));
     Put(storage.TemporaryPath(), "{half");
@@ -175,7 +243,7 @@ TEST_F(SaveStorageTest, AFailedSaveLeavesThePreviousFilesAsTheyWere) {
     };
     const Case cases[] = {
         {"temporary file", storage.TemporaryPath(), "cannot write"},
-        {"second name of the backup", folder.Path() / "data.json.bak.tmp", "cannot link"},
+        {"second name of the backup", folder.Path() / "data.json.bak.tmp", "cannot keep the backup as"},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(storage.Write("{1}\n"));
@@ -191,6 +259,54 @@ TEST_F(SaveStorageTest, AFailedSaveLeavesThePreviousFilesAsTheyWere) {
         fs::remove_all(c.blocked);
         EXPECT_FALSE(fs::exists(storage.TemporaryPath())) << c.what;
     }
+}
+
+TEST_F(SaveStorageTest, WithoutHardLinksTheBackupIsASyncedCopy) {
+    const int errors[] = {EPERM, ENOTSUP, EOPNOTSUPP, EXDEV, EMLINK, ENOSYS};
+    for (const int& error : errors) {
+        SaveStorage fresh(folder.Path() / std::to_string(&error - errors));
+        LinksFailWith noLinks(error);
+        LogCapture log;
+        for (int i = 1; i <= 4; ++i) ASSERT_TRUE(fresh.Write(fmt::format("{{{}}}\n", i))) << error;
+        EXPECT_EQ(FileNames(fresh.FilePath().parent_path()),
+                  (std::vector<std::string>{"data.json", "data.json.bak"}))
+            << error;
+        EXPECT_EQ(Contents(fresh.FilePath()), "{4}\n") << error;
+        EXPECT_EQ(Contents(fresh.BackupPath()), "{3}\n") << error;
+        EXPECT_EQ(CountLinesContaining(log, Log::Level::Warning, "has no hard links"), 1) << error;
+    }
+}
+
+TEST_F(SaveStorageTest, WithoutHardLinksAFileIsSetAsideAsACopyThatReplacesNothing) {
+    LinksFailWith noLinks(EPERM);
+    ASSERT_TRUE(storage.Write("{1}\n"));
+    ASSERT_TRUE(storage.Write("{2}\n"));
+    Put(storage.FilePath(), "{2");
+    const fs::path aside = folder.Path() / "data.json.corrupt-20260506T070809Z";
+
+    const auto reading = storage.Read(Braced);
+    EXPECT_EQ(reading.outcome, Outcome::RestoredFromBackup);
+    EXPECT_EQ(reading.setAside, (std::vector<fs::path>{aside}));
+    EXPECT_EQ(Contents(aside), "{2");
+    EXPECT_FALSE(fs::exists(storage.FilePath()));
+
+    Put(storage.FilePath(), "{3");
+    EXPECT_EQ(storage.Read(Braced).outcome, Outcome::RestoredFromBackup);
+    EXPECT_EQ(Contents(aside), "{2");
+    EXPECT_EQ(Contents(folder.Path() / "data.json.corrupt-20260506T070809Z-2"), "{3");
+}
+
+// Any other link failure is a failed save, which leaves the files as they were.
+TEST_F(SaveStorageTest, AnotherLinkFailureIsAFailedSave) {
+    ASSERT_TRUE(storage.Write("{1}\n"));
+    ASSERT_TRUE(storage.Write("{2}\n"));
+    LinksFailWith failing(EIO);
+    LogCapture log;
+    EXPECT_FALSE(storage.Write("{3}\n"));
+    EXPECT_EQ(Contents(storage.FilePath()), "{2}\n");
+    EXPECT_EQ(Contents(storage.BackupPath()), "{1}\n");
+    EXPECT_EQ(CountLinesContaining(log, Log::Level::Error, "cannot keep the backup as"), 1);
+    EXPECT_EQ(CountLinesContaining(log, Log::Level::Warning, "has no hard links"), 0);
 }
 
 // A writer killed at any moment leaves a save that loads: the one before or the one being written.
