@@ -18,6 +18,7 @@
 #include "game/save/PlayerData.h"
 #include "game/save/SaveManager.h"
 #include "game/scene/GameScene.h"
+#include "game/scene/PacingRecord.h"
 
 namespace {
 
@@ -101,6 +102,8 @@ int RunHeadless(const CommandLine& commandLine, Catalogue& catalogue,
     engine::SpriteLibrary sprites(dataFolder / "sprites");
     GameAssets assets{catalogue, playerData, sprites, commandLine.developerMode};
     assets.autoplay = commandLine.autoplay;
+    PacingRecord pacing;
+    if (commandLine.report) assets.pacing = &pacing;
     RegisterGameScene(engine, assets);
     engine.LoadScene(gameSceneName);
 
@@ -117,6 +120,8 @@ int RunHeadless(const CommandLine& commandLine, Catalogue& catalogue,
     const FieldStatistics& field = FieldStatistics::Current();
     summary.plantsOnField = field.livePlantsAtQuit >= 0 ? field.livePlantsAtQuit : field.livePlants;
     PrintSummary(summary, catalogue);
-    if (commandLine.report && !WriteReport(*commandLine.report, ToJson(summary, catalogue))) return 1;
-    return 0;
+    if (!commandLine.report) return 0;
+    nlohmann::ordered_json report = ToJson(summary, catalogue);
+    report["pacing"] = pacing.ToJson(summary.gameSeconds);
+    return WriteReport(*commandLine.report, report) ? 0 : 1;
 }

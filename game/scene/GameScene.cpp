@@ -17,6 +17,7 @@
 #include "game/crops/PlayerController.h"
 #include "game/save/SaveManager.h"
 #include "game/scene/Autoplay.h"
+#include "game/scene/PacingRecorder.h"
 #include "game/scene/SaveOnQuit.h"
 
 namespace {
@@ -126,6 +127,8 @@ void BuildGameScene(engine::Scene& scene, GameAssets& assets) {
     AddGameManager(scene, assets);
     scene.CreateObject("SaveOnQuit").AddComponent<SaveOnQuit>();
     if (assets.autoplay) scene.CreateObject("Autoplay").AddComponent<Autoplay>();
+    if (assets.pacing)
+        scene.CreateObject("PacingRecorder").AddComponent<PacingRecorder>().record = assets.pacing;
 }
 
 void RegisterGameScene(engine::Engine& engine, GameAssets& assets) {

@@ -7,13 +7,16 @@
 #include "game/core/Catalogue.h"
 #include "game/save/PlayerData.h"
 
+struct PacingRecord;
+
 // The assets the game scene is built from. They live for the whole run of the program, across scene reloads.
 struct GameAssets {
     Catalogue& catalogue;
     PlayerData& playerData;
     engine::SpriteLibrary& sprites;
     bool developerMode = false;
-    bool autoplay = false;  // the scene plays itself
+    bool autoplay = false;           // the scene plays itself
+    PacingRecord* pacing = nullptr;  // set: a pacing recorder writes the run's pacing here
 };
 
 inline constexpr std::string_view gameSceneName = "Game";

@@ -21,11 +21,15 @@ EventObject& EventObject::Shared() {
     return GameContext::Current().eventObject;
 }
 
+BigInteger EventObject::InterestPercent(float rate) {
+    return BigInteger::FromFloat(rate * 100);
+}
+
 void EventObject::GetInterest(DropData& data, float rate, engine::Vector3 plant) {
     if (rate <= 0) return;
     Coin* coin = GameManager::FindCoin(data.coinType);
     if (!coin) return;
-    BigInteger interest = BigInteger::FromFloat(rate * 100) * coin->Amount() / 100;
+    BigInteger interest = InterestPercent(rate) * coin->Amount() / 100;
     coin->AddAmount(interest);
     FieldStatistics::Current().interestIncome[data.coinType] += interest;
     CoinPopup::Create(Extensions::IdleExtension::HumanReadableString(interest, false), data.coinType,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/BigInteger.h"
 #include "engine/math/Vector.h"
 
 class DropData;
@@ -12,6 +13,9 @@ class EventObject {
 public:
     static EventObject& Shared();
 
+    // The whole percentage of the holdings that interest at `rate` pays: rate x 100 in single precision, the
+    // fraction dropped (0.01 x 5 in single precision pays 4, not 5).
+    static engine::BigInteger InterestPercent(float rate);
     // Pays `rate` times the holdings of the crop's currency (a whole percentage) and shows it at the plant.
     void GetInterest(DropData& data, float rate, engine::Vector3 plant);
     // The crop "<currency>Berry" of the sold crop's currency drops 3 giant plants.

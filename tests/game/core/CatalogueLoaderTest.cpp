@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "game/core/CatalogueLoader.h"
+#include "game/services/EventObject.h"
 
 namespace {
 
@@ -588,6 +590,62 @@ TEST(CatalogueLoaderTest, ShippedUpgradesAreOnePurchaseStoresOfTheirGroup) {
             EXPECT_TRUE(store->id.starts_with(upgrade->targetID)) << store->id;
             EXPECT_EQ(CoinTypeName(store->coinType), coin) << store->id;
             EXPECT_EQ(store->maxLevel, 1) << store->id;
+        }
+    }
+}
+
+std::vector<const EventStore*> ShippedInterestStores() {
+    std::vector<const EventStore*> stores;
+    for (const auto& upgrade : Shipped().gameData.upgrades) {
+        for (const auto& event : upgrade->events) {
+            if (event->eventType == 0) stores.push_back(event.get());
+        }
+    }
+    return stores;
+}
+
+// The rate is the value per level times the level in single precision, and the payment truncates rate x 100:
+// a value that is a whole percent in decimals can still pay a percent less at some level.
+TEST(CatalogueLoaderTest, ShippedInterestPaysTheWholePercentItMeansAtEveryLevel) {
+    ASSERT_FALSE(ShippedInterestStores().empty());
+    for (const EventStore* store : ShippedInterestStores()) {
+        for (std::int32_t level = 1; level <= store->maxLevel; ++level) {
+            const double meant = static_cast<double>(store->valuePerLevel) * 100 * level;
+            ASSERT_NEAR(meant, std::round(meant), 1e-4)
+                << store->id << " is meant to pay a fraction of a percent";
+            const float rate = store->valuePerLevel * static_cast<float>(level);
+            EXPECT_EQ(EventObject::InterestPercent(rate), static_cast<std::int64_t>(std::round(meant)))
+                << store->id << " at level " << level;
+        }
+    }
+}
+
+// Every interest payment compounds the holdings, so the expected payments of an hour must stay few: the rate
+// times the giant chance of a crop it reaches, over a busy hour of that crop. The busiest crop of the
+// two-hour autoplay runs sells about 55,000 plants an hour; twice that, with every giant-chance store at its
+// highest level, keeps the holdings' growth from interest below e^2 an hour. A giant shower of a crop that
+// pays interest would multiply the payments, so no interest store reaches a Berry or a Turnip.
+TEST(CatalogueLoaderTest, ShippedInterestAndGiantChancesKeepTheInterestOfAnHourBounded) {
+    constexpr double salesPerHour = 110000;
+    constexpr double mostGrowthPerHour = 2;
+    std::vector<const ModStore*> giantChances;
+    for (const auto& upgrade : Shipped().gameData.upgrades) {
+        for (const auto& mod : upgrade->mods) {
+            if (mod->modType == ModStore::ModType::GiantChance) giantChances.push_back(mod.get());
+        }
+    }
+    for (const EventStore* store : ShippedInterestStores()) {
+        const double rate = static_cast<double>(store->valuePerLevel) * store->maxLevel;
+        for (const DropData* crop : CropsReachedBy(store->target)) {
+            EXPECT_EQ(crop->id.find("Berry"), std::string::npos) << store->id << " reaches " << crop->id;
+            EXPECT_EQ(crop->id.find("Turnip"), std::string::npos) << store->id << " reaches " << crop->id;
+            double giantChance = 0;
+            for (const ModStore* mod : giantChances) {
+                if (Reaches(mod->target, *crop))
+                    giantChance += static_cast<double>(mod->valuePerLevel) * mod->maxLevel;
+            }
+            EXPECT_LE(rate * giantChance * salesPerHour, mostGrowthPerHour)
+                << store->id << " on " << crop->id;
         }
     }
 }
