@@ -101,7 +101,9 @@ private:
         std::string path;
         for (const Frame& frame : frames) {
             if (!frame.isObject) {
-                path += "[" + std::to_string(frame.index) + "]";
+                path += '[';
+                path += std::to_string(frame.index);
+                path += ']';
                 continue;
             }
             if (!path.empty()) path += '.';
