@@ -52,6 +52,7 @@ void SaveManager::Save() {
     lastText = SaveFile::ToText(*playerData);
     if (SaveStorage(WritePath()).Write(lastText)) {
         lastWriteFailed = false;
+        lastSaveOfRunFailed = false;
         consecutiveFailures = 0;
         ++savesWritten;
         ++totalSavesWritten;
@@ -59,6 +60,7 @@ void SaveManager::Save() {
         return;
     }
     lastWriteFailed = true;
+    lastSaveOfRunFailed = true;
     ++consecutiveFailures;
     if (consecutiveFailures != kFailuresBeforeWarning) return;
     Log::Error(fmt::format("The game could not be saved {} times in a row: progress is not being kept",

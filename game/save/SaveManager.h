@@ -26,6 +26,7 @@ public:
     ::PlayerData* playerData = nullptr;       // designer reference, set before Awake
     int savesWritten = 0;                     // saves that reached the disk, for the headless report
     static inline int totalSavesWritten = 0;  // the same over the whole run, read after the scene is gone
+    static inline bool lastSaveOfRunFailed = false;  // whether the run's last save attempt was not written
 
     ::PlayerData* PlayerData() const { return playerData; }
 

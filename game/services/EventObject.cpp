@@ -31,7 +31,7 @@ void EventObject::GetInterest(DropData& data, float rate, engine::Transform& pla
     engine::Vector3 at = plant.position();
     CoinPopup::Create(Extensions::IdleExtension::HumanReadableString(interest, false), data.coinType,
                       {at.x, at.y - 1, 0}, true);
-    engine::Log::Info("interest");
+    engine::Log::Debug("interest");
 }
 
 void EventObject::DropGiantBerry(DropData& data, float, engine::Transform&) {

@@ -237,7 +237,8 @@ TEST(CatalogueLoaderTest, EachBadFragmentGivesItsPathAndMessage) {
         {WithScene(R"("defaultRadius": -1)"), "catalogue.json: scene.defaultRadius: must be above 0"},
         {WithScene(R"("cameraOrthographicSize": 0)"),
          "catalogue.json: scene.cameraOrthographicSize: must be above 0"},
-        {WithScene(R"("cropPixelsPerUnit": -32)"), "catalogue.json: scene.cropPixelsPerUnit: must be above 0"},
+        {WithScene(R"("cropPixelsPerUnit": -32)"),
+         "catalogue.json: scene.cropPixelsPerUnit: must be above 0"},
         {WithScene(R"("restoreFlag": {"id": "EarthAscension", "score": "1e3"})"),
          "catalogue.json: scene.restoreFlag.score: must be a decimal integer when id is set"},
         {WithScene(R"("restoreFlag": {"id": "EarthAscension", "type": "Achieved"})"),
@@ -350,10 +351,16 @@ TEST(CatalogueLoaderTest, TextThatIsNotJsonGivesItsLineAndColumn) {
     }
 }
 
-TEST(CatalogueLoaderTest, AFileThatCannotBeOpenedIsMissing) {
-    for (const std::filesystem::path& file : {testData / "absent.json", testData}) {
-        CatalogueLoad load = LoadCatalogue(file);
-        EXPECT_TRUE(load.fileMissing) << file;
+TEST(CatalogueLoaderTest, AFileThatCannotBeOpenedIsMissingAndSaysWhy) {
+    struct Case {
+        std::filesystem::path file;
+        std::string why;
+    };
+    for (const Case& c :
+         {Case{testData / "absent.json", "No such file or directory"}, Case{testData, "it is not a file"}}) {
+        CatalogueLoad load = LoadCatalogue(c.file);
+        EXPECT_TRUE(load.fileMissing) << c.file;
+        EXPECT_EQ(load.openProblem, c.why) << c.file;
         EXPECT_FALSE(load.catalogue);
         EXPECT_TRUE(load.problems.empty());
     }

@@ -162,6 +162,7 @@ TEST_F(SaveManagerTest, ANewGameThatCannotBeWrittenPlaysOnFromMemory) {
     GameManager::Load.Invoke();
     EXPECT_EQ(Manager().savesWritten, 0);
     EXPECT_EQ(Manager().ConsecutiveSaveFailures(), 1);
+    EXPECT_TRUE(SaveManager::lastSaveOfRunFailed);
     EXPECT_EQ(journal.lines, (std::vector<std::string>{"saving", "loading", "loaded"}));
     EXPECT_TRUE(data.SavedTime());
 
@@ -182,6 +183,7 @@ TEST_F(SaveManagerTest, ANewGameThatCannotBeWrittenPlaysOnFromMemory) {
     EXPECT_EQ(Manager().savesWritten, 1);
     EXPECT_EQ(SaveManager::totalSavesWritten, totalBefore + 1);
     EXPECT_EQ(Manager().ConsecutiveSaveFailures(), 0);
+    EXPECT_FALSE(SaveManager::lastSaveOfRunFailed);
     PlayerData::SetFlag("Farm", 6);
     Manager().Load();
     EXPECT_EQ(PlayerData::GetFlagScore("Farm", AscensionType::Default), 4);
