@@ -175,11 +175,10 @@ class EngineQuit : public testing::TestWithParam<bool> {
 protected:
     EngineQuit() : engine(platform, {.scheduler = {.deterministic = GetParam()}}) {}
 
-    Hops& AddHopper(bool everyFrame) {
+    void AddHopper(bool everyFrame) {
         auto& hopper = engine.scene().CreateObject("hopper").AddComponent<Hopper>();
         hopper.hops = &hops;
         hopper.everyFrame = everyFrame;
-        return hops;
     }
 
     HeadlessPlatform platform;
@@ -209,7 +208,10 @@ TEST_P(EngineQuit, WorkThatKeepsComingHoldsAQuitUpForAtMostItsFrames) {
     EXPECT_EQ(hops.finishedAtQuit, hops.started);
 }
 
-INSTANTIATE_TEST_SUITE_P(Deterministic, EngineQuit, testing::Bool());
+INSTANTIATE_TEST_SUITE_P(Scheduler, EngineQuit, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Deterministic" : "Threaded";
+                         });
 
 }  // namespace
 }  // namespace engine
