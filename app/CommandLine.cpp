@@ -15,12 +15,14 @@
 
 namespace {
 
+// CLI11's own number checks print their whole numeric range, and its conversions clamp or wrap what does not
+// fit; the checks here say plainly what is wanted and refuse a value that would not be taken whole.
+
 bool IsDigits(const std::string& text) {
     return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
 }
 
-// CLI11's own number checks print their whole numeric range, and its conversions wrap or clamp what does not
-// fit; these say plainly what is wanted and refuse a value that would not be taken whole.
+// An integer of any size, for the big-integer texts.
 const CLI::Validator integerText(
     [](const std::string& text) -> std::string {
         bool valid = IsDigits(text.starts_with('-') ? text.substr(1) : text);

@@ -25,9 +25,14 @@ void SetAction(int signal, void (*handler)(int)) {
     sigaction(signal, &action, nullptr);
 }
 
-// Only async-signal-safe calls here.
+// Only async-signal-safe calls here. A second signal may reach another thread while the first is still being
+// answered here: it finds the first one noted and ends the program with the default action, once unblocked.
 void OnQuitSignal(int signal) {
-    received.store(signal);
+    if (received.exchange(signal) != 0) {
+        SetAction(signal, SIG_DFL);
+        raise(signal);
+        return;
+    }
     for (std::size_t i = 0; i < std::size(quitSignals); ++i) {
         if (caught[i]) SetAction(quitSignals[i], SIG_DFL);
     }

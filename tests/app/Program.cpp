@@ -26,6 +26,19 @@ Pipe MakePipe() {
     return {ends[0], ends[1]};
 }
 
+// The quit signals at their default action and no signal blocked, whatever this process has.
+void SetSignalsToDefault(posix_spawnattr_t& attributes) {
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGINT);
+    sigaddset(&defaults, SIGTERM);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    sigset_t none;
+    sigemptyset(&none);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+}
+
 }  // namespace
 
 Program::Program(const std::vector<std::string>& arguments) {
@@ -37,23 +50,14 @@ Program::Program(const std::vector<std::string>& arguments) {
     posix_spawn_file_actions_adddup2(&files, errPipe.write, STDERR_FILENO);
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
-    sigset_t defaults;
-    sigemptyset(&defaults);
-    sigaddset(&defaults, SIGINT);
-    sigaddset(&defaults, SIGTERM);
-    posix_spawnattr_setsigdefault(&attributes, &defaults);
-    sigset_t none;
-    sigemptyset(&none);
-    posix_spawnattr_setsigmask(&attributes, &none);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+    SetSignalsToDefault(attributes);
 
+    std::vector<std::string> words = {IDLEFARM_EXECUTABLE};
+    words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
-    std::string program = IDLEFARM_EXECUTABLE;
-    argv.push_back(program.data());
-    std::vector<std::string> copies = arguments;
-    for (std::string& argument : copies) argv.push_back(argument.data());
+    for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
-    EXPECT_EQ(posix_spawn(&pid, program.c_str(), &files, &attributes, argv.data(), environ), 0);
+    EXPECT_EQ(posix_spawn(&pid, argv[0], &files, &attributes, argv.data(), environ), 0);
 
     posix_spawn_file_actions_destroy(&files);
     posix_spawnattr_destroy(&attributes);
@@ -74,8 +78,8 @@ Program::~Program() {
 
 // Waits for either output, and appends what came; false once both are closed.
 bool Program::ReadSome() {
-    std::array<pollfd, 2> ends = {pollfd{out, POLLIN, 0}, pollfd{err, POLLIN, 0}};
     if (out < 0 && err < 0) return false;
+    std::array<pollfd, 2> ends = {pollfd{out, POLLIN, 0}, pollfd{err, POLLIN, 0}};
     if (poll(ends.data(), ends.size(), -1) < 0) return false;
     std::array<int*, 2> fds = {&out, &err};
     std::array<std::string*, 2> texts = {&ending.out, &ending.err};
