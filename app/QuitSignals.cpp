@@ -19,8 +19,8 @@ void SetAction(int signal, void (*handler)(int)) {
     struct sigaction action = {};
     action.sa_handler = handler;
     sigemptyset(&action.sa_mask);
-    // Neither signal interrupts the handler: a second one waits until the defaults are back, then ends the
-    // program.
+    // Neither signal interrupts the handler on its thread: a second one waits until the defaults are back,
+    // then ends the program.
     for (int quitSignal : quitSignals) sigaddset(&action.sa_mask, quitSignal);
     sigaction(signal, &action, nullptr);
 }
