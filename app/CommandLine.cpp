@@ -1,46 +1,102 @@
 #include "app/CommandLine.h"
 
+#include <fmt/core.h>
 #include <CLI/CLI.hpp>
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <iostream>
+#include <limits>
+#include <map>
+
+#include "app/ExitCodes.h"
 
 namespace {
+
+// CLI11's own number checks print their whole numeric range, and its conversions clamp or wrap what does not
+// fit; the checks here say plainly what is wanted and refuse a value that would not be taken whole.
 
 bool IsDigits(const std::string& text) {
     return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
 }
 
-// CLI11's own number checks print their whole numeric range; these say plainly what is wanted.
-const CLI::Validator wholeNumber(
-    [](const std::string& text) -> std::string {
-        return IsDigits(text) ? "" : "must be a whole number, 0 or more, not '" + text + "'";
-    },
-    "WHOLE NUMBER");
-
-const CLI::Validator integer(
+// An integer of any size, for the big-integer texts.
+const CLI::Validator integerText(
     [](const std::string& text) -> std::string {
         bool valid = IsDigits(text.starts_with('-') ? text.substr(1) : text);
         return valid ? "" : "must be an integer, not '" + text + "'";
     },
     "INTEGER");
 
-const CLI::Validator number(
+// Digits (after a minus sign when `negative` allows one) that fit in `Integer`. `beyond` follows the message
+// for a value out of range.
+template <typename Integer>
+CLI::Validator IntegerIn(bool negative, std::string beyond = "") {
+    const Integer lowest = negative ? std::numeric_limits<Integer>::min() : 0;
+    return CLI::Validator(
+        [negative, lowest, beyond](const std::string& text) -> std::string {
+            const bool signedText = negative && text.starts_with('-');
+            if (!IsDigits(signedText ? text.substr(1) : text)) {
+                const char* wanted = negative ? "an integer" : "a whole number, 0 or more";
+                return fmt::format("must be {}, not '{}'", wanted, text);
+            }
+            Integer value{};
+            if (std::from_chars(text.data(), text.data() + text.size(), value).ec == std::errc()) return "";
+            return fmt::format("must be from {} to {}, not '{}'{}", lowest,
+                               std::numeric_limits<Integer>::max(), text, beyond);
+        },
+        negative ? "INTEGER" : "WHOLE NUMBER");
+}
+
+// A number that `Real` holds as it was written, give or take rounding: nan, infinities and values beyond its
+// range or too close to 0 for it are refused rather than becoming 0 or infinite on the way in.
+template <typename Real>
+CLI::Validator FiniteNumber(std::string_view precision) {
+    return CLI::Validator(
+        [precision](const std::string& text) -> std::string {
+            char* end = nullptr;
+            errno = 0;
+            const double value = std::strtod(text.c_str(), &end);
+            if (text.empty() || end != text.c_str() + text.size())
+                return fmt::format("must be a number, not '{}'", text);
+            const bool inRange = std::isfinite(value) && std::abs(value) <= std::numeric_limits<Real>::max();
+            if (!inRange)
+                return fmt::format("must be a finite number within {} precision, not '{}'", precision, text);
+            const bool vanishes = errno == ERANGE || (value != 0 && static_cast<Real>(value) == 0);
+            if (vanishes) return fmt::format("is too close to 0 for {} precision: '{}'", precision, text);
+            return "";
+        },
+        "NUMBER");
+}
+
+const std::map<std::string, engine::Log::Level, std::less<>> logLevels = {
+    {"debug", engine::Log::Level::Debug},
+    {"info", engine::Log::Level::Info},
+    {"warning", engine::Log::Level::Warning},
+    {"error", engine::Log::Level::Error},
+};
+
+const CLI::Validator logLevelName(
     [](const std::string& text) -> std::string {
-        std::size_t used = 0;
-        try {
-            std::stod(text, &used);
-        } catch (const std::exception&) {
-            used = 0;
-        }
-        return !text.empty() && used == text.size() ? "" : "must be a number, not '" + text + "'";
+        return logLevels.contains(text) ? "" : "must be debug, info, warning or error, not '" + text + "'";
     },
-    "NUMBER");
+    "LEVEL");
+
+void AddLogOption(CLI::App& app, CommandLine& line) {
+    app.add_option_function<std::string>(
+           "--log-level", [&line](const std::string& name) { line.logLevel = logLevels.at(name); },
+           "Lowest level of the lines logged to stderr and the log file (default info)")
+        ->check(logLevelName);
+}
 
 void AddPlayOptions(CLI::App& app, CommandLine& line) {
     app.add_flag("--headless", line.headless, "Run without a window, as fast as the machine allows");
     app.add_option("--seconds", line.seconds, "Seconds of game time to run headless (60 frames each)")
-        ->check(wholeNumber);
+        ->check(IntegerIn<int>(false));
     app.add_option("--seed", line.seed, "Seed of the random source, for a repeatable run")
-        ->check(wholeNumber);
+        ->check(IntegerIn<std::uint32_t>(false));
     app.add_option("--data-dir", line.dataDirectory, "Folder for the save file and the log");
     app.add_option("--report", line.report, "Headless: also write the summary to this file as JSON");
     app.add_flag("--dev", line.developerMode, "Developer mode: the developer keys act");
@@ -52,21 +108,25 @@ void AddPlayOptions(CLI::App& app, CommandLine& line) {
 void AddFormatCommand(CLI::App& app, CommandLine& line) {
     auto* format =
         app.add_subcommand("format", "Print the display form of each integer VALUE (f2 set, then cleared)");
-    format->add_option("values", line.values, "Integers to format")->required()->check(integer);
+    format->add_option("values", line.values, "Integers to format")->required()->check(integerText);
     format->callback([&line] { line.command = CommandLine::Command::Format; });
 }
 
 void AddCostCommand(CLI::App& app, CommandLine& line) {
     auto* cost = app.add_subcommand("cost", "Print the cost of the next level at each --level for a store");
-    auto* base = cost->add_option("--base", line.base, "Base cost (64-bit integer)")->check(integer);
+    auto* base = cost->add_option("--base", line.base, "Base cost (64-bit integer)")
+                     ->check(IntegerIn<std::int64_t>(true, "; a larger base cost goes in --base-text"));
     auto* baseText =
         cost->add_option("--base-text", line.baseText, "Base cost as decimal text, beyond 64 bits")
-            ->check(integer);
-    auto* growth = cost->add_option("--growth", line.growth, "Growth rate (single precision)")->check(number);
+            ->check(integerText);
+    auto* growth = cost->add_option("--growth", line.growth, "Growth rate (single precision)")
+                       ->check(FiniteNumber<float>("single"));
     auto* growthDouble =
         cost->add_option("--growth-double", line.growthDouble, "Growth rate (double precision)")
-            ->check(number);
-    cost->add_option("--level", line.levels, "Level to price (repeatable)")->required()->check(integer);
+            ->check(FiniteNumber<double>("double"));
+    cost->add_option("--level", line.levels, "Level to price (repeatable)")
+        ->required()
+        ->check(IntegerIn<std::int32_t>(true));
     base->excludes(baseText);
     growth->excludes(growthDouble);
     cost->callback([&line, base, baseText, growth, growthDouble] {
@@ -92,6 +152,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     app.name("idlefarm");
     app.require_subcommand(0, 1);
     CommandLine line;
+    AddLogOption(app, line);
     AddPlayOptions(app, line);
     AddFormatCommand(app, line);
     AddCostCommand(app, line);
@@ -102,7 +163,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
         return {std::nullopt, app.exit(help)};
     } catch (const CLI::ParseError& error) {
         std::cerr << "idlefarm: " << error.what() << " (see --help)\n";
-        return {std::nullopt, 2};
+        return {std::nullopt, exit_code::usageOrDataError};
     }
-    return {line, 0};
+    return {line, exit_code::ok};
 }

@@ -6,10 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/services/Log.h"
+
 // What the player or designer asked for on the command line.
 struct CommandLine {
     enum class Command { Play, Format, Cost, Validate };
     Command command = Command::Play;
+    engine::Log::Level logLevel = engine::Log::Level::Info;  // for stderr and the log file
 
     // Playing.
     bool headless = false;

@@ -47,7 +47,7 @@ int RunValidate(const CommandLine& commandLine) {
     const std::filesystem::path& file = *found;
     CatalogueLoad load = LoadCatalogue(file);
     if (load.fileMissing) {
-        fmt::print(stderr, "idlefarm: cannot open {}\n", file.string());
+        fmt::print(stderr, "idlefarm: cannot open {}: {}\n", file.string(), load.openProblem);
         return 2;
     }
     for (const CatalogueProblem& problem : load.problems) fmt::print("{}\n", FormatProblem(file, problem));

@@ -1,13 +1,19 @@
 #include "app/HeadlessRun.h"
 
 #include <fmt/core.h>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
+#include <cstdio>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <random>
+#include <string>
+#include <system_error>
 
+#include "app/ExitCodes.h"
+#include "app/QuitSignals.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
@@ -77,13 +83,82 @@ void PrintSummary(const RunSummary& summary, const Catalogue& catalogue) {
                field.salesCompleted, summary.plantsOnField, field.mostLivePlants);
 }
 
+// The operating system's reason when the text did not reach the file, or nothing.
+std::optional<std::string> WriteText(const std::filesystem::path& file, const std::string& text) {
+    std::FILE* out = std::fopen(file.c_str(), "w");
+    if (!out) return std::generic_category().message(errno);
+    const bool written =
+        std::fwrite(text.data(), 1, text.size(), out) == text.size() && std::fflush(out) == 0;
+    const int writeError = errno;
+    const bool closed = std::fclose(out) == 0;
+    if (written && closed) return std::nullopt;
+    return std::generic_category().message(written ? errno : writeError);
+}
+
 bool WriteReport(const std::filesystem::path& file, const nlohmann::ordered_json& report) {
-    std::ofstream out(file);
-    out << report.dump(2) << '\n';
-    out.close();
-    if (out) return true;
-    engine::Log::Error("Cannot write the report " + file.string());
-    return false;
+    const std::optional<std::string> problem = WriteText(file, report.dump(2) + '\n');
+    if (problem) engine::Log::Error(fmt::format("Cannot write the report {}: {}", file.string(), *problem));
+    return !problem;
+}
+
+// A signal is heard between frames; the quit it asks for then runs like any other.
+void QuitOnSignal(engine::Engine& engine) {
+    const int signal = quit_signals::Received();
+    if (signal == 0 || engine.IsQuitting()) return;
+    engine::Log::Info(fmt::format("{}: the work under way ends, then the game saves and quits",
+                                  quit_signals::Describe(signal)));
+    engine.Quit();
+}
+
+// Frames until the quit has ended; the clock asks for it through the platform, a signal in between.
+std::int64_t RunUntilQuit(engine::Engine& engine) {
+    std::int64_t frames = 0;
+    while (engine.IsRunning()) {
+        QuitOnSignal(engine);
+        engine.RunFrame();
+        ++frames;
+    }
+    return frames;
+}
+
+// Why the progress of the run is not on the disk, or nothing: the last save attempt failed, or a run that
+// played frames (and so saved when it quit) has no save that reached the disk. A run of no frames saves
+// nothing by design.
+std::optional<std::string> ProgressNotSaved(bool played) {
+    if (SaveManager::LastSaveFailed()) return "the last save failed";
+    if (played && SaveManager::totalSavesWritten() == 0) return "no save reached the disk";
+    return std::nullopt;
+}
+
+// 3 (not saved) wins over 1 (no report).
+int ExitCode(bool saved, bool reportWritten) {
+    if (!saved) return exit_code::progressNotSaved;
+    return reportWritten ? exit_code::ok : exit_code::reportNotWritten;
+}
+
+// Plays until the quit, or with no seconds only starts up: no frame, no quit and so no save, but the start-up
+// loads the save, which the summary then reports. Returns the frames run.
+std::int64_t Play(engine::Engine& engine, engine::HeadlessPlatform& platform, int seconds) {
+    if (seconds == 0) {
+        engine.RunPendingStarts();
+        return 0;
+    }
+    // The last frame asks for the quit, the way an application quits (and saves).
+    platform.RequestQuit(static_cast<std::int64_t>(seconds) * framesPerSecond);
+    quit_signals::Install();
+    return RunUntilQuit(engine);
+}
+
+RunSummary Summarize(std::int64_t frames, double wallSeconds, const PlayerData& playerData) {
+    RunSummary summary;
+    summary.frames = frames;
+    summary.wallSeconds = wallSeconds;
+    summary.gameSeconds = engine::Time::time();
+    summary.savesWritten = SaveManager::totalSavesWritten();
+    summary.flagCount = playerData.flags.size();
+    const FieldStatistics& field = FieldStatistics::Current();
+    summary.plantsOnField = field.livePlantsAtQuit >= 0 ? field.livePlantsAtQuit : field.livePlants;
+    return summary;
 }
 
 }  // namespace
@@ -107,21 +182,19 @@ int RunHeadless(const CommandLine& commandLine, Catalogue& catalogue,
     RegisterGameScene(engine, assets);
     engine.LoadScene(gameSceneName);
 
-    std::int64_t frames = static_cast<std::int64_t>(commandLine.seconds) * framesPerSecond;
-    // The last frame ends with the quit, the way an application quits (and saves).
-    platform.RequestQuit(frames);
-    auto started = std::chrono::steady_clock::now();
-    RunSummary summary;
-    summary.frames = frames > 0 ? engine.Run(frames) : 0;
-    summary.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    summary.gameSeconds = engine::Time::time();
-    summary.savesWritten = SaveManager::totalSavesWritten();
-    summary.flagCount = playerData.flags.size();
-    const FieldStatistics& field = FieldStatistics::Current();
-    summary.plantsOnField = field.livePlantsAtQuit >= 0 ? field.livePlantsAtQuit : field.livePlants;
+    const auto started = std::chrono::steady_clock::now();
+    const std::int64_t frames = Play(engine, platform, commandLine.seconds);
+    const double wallSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    const RunSummary summary = Summarize(frames, wallSeconds, playerData);
     PrintSummary(summary, catalogue);
-    if (!commandLine.report) return 0;
-    nlohmann::ordered_json report = ToJson(summary, catalogue);
-    report["pacing"] = pacing.ToJson(summary.gameSeconds);
-    return WriteReport(*commandLine.report, report) ? 0 : 1;
+    bool reportWritten = true;
+    if (commandLine.report) {
+        nlohmann::ordered_json report = ToJson(summary, catalogue);
+        report["pacing"] = pacing.ToJson(summary.gameSeconds);
+        reportWritten = WriteReport(*commandLine.report, report);
+    }
+    const std::optional<std::string> notSaved = ProgressNotSaved(frames > 0);
+    if (notSaved) fmt::print(stderr, "idlefarm: the progress of this run was not kept: {}\n", *notSaved);
+    return ExitCode(!notSaved, reportWritten);
 }

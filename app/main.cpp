@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/Commands.h"
 #include "app/DataFolder.h"
+#include "app/ExitCodes.h"
 #include "app/HeadlessRun.h"
 #include "engine/services/DataDirectory.h"
 #include "engine/services/Log.h"
@@ -29,7 +30,9 @@ std::unique_ptr<Catalogue> LoadCatalogueOrReport(const CommandLine& commandLine)
         return nullptr;
     }
     CatalogueLoad load = LoadCatalogue(*file);
-    if (load.fileMissing) fmt::print(stderr, "idlefarm: cannot open the catalogue {}\n", file->string());
+    if (load.fileMissing) {
+        fmt::print(stderr, "idlefarm: cannot open the catalogue {}: {}\n", file->string(), load.openProblem);
+    }
     for (const CatalogueProblem& problem : load.problems) {
         fmt::print(stderr, "idlefarm: {}\n", FormatProblem(*file, problem));
     }
@@ -39,14 +42,14 @@ std::unique_ptr<Catalogue> LoadCatalogueOrReport(const CommandLine& commandLine)
 int Play(const CommandLine& commandLine) {
     if (!commandLine.headless) {
         fmt::print(stderr, "idlefarm: the desktop window is not built yet; run with --headless\n");
-        return 2;
+        return exit_code::usageOrDataError;
     }
     auto catalogue = LoadCatalogueOrReport(commandLine);
-    if (!catalogue) return 2;
+    if (!catalogue) return exit_code::usageOrDataError;
     auto shipped = FindShippedDataFolder();
     if (!shipped) {
         fmt::print(stderr, "idlefarm: cannot find the shipped data folder with the sprites\n");
-        return 2;
+        return exit_code::usageOrDataError;
     }
     SetUpDataDirectory(commandLine);
     return RunHeadless(commandLine, *catalogue, *shipped);
@@ -58,6 +61,7 @@ int main(int argc, char** argv) {
     ParsedCommandLine parsed = ParseCommandLine(argc, argv);
     if (!parsed.commandLine) return parsed.exitCode;
     const CommandLine& commandLine = *parsed.commandLine;
+    engine::Log::SetLevel(commandLine.logLevel);
     switch (commandLine.command) {
         case CommandLine::Command::Format:
             return RunFormat(commandLine);

@@ -60,7 +60,7 @@ void Engine::RunFrame() {
     for (auto& system : systems) system->Draw();
     backend->Present();
     inFrame = false;
-    if (quitRequested) FinishQuit();
+    if (quitRequested) ContinueQuit();
 }
 
 std::int64_t Engine::Run(std::int64_t frames) {
@@ -117,18 +117,18 @@ void Engine::LoadPendingScene() {
     if (!pendingScene) return;
     auto builder = sceneBuilders.find(*pendingScene);
     pendingScene.reset();
-    FinishWorkOfTheOldScene();
+    // Jobs of the old scene (a sale's credit, a purchase on a worker) end before it goes, so that none of
+    // them reads what the new scene's start-up rewrites, and every credit lands.
+    FinishWork("Work of the old scene was still running when the scene was replaced");
     activeScene->NotifyUnloading();
     ClearScene();
     Scene& scene = *activeScene;
     scene.Build([&] { builder->second(scene); });
 }
 
-// Jobs of the old scene (a sale's credit, a purchase on a worker) end before it goes, so that none of them
-// reads what the new scene's start-up rewrites, and every credit lands.
-void Engine::FinishWorkOfTheOldScene() {
+void Engine::FinishWork(std::string_view unfinished) {
     if (taskScheduler.Drain(maxDrainRounds)) return;
-    Log::Warning("Work of the old scene was still running when the scene was replaced");
+    Log::Warning(unfinished);
 }
 
 // The systems hear of it, so that nothing of the old scene lives on in them (physics bodies, tweens).
@@ -137,7 +137,20 @@ void Engine::ClearScene() {
     for (auto& system : systems) system->OnSceneCleared();
 }
 
+// The work under way runs in the quit's frames as it would have in any others. They are bounded, since the
+// game may keep starting work (the harvester sells on while there are plants).
+void Engine::ContinueQuit() {
+    if (!taskScheduler.IsIdle() && quitFrames < maxQuitFrames) {
+        ++quitFrames;
+        return;
+    }
+    FinishQuit();
+}
+
+// What the last frames started ends before the components hear of the quit, so the quit save holds it.
 void Engine::FinishQuit() {
+    Log::Debug("Quitting after " + std::to_string(quitFrames) + " more frames for the work under way");
+    FinishWork("Work was still running when the application quit");
     activeScene->NotifyQuit();
     ClearScene();
     running = false;

@@ -49,10 +49,18 @@ public:
     // Runs frames until the application has quit or `frames` have run; returns how many ran.
     std::int64_t Run(std::int64_t frames);
     bool IsRunning() const { return running; }
+    // Runs the pending Start calls now, outside a frame, as the first frame would begin: the start-up of a
+    // run that plays no frame.
+    void RunPendingStarts() { activeScene->RunStarts(); }
 
-    // Quits the way an application quits, at the end of this frame: OnApplicationQuit reaches every
-    // component, then the scene is cleared and the loop stops.
+    // Quits the way an application quits, so that no work under way is lost. From the end of this frame,
+    // frames go on while a worker job or a main-loop continuation is left, at most maxQuitFrames of them;
+    // then what is still under way is drained, OnApplicationQuit reaches every component (the game saves),
+    // the scene is cleared and the loop stops.
     void Quit() { quitRequested = true; }
+    // From the quit request on: the game starts no new work of its own then (no new crops).
+    bool IsQuitting() const { return quitRequested; }
+    static constexpr int maxQuitFrames = 300;
     int targetFrameRate() const { return frameRate; }
     void SetTargetFrameRate(int framesPerSecond) { frameRate = framesPerSecond; }
     bool isFocused() const { return focused; }
@@ -69,7 +77,8 @@ private:
     void DeliverEvents();
     void RunFixedSteps();
     void LoadPendingScene();
-    void FinishWorkOfTheOldScene();
+    void FinishWork(std::string_view unfinished);
+    void ContinueQuit();
     void FinishQuit();
     void ClearScene();
 
@@ -86,6 +95,7 @@ private:
     bool running = true;
     bool inFrame = false;
     bool quitRequested = false;
+    int quitFrames = 0;  // frames run since the quit request
     bool focused = true;
     bool paused = false;
 };
@@ -109,6 +119,7 @@ public:
     }
     static int targetFrameRate() { return Engine::Current().targetFrameRate(); }
     static void Quit() { Engine::Current().Quit(); }
+    static bool isQuitting() { return Engine::Current().IsQuitting(); }
     static bool isFocused() { return Engine::Current().isFocused(); }
 };
 

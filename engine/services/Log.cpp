@@ -34,6 +34,8 @@ constexpr const char* kPattern = "[%H:%M:%S.%e] [%l] %v";
 
 spdlog::level::level_enum ToSpdlog(Log::Level level) {
     switch (level) {
+        case Log::Level::Debug:
+            return spdlog::level::debug;
         case Log::Level::Info:
             return spdlog::level::info;
         case Log::Level::Warning:
@@ -47,7 +49,8 @@ spdlog::level::level_enum ToSpdlog(Log::Level level) {
 Log::Level FromSpdlog(spdlog::level::level_enum level) {
     if (level >= spdlog::level::err) return Log::Level::Error;
     if (level == spdlog::level::warn) return Log::Level::Warning;
-    return Log::Level::Info;
+    if (level == spdlog::level::info) return Log::Level::Info;
+    return Log::Level::Debug;
 }
 
 // One logger for the whole process. Its only sink fans out to the others, because that fan-out can gain and
@@ -60,7 +63,7 @@ public:
         sinks->add_sink(console);
         logger.set_level(spdlog::level::info);
         // The file must hold the last lines before a crash.
-        logger.flush_on(spdlog::level::info);
+        logger.flush_on(spdlog::level::debug);
     }
 
     void Write(Log::Level level, std::string_view message) {
@@ -120,6 +123,10 @@ std::shared_ptr<spdlog::sinks::sink> OpenFileSink(const std::filesystem::path& f
 
 void LogCapture::Sink::sink_it_(const spdlog::details::log_msg& msg) {
     lines.push_back({FromSpdlog(msg.level), std::string(msg.payload.data(), msg.payload.size())});
+}
+
+void Log::Debug(std::string_view message) {
+    TheBackend().Write(Level::Debug, message);
 }
 
 void Log::Info(std::string_view message) {

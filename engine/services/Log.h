@@ -9,13 +9,15 @@
 
 namespace engine {
 
-// The engine's log. Plain lines report progress ("Saved", "load complete"); errors report failures that the
+// The engine's log. Plain lines report progress ("Saved", "load complete"); debug lines report progress that
+// repeats many times a minute ("interest") and are dropped unless asked for; errors report failures that the
 // game survives with a safe value ("There are two instance"). Everything goes to stderr and, once a file is
 // opened, to that file too; stdout stays free for what the program itself prints. Safe from any thread.
 class Log {
 public:
-    enum class Level { Info, Warning, Error };
+    enum class Level { Debug, Info, Warning, Error };
 
+    static void Debug(std::string_view message);
     static void Info(std::string_view message);
     static void Warning(std::string_view message);
     static void Error(std::string_view message);
@@ -31,7 +33,7 @@ public:
     static bool OpenFile(const std::filesystem::path& file, std::size_t maxBytes = defaultFileBytes);
     static void CloseFile();
 
-    // Lines below this level are dropped everywhere (tests and benchmarks quieten the log with it).
+    // Lines below this level are dropped everywhere (Info unless set; the command line and tests set it).
     static void SetLevel(Level level);
 };
 

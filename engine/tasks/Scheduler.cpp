@@ -113,6 +113,13 @@ bool Scheduler::Drain(int rounds) {
     return ready.empty();
 }
 
+// The workers first: once they are idle, nothing but the main loop can post to the queue.
+bool Scheduler::IsIdle() {
+    if (!heldJobs.empty() || !ready.empty() || !workers.IsIdle()) return false;
+    std::lock_guard lock(queueMutex);
+    return postedFromMain.empty() && postedFromWorkers.empty();
+}
+
 void Scheduler::RunPhysicsWaits() {
     std::vector<Waiter> due = std::exchange(physicsWaits, {});
     for (const auto& waiter : due) waiter.Resume(waiter.token.IsCancellationRequested());

@@ -64,6 +64,9 @@ public:
     // times; true when nothing is left. What a scene reload and a quit do first, so that no job of the old
     // scene outlives it.
     bool Drain(int rounds);
+    // Main loop: whether no worker job is held, queued or running and nothing waits for the main loop's next
+    // update step. Waits for frames, seconds or conditions do not count.
+    bool IsIdle();
 
     // Main loop, in frame order.
     void BeginFrame(std::int64_t frameCount);

@@ -60,6 +60,11 @@ void WorkerPool::WaitIdle() {
     becameIdle.wait(lock, [this] { return unfinished == 0; });
 }
 
+bool WorkerPool::IsIdle() {
+    std::lock_guard lock(mutex);
+    return unfinished == 0;
+}
+
 bool WorkerPool::IsWorkerThread() const {
     return currentPool == this;
 }

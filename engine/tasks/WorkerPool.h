@@ -24,6 +24,8 @@ public:
     void PostAll(std::vector<std::function<void()>> batch);
     // Blocks until every job posted so far, and every job those jobs posted, has finished.
     void WaitIdle();
+    // Whether no job is queued or running now.
+    bool IsIdle();
     bool IsWorkerThread() const;
     int ThreadCount() const { return static_cast<int>(threads.size()); }
 

@@ -1,5 +1,6 @@
 #include "game/core/CatalogueLoader.h"
 
+#include <cerrno>
 #include <exception>
 #include <fstream>
 #include <iterator>
@@ -10,11 +11,17 @@
 
 CatalogueLoad LoadCatalogue(const std::filesystem::path& file) {
     std::error_code error;
+    const bool regular = std::filesystem::is_regular_file(file, error);
     std::ifstream in;
-    if (std::filesystem::is_regular_file(file, error)) in.open(file, std::ios::binary);
+    if (regular) in.open(file, std::ios::binary);
     if (!in.is_open()) {
         CatalogueLoad missing;
         missing.fileMissing = true;
+        if (error) {
+            missing.openProblem = error.message();
+        } else {
+            missing.openProblem = regular ? std::generic_category().message(errno) : "it is not a file";
+        }
         return missing;
     }
     std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

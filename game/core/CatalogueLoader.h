@@ -23,6 +23,7 @@ struct CatalogueLoad {
     std::unique_ptr<Catalogue> catalogue;    // null when there are problems or no file
     std::vector<CatalogueProblem> problems;  // every problem found, in file order
     bool fileMissing = false;                // the file could not be opened (then there are no problems)
+    std::string openProblem;                 // why not: "No such file or directory", "it is not a file"
 };
 
 CatalogueLoad LoadCatalogue(const std::filesystem::path& file);

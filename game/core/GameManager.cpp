@@ -177,9 +177,10 @@ void GameManager::RunPriceBoost() {
     if (allAdMod->Level() != boosted) allAdMod->SetLevel(boosted);
 }
 
-// With exactly maxDrops plants on the field drops still happen; only above it do they stop.
+// With exactly maxDrops plants on the field drops still happen; only above it do they stop. A quit lets the
+// sales under way end before it saves, and new crops would only bring more.
 void GameManager::RunDrops() {
-    if (DropsCount > maxDrops) return;
+    if (DropsCount > maxDrops || engine::Application::isQuitting()) return;
     for (auto& crop : gameData->dropDatas) crop->DropCalculate(engine::Time::deltaTime());
 }
 

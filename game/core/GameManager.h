@@ -17,8 +17,8 @@
 // The component at the centre of the game scene. At creation it builds the registries in which every other
 // part looks up coins, crop kinds and stores; before the first frame its start routine loads the save and
 // lets every subscriber take its saved state; every frame it drives the developer keys, the periodic save,
-// the price boost, the crop drops and the five-second tick. Its callback lists, reached through static
-// accessors and kept in the game context, are where the subsystems meet.
+// the price boost, the crop drops (until the application quits) and the five-second tick. Its callback lists,
+// reached through static accessors and kept in the game context, are where the subsystems meet.
 class GameManager : public engine::Component {
 public:
     // The live game manager; none between scenes.

@@ -34,6 +34,10 @@ int SaveManager::totalSavesWritten() {
     return GameContext::Current().savesWritten;
 }
 
+bool SaveManager::LastSaveFailed() {
+    return Fallback().lastWriteFailed;
+}
+
 int SaveManager::ConsecutiveSaveFailures() const {
     return Fallback().consecutiveFailures;
 }

@@ -23,6 +23,8 @@ public:
     static SaveManager* instance();
     // Saves that reached the disk over the whole run, also after the scene is gone (the headless report).
     static int totalSavesWritten();
+    // Whether the run's last save attempt failed (then the progress since the last good save is not kept).
+    static bool LastSaveFailed();
 
     engine::CallbackList<> OnLoading;  // before the saved state is applied
     engine::CallbackList<> OnLoaded;   // after it is applied; the player data's OnLoaded comes first

@@ -126,6 +126,29 @@ void LogWarnings(const fs::path& file, const Attempt& attempt) {
         Log::Warning(fmt::format("{}: {}", file.filename().string(), warning));
 }
 
+// Why the folder can hold no save: it, or a folder above it, is a file. Nothing when it is a folder, or is
+// missing, since the first save makes it.
+std::optional<std::string> UnusableFolder(const fs::path& folder) {
+    std::error_code error;
+    const fs::file_status status = fs::status(folder, error);
+    if (error == std::errc::no_such_file_or_directory) return std::nullopt;
+    if (error) return error.message();
+    if (!fs::is_directory(status)) return "it is not a folder";
+    return std::nullopt;
+}
+
+// A data folder that is a file holds no save either, but a new game there will not be kept: that is said,
+// not a first start.
+void LogFirstStart(const fs::path& folder) {
+    if (const auto problem = UnusableFolder(folder)) {
+        Log::Error(
+            fmt::format("The data folder {} cannot hold a save ({}): a new game starts and cannot be kept",
+                        folder.string(), *problem));
+        return;
+    }
+    Log::Info("No save file yet in " + folder.string() + ": a new game starts");
+}
+
 }  // namespace
 
 SaveStorage::SaveStorage(fs::path folder) : folder(std::move(folder)) {}
@@ -216,7 +239,7 @@ SaveStorage::Reading SaveStorage::Read(const Check& check) {
     if (backupAside) reading.setAside.push_back(*backupAside);
 
     if (!current.exists && !backup.exists && !HasSetAsideFiles(folder)) {
-        Log::Info("No save file yet in " + folder.string() + ": a new game starts");
+        LogFirstStart(folder);
         reading.outcome = Outcome::FirstStart;
         return reading;
     }

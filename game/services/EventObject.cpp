@@ -34,7 +34,7 @@ void EventObject::GetInterest(DropData& data, float rate, engine::Vector3 plant)
     FieldStatistics::Current().interestIncome[data.coinType] += interest;
     CoinPopup::Create(Extensions::IdleExtension::HumanReadableString(interest, false), data.coinType,
                       {plant.x, plant.y - 1, 0}, true);
-    engine::Log::Info("interest");
+    engine::Log::Debug("interest");
 }
 
 void EventObject::DropGiantBerry(DropData& data, float, engine::Vector3) {

@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/platform/Input.h"
+#include "engine/tasks/Task.h"
 #include "engine/tasks/Waits.h"
 
 namespace engine {
@@ -140,6 +141,77 @@ TEST(EngineLoop, ASimulatedTouchIsThereInTheNextFrameOnlyWhileItIsAskedFor) {
     engine.RunFrame();
     EXPECT_EQ(Input::touchCount(), 0);
 }
+
+// What a quit waits for: sales that hop to a worker for their credit and come back to the main loop.
+struct Hops {
+    int started = 0;
+    int finished = 0;
+    int finishedAtQuit = -1;
+    bool quittingSeen = false;  // an Update ran while the quit was under way
+};
+
+class Hopper : public Component {
+public:
+    Hops* hops = nullptr;
+    bool everyFrame = false;  // else one hop, in the first frame
+
+protected:
+    void Update() override {
+        if (Application::isQuitting()) hops->quittingSeen = true;
+        if (everyFrame || hops->started == 0) Hop(*hops).Forget();
+    }
+    void OnApplicationQuit() override { hops->finishedAtQuit = hops->finished; }
+
+private:
+    static Task<> Hop(Hops& hops) {
+        ++hops.started;
+        co_await SwitchToWorker();
+        co_await SwitchToMainLoop();
+        ++hops.finished;
+    }
+};
+
+class EngineQuit : public testing::TestWithParam<bool> {
+protected:
+    EngineQuit() : engine(platform, {.scheduler = {.deterministic = GetParam()}}) {}
+
+    void AddHopper(bool everyFrame) {
+        auto& hopper = engine.scene().CreateObject("hopper").AddComponent<Hopper>();
+        hopper.hops = &hops;
+        hopper.everyFrame = everyFrame;
+    }
+
+    HeadlessPlatform platform;
+    Engine engine;
+    Hops hops;
+};
+
+// The hop started in the quit's own frame has not come back when that frame ends.
+TEST_P(EngineQuit, AQuitRunsFramesUntilTheWorkUnderWayHasEnded) {
+    AddHopper(false);
+    platform.RequestQuit(1);
+    const std::int64_t frames = engine.Run(10 * Engine::maxQuitFrames);
+    EXPECT_FALSE(engine.IsRunning());
+    EXPECT_EQ(hops.finishedAtQuit, 1);
+    EXPECT_TRUE(hops.quittingSeen);
+    EXPECT_GE(frames, 2);
+}
+
+// Work that never stops coming cannot hold a quit up beyond its frames; what the last of them started is
+// still finished before the components hear of the quit.
+TEST_P(EngineQuit, WorkThatKeepsComingHoldsAQuitUpForAtMostItsFrames) {
+    AddHopper(true);
+    platform.RequestQuit(1);
+    const std::int64_t frames = engine.Run(10 * Engine::maxQuitFrames);
+    EXPECT_FALSE(engine.IsRunning());
+    EXPECT_EQ(frames, 1 + Engine::maxQuitFrames);
+    EXPECT_EQ(hops.finishedAtQuit, hops.started);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scheduler, EngineQuit, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Deterministic" : "Threaded";
+                         });
 
 }  // namespace
 }  // namespace engine

@@ -18,6 +18,8 @@ using Level = Log::Level;
 
 void Write(Level level, std::string_view message) {
     switch (level) {
+        case Level::Debug:
+            return Log::Debug(message);
         case Level::Info:
             return Log::Info(message);
         case Level::Warning:
@@ -121,6 +123,7 @@ TEST_F(LogTest, SetLevelDropsLowerLinesEverywhere) {
     TempFolder temp;
     ASSERT_TRUE(Log::OpenFile(temp.Path() / "idlefarm.log"));
     LogCapture capture;
+    Log::Debug("dropped");  // below the level a program starts with
     Log::SetLevel(Level::Warning);
     Log::Info("dropped");
     Log::Warning("kept warning");
@@ -128,11 +131,16 @@ TEST_F(LogTest, SetLevelDropsLowerLinesEverywhere) {
     Log::Warning("dropped");
     Log::Error("kept error");
     Log::SetLevel(Level::Info);
+    Log::Debug("dropped");
     Log::Info("kept info");
+    Log::SetLevel(Level::Debug);
+    Log::Debug("kept debug");
 
-    EXPECT_EQ(Messages(capture), (std::vector<std::string>{"kept warning", "kept error", "kept info"}));
+    EXPECT_EQ(Messages(capture),
+              (std::vector<std::string>{"kept warning", "kept error", "kept info", "kept debug"}));
     EXPECT_EQ(WithoutStamps(ReadLines(temp.Path() / "idlefarm.log")),
-              (std::vector<std::string>{"[warning] kept warning", "[error] kept error", "[info] kept info"}));
+              (std::vector<std::string>{"[warning] kept warning", "[error] kept error", "[info] kept info",
+                                        "[debug] kept debug"}));
 }
 
 TEST_F(LogTest, FileIsAppendedToAndHoldsEachLineAtOnce) {

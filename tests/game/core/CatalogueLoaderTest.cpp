@@ -355,10 +355,16 @@ TEST(CatalogueLoaderTest, TextThatIsNotJsonGivesItsLineAndColumn) {
     }
 }
 
-TEST(CatalogueLoaderTest, AFileThatCannotBeOpenedIsMissing) {
-    for (const std::filesystem::path& file : {testData / "absent.json", testData}) {
-        CatalogueLoad load = LoadCatalogue(file);
-        EXPECT_TRUE(load.fileMissing) << file;
+TEST(CatalogueLoaderTest, AFileThatCannotBeOpenedIsMissingAndSaysWhy) {
+    struct Case {
+        std::filesystem::path file;
+        std::string why;
+    };
+    for (const Case& c :
+         {Case{testData / "absent.json", "No such file or directory"}, Case{testData, "it is not a file"}}) {
+        CatalogueLoad load = LoadCatalogue(c.file);
+        EXPECT_TRUE(load.fileMissing) << c.file;
+        EXPECT_EQ(load.openProblem, c.why) << c.file;
         EXPECT_FALSE(load.catalogue);
         EXPECT_TRUE(load.problems.empty());
     }

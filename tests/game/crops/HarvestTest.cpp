@@ -203,6 +203,8 @@ TEST_F(HarvestTest, InterestPaysAWholePercentageOfTheHoldings) {
     };
     Plant& plant = PlantAt({0, 0});
     Coin& red = *GameManager::Coin()[CoinType::Red];
+    engine::Log::SetLevel(engine::Log::Level::Debug);
+    engine::LogCapture log;
     for (Case c : {Case{2000, 100}, Case{19, 0}}) {
         red.ChangeAmount(c.held);
         EventObject::Shared().GetInterest(*catalogue->gameData.dropDatas[0], 0.05f,
@@ -210,6 +212,9 @@ TEST_F(HarvestTest, InterestPaysAWholePercentageOfTheHoldings) {
         Frames(3);
         EXPECT_EQ(red.Amount(), c.held + c.paid);
     }
+    engine::Log::SetLevel(engine::Log::Level::Info);
+    // It comes many times a minute: a debug line, not one that crowds the log.
+    EXPECT_EQ(log.Count(engine::Log::Level::Debug, "interest"), 2);
 }
 
 // A giant Carrot pays 5 % interest through its event store.

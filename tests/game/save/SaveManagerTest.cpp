@@ -221,6 +221,7 @@ TEST_F(SaveManagerTest, ANewGameThatCannotBeWrittenPlaysOnFromMemory) {
     GameManager::Load().Invoke();
     EXPECT_EQ(Manager().savesWritten, 0);
     EXPECT_EQ(Manager().ConsecutiveSaveFailures(), 1);
+    EXPECT_TRUE(SaveManager::LastSaveFailed());
     EXPECT_EQ(journal.lines, (std::vector<std::string>{"saving", "loading", "loaded"}));
     EXPECT_TRUE(data.SavedTime());
 
@@ -241,6 +242,7 @@ TEST_F(SaveManagerTest, ANewGameThatCannotBeWrittenPlaysOnFromMemory) {
     EXPECT_EQ(Manager().savesWritten, 1);
     EXPECT_EQ(SaveManager::totalSavesWritten(), totalBefore + 1);
     EXPECT_EQ(Manager().ConsecutiveSaveFailures(), 0);
+    EXPECT_FALSE(SaveManager::LastSaveFailed());
     PlayerData::SetFlag("Farm", 6);
     Manager().Load();
     EXPECT_EQ(PlayerData::GetFlagScore("Farm", AscensionType::Default), 4);

@@ -95,6 +95,18 @@ TEST_F(SaveStorageTest, AnEmptyFolderIsAFirstStart) {
     EXPECT_TRUE(FileNames(folder.Path()).empty());
 }
 
+// A folder that is a file, or lies under one, holds no save, and a new game there cannot be kept: the log
+// says so instead of announcing a first start.
+TEST_F(SaveStorageTest, AFolderThatIsAFileIsNamedAsTheProblemNotAsAFirstStart) {
+    Put(folder.Path() / "file", "x");
+    for (const fs::path& place : {folder.Path() / "file", folder.Path() / "file" / "saves"}) {
+        LogCapture log;
+        EXPECT_EQ(SaveStorage(place).Read(Braced).outcome, Outcome::FirstStart);
+        EXPECT_EQ(CountLinesContaining(log, Log::Level::Info, "No save file yet"), 0) << place;
+        EXPECT_EQ(CountLinesContaining(log, Log::Level::Error, "cannot hold a save"), 1) << place;
+    }
+}
+
 TEST_F(SaveStorageTest, EachSaveKeepsThePreviousOneAsTheBackup) {
     ASSERT_TRUE(storage.Write("{1}\n"));
     EXPECT_EQ(FileNames(folder.Path()), (std::vector<std::string>{"data.json"}));

@@ -1,0 +1,12 @@
+#pragma once
+
+// How a run of the game ends, for the scripts that start it (the README's table). The designer commands say
+// their own (`validate`: 1 when the catalogue has problems).
+namespace exit_code {
+
+inline constexpr int ok = 0;
+inline constexpr int reportNotWritten = 1;
+inline constexpr int usageOrDataError = 2;  // a wrong argument, a catalogue with problems, no shipped data
+inline constexpr int progressNotSaved = 3;  // wins over reportNotWritten
+
+}  // namespace exit_code

@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Program.h"
+
+namespace {
+
+using app::testing::Ending;
+using app::testing::RunProgram;
+
+// A value that the program would not take whole is refused with exit code 2 and its reason, before anything
+// runs.
+TEST(CommandLineTest, AValueThatCannotBeTakenWholeIsRefusedWithItsReason) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string reason;
+    };
+    const std::vector<std::string> cost = {"cost", "--level", "1"};
+    const Case cases[] = {
+        {{"--base", "99999999999999999999", "--growth", "1"}, "a larger base cost goes in --base-text"},
+        {{"--base", "-9223372036854775809", "--growth", "1"}, "a larger base cost goes in --base-text"},
+        {{"--base", "10", "--growth", "nan"}, "--growth: must be a finite number within single precision"},
+        {{"--base", "10", "--growth", "inf"}, "--growth: must be a finite number within single precision"},
+        {{"--base", "10", "--growth", "1e40"}, "--growth: must be a finite number within single precision"},
+        {{"--base", "10", "--growth-double", "nan"}, "--growth-double: must be a finite number"},
+        {{"--base", "10", "--growth-double", "-inf"}, "--growth-double: must be a finite number"},
+        {{"--base", "10", "--growth-double", "1e400"}, "--growth-double: must be a finite number"},
+        {{"--base", "10", "--growth", "1.5x"}, "--growth: must be a number, not '1.5x'"},
+        {{"--base", "10", "--growth", "1", "--level", "2147483648"}, "--level: must be from -2147483648 to"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> arguments = cost;
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        const Ending ending = RunProgram(arguments);
+        EXPECT_EQ(ending.exitCode, 2) << c.reason;
+        EXPECT_NE(ending.err.find(c.reason), std::string::npos) << ending.err;
+        EXPECT_EQ(ending.out, "") << c.reason;
+    }
+    const Ending play = RunProgram({"--headless", "--seconds", "99999999999"});
+    EXPECT_EQ(play.exitCode, 2);
+    EXPECT_NE(play.err.find("--seconds: must be from 0 to 2147483647"), std::string::npos) << play.err;
+    const Ending level = RunProgram({"--log-level", "loud", "--headless"});
+    EXPECT_EQ(level.exitCode, 2);
+    EXPECT_NE(level.err.find("must be debug, info, warning or error, not 'loud'"), std::string::npos)
+        << level.err;
+}
+
+// The extremes that fit are taken as they are.
+TEST(CommandLineTest, TheLargestValuesThatFitAreTaken) {
+    const Ending ending =
+        RunProgram({"cost", "--base", "9223372036854775807", "--growth-double", "1e300", "--level", "0"});
+    EXPECT_EQ(ending.exitCode, 0) << ending.err;
+    EXPECT_EQ(ending.out, "9223372036854775807\n");
+}
+
+}  // namespace

@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "Program.h"
+#include "tests/engine/services/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using app::testing::Ending;
+using app::testing::Program;
+using app::testing::RunProgram;
+using Coins = std::map<std::string, std::string>;
+
+std::string Contents(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+nlohmann::json ReadJson(const fs::path& file) {
+    return nlohmann::json::parse(Contents(file), nullptr, false);
+}
+
+// The save names a currency by its number, the report by its name.
+const std::map<int, std::string> coinNames = {{0, "Green"},   {1, "Yellow"},  {2, "Red"}, {3, "Purple"},
+                                              {4, "White"},   {5, "Rainbow"}, {6, "Sun"}, {7, "Earth"},
+                                              {8, "Diamond"}, {9, "Black"}};
+
+Coins SavedCoins(const fs::path& save) {
+    Coins coins;
+    const nlohmann::json file = ReadJson(save);
+    for (const auto& coin : file.at("coinDatas"))
+        coins[coinNames.at(coin.at("type").get<int>())] = coin.at("amount").get<std::string>();
+    return coins;
+}
+
+Coins ReportedCoins(const nlohmann::json& report) {
+    Coins coins;
+    for (const auto& [name, coin] : report.at("coins").items())
+        coins[name] = coin.at("amount").get<std::string>();
+    return coins;
+}
+
+class HeadlessRunTest : public ::testing::Test {
+protected:
+    std::vector<std::string> Headless(int seconds, const fs::path& dataFolder) const {
+        return {"--headless", "--seconds", std::to_string(seconds), "--data-dir", dataFolder.string()};
+    }
+
+    engine::TempFolder folder;
+    fs::path data = folder.Path() / "data";
+    fs::path report = folder.Path() / "report.json";
+};
+
+TEST_F(HeadlessRunTest, TheExitCodeSaysWhetherTheProgressAndTheReportWereKept) {
+    struct Case {
+        bool dataFolderIsAFile;
+        bool reportFolderMissing;
+        int exitCode;
+        std::string said;
+    };
+    const Case cases[] = {
+        {false, false, 0, ""},
+        {false, true, 1,
+         "Cannot write the report " + (folder.Path() / "missing" / "report.json").string() +
+             ": No such file or directory"},
+        {true, false, 3, "the progress of this run was not kept: the last save failed"},
+        {true, true, 3, "the progress of this run was not kept"},
+    };
+    const fs::path file = folder.Path() / "file";
+    std::ofstream(file) << "x";
+    for (const Case& c : cases) {
+        const fs::path written = c.reportFolderMissing ? folder.Path() / "missing" / "report.json" : report;
+        std::vector<std::string> arguments = Headless(1, c.dataFolderIsAFile ? file : data);
+        arguments.insert(arguments.end(), {"--report", written.string()});
+        const Ending ending = RunProgram(arguments);
+        EXPECT_EQ(ending.exitCode, c.exitCode) << ending.err;
+        EXPECT_NE(ending.err.find(c.said), std::string::npos) << ending.err;
+        EXPECT_EQ(fs::exists(written), !c.reportFolderMissing);
+        // A data folder that is a file is no first start: the log names the problem instead.
+        EXPECT_EQ(ending.err.find("No save file yet in " + file.string()), std::string::npos) << ending.err;
+        EXPECT_EQ(ending.err.find("cannot hold a save") != std::string::npos, c.dataFolderIsAFile)
+            << ending.err;
+    }
+}
+
+TEST_F(HeadlessRunTest, NoSecondsReportsTheLoadedSaveAndWritesNoSave) {
+    ASSERT_EQ(RunProgram(Headless(1, data)).exitCode, 0);
+    nlohmann::json save = ReadJson(data / "data.json");
+    for (auto& coin : save.at("coinDatas")) {
+        if (coin.at("type") == 2) coin["amount"] = "60000000000000";
+    }
+    std::ofstream(data / "data.json") << save.dump();
+    const std::string saved = Contents(data / "data.json");
+    const std::string backup = Contents(data / "data.json.bak");
+
+    std::vector<std::string> arguments = Headless(0, data);
+    arguments.insert(arguments.end(), {"--report", report.string()});
+    const Ending ending = RunProgram(arguments);
+    EXPECT_EQ(ending.exitCode, 0) << ending.err;
+    EXPECT_NE(ending.out.find("Red: 60000000000000\n"), std::string::npos) << ending.out;
+    EXPECT_EQ(ReportedCoins(ReadJson(report)).at("Red"), "60000000000000");
+    EXPECT_GT(ReadJson(report).at("flagCount").get<int>(), 0);
+    EXPECT_EQ(Contents(data / "data.json"), saved);
+    EXPECT_EQ(Contents(data / "data.json.bak"), backup);
+}
+
+// The signal comes once the game has loaded, long before the clock would end the run.
+TEST_F(HeadlessRunTest, ASignalQuitsTheWayAnApplicationQuitsAndKeepsEverySale) {
+    for (int signal : {SIGINT, SIGTERM}) {
+        std::vector<std::string> arguments = Headless(86400, data);
+        arguments.insert(arguments.end(), {"--autoplay", "--report", report.string()});
+        Program program(arguments);
+        ASSERT_TRUE(program.WaitForLine("load complete"));
+        program.Signal(signal);
+        const Ending ending = program.Wait();
+        EXPECT_EQ(ending.exitCode, 0) << signal << ending.err;
+        EXPECT_NE(ending.err.find("the work under way ends, then the game saves and quits"),
+                  std::string::npos)
+            << ending.err;
+        const nlohmann::json summary = ReadJson(report);
+        ASSERT_TRUE(summary.is_object()) << signal;
+        EXPECT_LT(summary.at("frames").get<std::int64_t>(), 86400 * 60);
+        EXPECT_GT(summary.at("savesWritten").get<int>(), 0);
+        EXPECT_EQ(ReportedCoins(summary), SavedCoins(data / "data.json")) << signal;
+    }
+}
+
+// Both come while the program is stopped, so the second is there before the first has been answered.
+TEST_F(HeadlessRunTest, ASecondSignalEndsTheProgramAtOnce) {
+    Program program(Headless(86400, data));
+    ASSERT_TRUE(program.WaitForLine("load complete"));
+    program.Signal(SIGSTOP);
+    program.Signal(SIGINT);
+    program.Signal(SIGTERM);
+    program.Signal(SIGCONT);
+    const Ending ending = program.Wait();
+    EXPECT_EQ(ending.exitCode, -1);
+    EXPECT_TRUE(ending.signal == SIGINT || ending.signal == SIGTERM) << ending.signal;
+}
+
+// Without --log-level the level is info.
+TEST_F(HeadlessRunTest, TheLogLevelHoldsForTheTerminalAndTheLogFile) {
+    struct Case {
+        std::string level;
+        std::string held;     // "" for nothing in particular
+        std::string notHeld;  // "" for nothing in particular
+    };
+    const Case cases[] = {
+        {"debug", "[debug] Quitting after 0 more frames", ""},
+        {"", "[info] Saved", "[debug] "},
+        {"warning", "", "[info] "},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(data);
+        std::vector<std::string> arguments = Headless(1, data);
+        if (!c.level.empty()) arguments.insert(arguments.end(), {"--log-level", c.level});
+        const Ending ending = RunProgram(arguments);
+        EXPECT_EQ(ending.exitCode, 0) << ending.err;
+        for (const std::string& log : {ending.err, Contents(data / "idlefarm.log")}) {
+            if (!c.held.empty()) {
+                EXPECT_NE(log.find(c.held), std::string::npos) << c.level << ": " << log;
+            }
+            if (!c.notHeld.empty()) {
+                EXPECT_EQ(log.find(c.notHeld), std::string::npos) << c.level << ": " << log;
+            }
+        }
+    }
+}
+
+}  // namespace
