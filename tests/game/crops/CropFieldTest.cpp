@@ -72,17 +72,7 @@ TEST_F(CropFieldTest, ACropWhoseCurrencyOrYieldStoreIsLockedDropsNothing) {
 // An interest store of the carrot at level 1 pays 1 % of the holdings on every giant carrot sold, after the
 // sale itself has been credited; normal sales pay no interest.
 TEST_F(CropFieldTest, AGiantSaleRunsTheCropsEventStoresAndPaysInterestOnTheHoldings) {
-    auto upgrade = std::make_unique<Upgrade>();
-    auto interest = std::make_unique<EventStore>();
-    interest->id = "CarrotInterest";
-    interest->target = "Carrot";
-    interest->modType = ModStore::ModType::Event;
-    interest->eventType = 0;
-    interest->valuePerLevel = 0.01f;
-    interest->maxLevel = 10;
-    EventStore& store = *interest;
-    upgrade->events.push_back(std::move(interest));
-    catalogue->gameData.upgrades.push_back(std::move(upgrade));
+    EventStore& store = game::testing::AddCarrotInterest(*catalogue, 0.01f, 10);
     Carrot().dropTime = 1e9f;
     StartField();
     store.SetLevel(1);

@@ -221,16 +221,7 @@ TEST_F(HarvestTest, InterestPaysAWholePercentageOfTheHoldings) {
 class GiantSaleTest : public game::testing::GameSceneTest {
 protected:
     GiantSaleTest() {
-        auto upgrade = std::make_unique<Upgrade>();
-        auto interest = std::make_unique<EventStore>();
-        interest->id = "CarrotInterest";
-        interest->target = "Carrot";
-        interest->modType = ModStore::ModType::Event;
-        interest->eventType = 0;
-        interest->valuePerLevel = 0.05f;
-        interest->maxLevel = 1;
-        upgrade->events.push_back(std::move(interest));
-        catalogue->gameData.upgrades.push_back(std::move(upgrade));
+        game::testing::AddCarrotInterest(*catalogue, 0.05f, 1);
         catalogue->gameData.dropDatas[0]->dropTime = 1e9f;
         Start();
         Frames(2);

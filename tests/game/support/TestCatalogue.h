@@ -64,4 +64,21 @@ inline std::unique_ptr<Catalogue> MakeTestCatalogue() {
     return catalogue;
 }
 
+// An upgrade with one interest event store, "CarrotInterest", on the Carrot; the store stays at level 0 until
+// the test raises it.
+inline EventStore& AddCarrotInterest(Catalogue& catalogue, float valuePerLevel, std::int32_t maxLevel) {
+    auto upgrade = std::make_unique<Upgrade>();
+    auto interest = std::make_unique<EventStore>();
+    interest->id = "CarrotInterest";
+    interest->target = "Carrot";
+    interest->modType = ModStore::ModType::Event;
+    interest->eventType = 0;
+    interest->valuePerLevel = valuePerLevel;
+    interest->maxLevel = maxLevel;
+    EventStore& store = *interest;
+    upgrade->events.push_back(std::move(interest));
+    catalogue.gameData.upgrades.push_back(std::move(upgrade));
+    return store;
+}
+
 }  // namespace game::testing
