@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "engine/core/CallbackList.h"
@@ -10,6 +11,7 @@
 #include "game/crops/FieldStatistics.h"
 #include "game/save/PlayerData.h"
 #include "game/save/SaveFallback.h"
+#include "game/save/SaveStorage.h"
 #include "game/services/EventObject.h"
 
 class AudioManager;
@@ -61,7 +63,10 @@ public:
     std::atomic<bool> reportedNoPlayerData{false};  // the mistake is logged once
 
     SaveFallback saveFallback;  // the last save's text while saves cannot be written
-    int savesWritten = 0;       // saves that reached the disk over the whole run
+    // The save's files, kept for the run so that what they say once (a folder without hard links) is said
+    // once a run, not at every save.
+    std::optional<SaveStorage> saveStorage;
+    int savesWritten = 0;  // saves that reached the disk over the whole run
 
     FieldStatistics fieldStatistics;
     ActionRegistry::Bindings actionBindings;  // the operations bound to designer actions, by name

@@ -67,7 +67,7 @@ void SaveManager::Save() {
     OnSaving.Invoke();
     SaveFallback& fallback = Fallback();
     fallback.lastText = SaveFile::ToText(*playerData);
-    if (SaveStorage(WritePath()).Write(fallback.lastText)) {
+    if (Storage().Write(fallback.lastText)) {
         fallback.lastWriteFailed = false;
         fallback.consecutiveFailures = 0;
         ++savesWritten;
@@ -97,7 +97,7 @@ void SaveManager::Load() {
         read.insert_or_assign(file, std::move(*parsed));
         return verdict;
     };
-    const SaveStorage::Reading reading = SaveStorage(WritePath()).Read(check);
+    const SaveStorage::Reading reading = Storage().Read(check);
     const bool nothingRead = reading.outcome == SaveStorage::Outcome::FirstStart ||
                              reading.outcome == SaveStorage::Outcome::NothingReadable;
     if (nothingRead && makingNewFile) {
@@ -126,6 +126,12 @@ std::filesystem::path SaveManager::Path() const {
 
 std::filesystem::path SaveManager::WritePath() const {
     return writeFolder.value_or(engine::DataDirectory::Path());
+}
+
+SaveStorage& SaveManager::Storage() const {
+    std::optional<SaveStorage>& storage = GameContext::Current().saveStorage;
+    if (!storage || storage->Folder() != WritePath()) storage.emplace(WritePath());
+    return *storage;
 }
 
 void SaveManager::SetWritePath(std::filesystem::path folder) {

@@ -9,6 +9,7 @@
 
 class PlayerData;
 class SaveFile;
+class SaveStorage;
 
 // The component that writes the player data to the save file and reads it back, one per game scene. It makes
 // its player data the current one for the flag registry, and answers the game manager's Save and Load lists.
@@ -51,6 +52,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The files of the save in the write folder, one for the run.
+    SaveStorage& Storage() const;
     void LoadFromMemory();
     void Apply(SaveFile file);
 

@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <ctime>
 #include <mutex>
-#include <set>
 #include <system_error>
 
 #include <fmt/format.h>
@@ -39,20 +38,17 @@ std::string UtcStamp() {
                        fields.tm_mday, fields.tm_hour, fields.tm_min, fields.tm_sec);
 }
 
-// Folders whose file system turned out to have no hard links, so that the log says it once for each.
-std::set<fs::path>& FoldersWithoutHardLinks() {
-    static std::set<fs::path> folders;
-    return folders;
-}
+}  // namespace
 
 // A second name for the file, which must not exist yet (EEXIST): a hard link, or a synced copy where the file
 // system has none. Called with the files mutex held.
-int AddName(const fs::path& file, const fs::path& name) {
+int SaveStorage::AddName(const fs::path& file, const fs::path& name) const {
     const int linkError = file_io::Link(file, name);
     if (!file_io::MeansNoHardLinks(linkError)) return linkError;
-    if (FoldersWithoutHardLinks().insert(file.parent_path()).second) {
+    if (!toldWithoutHardLinks) {
         Log::Warning(fmt::format("{} has no hard links ({}): the backup and files set aside are copies",
                                  file.parent_path().string(), std::generic_category().message(linkError)));
+        toldWithoutHardLinks = true;
     }
     return file_io::CopySynced(file, name);
 }
@@ -60,7 +56,7 @@ int AddName(const fs::path& file, const fs::path& name) {
 // Gives the file the name "<name>.corrupt-<UTC time>", with a counter when that name is taken, never
 // replacing anything, then removes the old name. The new path, or nothing (logged) when it could not be
 // moved.
-std::optional<fs::path> SetAside(const fs::path& file) {
+std::optional<fs::path> SaveStorage::SetAside(const fs::path& file) const {
     const fs::path stem = WithSuffix(file, std::string(kCorruptTag) + UtcStamp());
     for (int attempt = 1; attempt < 1000; ++attempt) {
         const fs::path target = attempt == 1 ? stem : WithSuffix(stem, fmt::format("-{}", attempt));
@@ -76,6 +72,8 @@ std::optional<fs::path> SetAside(const fs::path& file) {
     Log::Error("cannot set aside " + file.string() + ": too many files set aside this second");
     return std::nullopt;
 }
+
+namespace {
 
 bool HasSetAsideFiles(const fs::path& folder) {
     std::error_code error;

@@ -46,6 +46,8 @@ public:
 
     explicit SaveStorage(std::filesystem::path folder);
 
+    const std::filesystem::path& Folder() const { return folder; }
+
     std::filesystem::path FilePath() const;
     std::filesystem::path BackupPath() const;
     std::filesystem::path TemporaryPath() const;
@@ -58,6 +60,9 @@ private:
     // The reason the save was not written, or nothing.
     std::optional<std::string> WriteLocked(std::string_view text) const;
     std::optional<std::string> KeepCurrentAsBackup() const;
+    int AddName(const std::filesystem::path& file, const std::filesystem::path& name) const;
+    std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file) const;
 
     std::filesystem::path folder;
+    mutable bool toldWithoutHardLinks = false;  // the log says once that the folder has no hard links
 };
