@@ -71,6 +71,47 @@ CLI::Validator FiniteNumber(std::string_view precision) {
         "NUMBER");
 }
 
+const CLI::Validator autoplayMode(
+    [](const std::string& text) -> std::string {
+        return text.empty() || text == "harvest" ? "" : "takes nothing or 'harvest', not '" + text + "'";
+    },
+    "[harvest]");
+
+// The whole numbers of a text such as "1080x1920" or "0,80,1080,1760".
+std::vector<int> SplitNumbers(const std::string& text, char separator) {
+    std::vector<int> numbers;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t end = std::min(text.find(separator, start), text.size());
+        int value = 0;
+        const auto [rest, error] = std::from_chars(text.data() + start, text.data() + end, value);
+        if (error != std::errc() || rest != text.data() + end || end == start || value < 0) return {};
+        numbers.push_back(value);
+        start = end + 1;
+    }
+    return numbers;
+}
+
+template <typename... Numbers>
+void ReadNumbers(const std::string& text, char separator, Numbers&... numbers) {
+    const std::vector<int> read = SplitNumbers(text, separator);
+    std::size_t i = 0;
+    ((numbers = read.at(i++)), ...);
+}
+
+// `count` whole numbers, 0 or more, between separators; a size (two of them) must be above 0.
+CLI::Validator NumbersSeparatedBy(char separator, std::size_t count, std::string wanted) {
+    return CLI::Validator(
+        [separator, count, wanted](const std::string& text) -> std::string {
+            const std::vector<int> numbers = SplitNumbers(text, separator);
+            bool valid = numbers.size() == count;
+            if (valid && count == 2) valid = numbers[0] > 0 && numbers[1] > 0;
+            if (valid && count == 4) valid = numbers[2] > 0 && numbers[3] > 0;
+            return valid ? "" : fmt::format("must be {}, not '{}'", wanted, text);
+        },
+        wanted);
+}
+
 const std::map<std::string, engine::Log::Level, std::less<>> logLevels = {
     {"debug", engine::Log::Level::Debug},
     {"info", engine::Log::Level::Info},
@@ -100,8 +141,32 @@ void AddPlayOptions(CLI::App& app, CommandLine& line) {
     app.add_option("--data-dir", line.dataDirectory, "Folder for the save file and the log");
     app.add_option("--report", line.report, "Headless: also write the summary to this file as JSON");
     app.add_flag("--dev", line.developerMode, "Developer mode: the developer keys act");
-    app.add_flag("--autoplay", line.autoplay,
-                 "Headless: a simulated finger harvests and the cheapest store is bought");
+    app.add_option_function<std::string>(
+           "--autoplay",
+           [&line](const std::string& mode) {
+               line.autoplay = mode == "harvest" ? CommandLine::Autoplay::HarvestOnly
+                                                 : CommandLine::Autoplay::HarvestAndBuy;
+           },
+           "Headless: a simulated finger harvests and the cheapest store is bought; 'harvest': it only "
+           "harvests")
+        ->expected(0, 1)
+        ->check(autoplayMode);
+    app.add_option("--script", line.script, "Headless: play the timed steps of this JSON file");
+    app.add_option_function<std::string>(
+           "--screen",
+           [&line](const std::string& text) { ReadNumbers(text, 'x', line.screenWidth, line.screenHeight); },
+           "Headless: the screen's size in pixels, WxH (default 1080x1920)")
+        ->check(NumbersSeparatedBy('x', 2, "WxH, two whole numbers above 0"));
+    app.add_option_function<std::string>(
+           "--safe-area",
+           [&line](const std::string& text) {
+               int x = 0, y = 0, width = 0, height = 0;
+               ReadNumbers(text, ',', x, y, width, height);
+               line.safeArea = engine::ScreenRect{static_cast<float>(x), static_cast<float>(y),
+                                                  static_cast<float>(width), static_cast<float>(height)};
+           },
+           "Headless: the part of the screen no notch hides, X,Y,W,H in pixels (default the whole screen)")
+        ->check(NumbersSeparatedBy(',', 4, "X,Y,W,H, four whole numbers"));
     app.add_option("--catalogue", line.catalogue, "Play with this catalogue instead of the shipped one");
 }
 
@@ -145,6 +210,18 @@ void AddValidateCommand(CLI::App& app, CommandLine& line) {
     validate->callback([&line] { line.command = CommandLine::Command::Validate; });
 }
 
+// Options that are each fine alone but not together.
+void CheckTogether(const CommandLine& line) {
+    if (line.autoplay == CommandLine::Autoplay::HarvestAndBuy && line.script)
+        throw CLI::ValidationError(
+            "--autoplay", "buys by itself, which a --script would not expect; use --autoplay harvest");
+    if (!line.safeArea) return;
+    const engine::ScreenRect& area = *line.safeArea;
+    if (area.x + area.width > static_cast<float>(line.screenWidth) ||
+        area.y + area.height > static_cast<float>(line.screenHeight))
+        throw CLI::ValidationError("--safe-area", "must lie within the --screen");
+}
+
 }  // namespace
 
 ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
@@ -159,6 +236,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     AddValidateCommand(app, line);
     try {
         app.parse(argc, argv);
+        CheckTogether(line);
     } catch (const CLI::CallForHelp& help) {
         return {std::nullopt, app.exit(help)};
     } catch (const CLI::ParseError& error) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/Screen.h"
 #include "engine/services/Log.h"
 
 // What the player or designer asked for on the command line.
@@ -21,7 +22,13 @@ struct CommandLine {
     std::optional<std::filesystem::path> dataDirectory;
     std::optional<std::filesystem::path> report;  // headless: also write the summary here as JSON
     bool developerMode = false;                   // the developer keys act
-    bool autoplay = false;  // headless: a simulated finger harvests and the cheapest store is bought
+    // Headless: a simulated finger harvests and, unless only harvesting, the cheapest store is bought.
+    enum class Autoplay { Off, HarvestAndBuy, HarvestOnly };
+    Autoplay autoplay = Autoplay::Off;
+    std::optional<std::filesystem::path> script;  // headless: timed steps of input to play
+    int screenWidth = 1080;                       // headless: the screen in pixels
+    int screenHeight = 1920;
+    std::optional<engine::ScreenRect> safeArea;  // headless: the part no notch hides; none: the whole screen
     std::optional<std::filesystem::path> catalogue;  // another catalogue than the shipped one
 
     // format VALUE...

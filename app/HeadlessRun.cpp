@@ -18,6 +18,7 @@
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
 #include "engine/platform/HeadlessPlatform.h"
+#include "engine/platform/Screen.h"
 #include "engine/services/Log.h"
 #include "game/core/GameContext.h"
 #include "game/crops/FieldStatistics.h"
@@ -163,20 +164,29 @@ RunSummary Summarize(std::int64_t frames, double wallSeconds, const PlayerData& 
 
 }  // namespace
 
-int RunHeadless(const CommandLine& commandLine, Catalogue& catalogue,
+// The screen's size and safe area belong to the engine, so they are set once the engine is there.
+void SetUpScreen(const CommandLine& commandLine) {
+    engine::Screen::SetSize(commandLine.screenWidth, commandLine.screenHeight);
+    if (commandLine.safeArea) engine::Screen::SetSafeArea(*commandLine.safeArea);
+}
+
+int RunHeadless(const CommandLine& commandLine, const Script& script, Catalogue& catalogue,
                 const std::filesystem::path& dataFolder) {
     // Before the engine: the scene's components reach them until the scene is gone.
     GameContext context;
     PlayerData playerData;
-    engine::HeadlessPlatform platform(1.0f / framesPerSecond);
+    engine::HeadlessPlatform platform(headlessFrameTime);
     // Every frame waits for the worker jobs posted before it, so game-time results never depend on the
     // machine.
     engine::Engine engine(platform, {.scheduler = {.deterministic = true}});
     // The random source belongs to the engine, so it is seeded once the engine is there.
     engine::Random::Shared().Seed(commandLine.seed ? *commandLine.seed : std::random_device{}());
+    SetUpScreen(commandLine);
+    ScheduleScript(script, platform, headlessFrameTime);
     engine::SpriteLibrary sprites(dataFolder / "sprites");
     GameAssets assets{catalogue, playerData, sprites, commandLine.developerMode};
-    assets.autoplay = commandLine.autoplay;
+    assets.autoplay = commandLine.autoplay != CommandLine::Autoplay::Off;
+    assets.autoplayBuys = commandLine.autoplay == CommandLine::Autoplay::HarvestAndBuy;
     PacingRecord pacing;
     if (commandLine.report) assets.pacing = &pacing;
     RegisterGameScene(engine, assets);

@@ -3,12 +3,16 @@
 #include <filesystem>
 
 #include "app/CommandLine.h"
+#include "app/Script.h"
 #include "game/core/Catalogue.h"
+
+// Headless frames are this long, 60 a second.
+inline constexpr float headlessFrameTime = 1.0f / 60.0f;
 
 // Runs the game scene without a window for the asked seconds of game time at 60 frames per second, or until
 // SIGINT or SIGTERM, then quits the way an application quits (the work under way ends, the game saves), and
 // prints a summary (also as JSON with --report). With no seconds only the start-up runs: the summary reports
-// the loaded save and nothing is saved. Returns the exit code (ExitCodes.h). `dataFolder` holds the sprites
-// and sounds.
-int RunHeadless(const CommandLine& commandLine, Catalogue& catalogue,
+// the loaded save and nothing is saved. The script's steps drive the input. Returns the exit code
+// (ExitCodes.h). `dataFolder` holds the sprites and sounds.
+int RunHeadless(const CommandLine& commandLine, const Script& script, Catalogue& catalogue,
                 const std::filesystem::path& dataFolder);

@@ -5,6 +5,7 @@
 #include "app/DataFolder.h"
 #include "app/ExitCodes.h"
 #include "app/HeadlessRun.h"
+#include "app/Script.h"
 #include "engine/services/DataDirectory.h"
 #include "engine/services/Log.h"
 #include "game/core/CatalogueLoader.h"
@@ -51,8 +52,17 @@ int Play(const CommandLine& commandLine) {
         fmt::print(stderr, "idlefarm: cannot find the shipped data folder with the sprites\n");
         return exit_code::usageOrDataError;
     }
+    Script script;
+    if (commandLine.script) {
+        auto loaded = LoadScript(*commandLine.script, commandLine.seconds, headlessFrameTime);
+        if (const auto* problem = std::get_if<std::string>(&loaded)) {
+            fmt::print(stderr, "idlefarm: {}\n", *problem);
+            return exit_code::usageOrDataError;
+        }
+        script = std::get<Script>(std::move(loaded));
+    }
     SetUpDataDirectory(commandLine);
-    return RunHeadless(commandLine, *catalogue, *shipped);
+    return RunHeadless(commandLine, script, *catalogue, *shipped);
 }
 
 }  // namespace

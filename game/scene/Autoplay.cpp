@@ -10,6 +10,7 @@
 
 void Autoplay::Update() {
     MoveFinger();
+    if (!buys) return;
     untilPurchase -= engine::Time::deltaTime();
     if (untilPurchase > 0) return;
     untilPurchase = buyInterval;

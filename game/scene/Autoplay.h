@@ -8,6 +8,7 @@
 // stores' own purchase, as a player would, so it plays on any platform.
 class Autoplay : public engine::Component {
 public:
+    bool buys = true;       // false: it only harvests
     float buyInterval = 2;  // seconds of game time between purchases
     int touchFrames = 6;    // frames the finger rests on one spot
 

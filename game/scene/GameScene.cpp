@@ -126,7 +126,7 @@ void BuildGameScene(engine::Scene& scene, GameAssets& assets) {
     AddHarvesters(scene, assets.catalogue.scene);
     AddGameManager(scene, assets);
     scene.CreateObject("SaveOnQuit").AddComponent<SaveOnQuit>();
-    if (assets.autoplay) scene.CreateObject("Autoplay").AddComponent<Autoplay>();
+    if (assets.autoplay) scene.CreateObject("Autoplay").AddComponent<Autoplay>().buys = assets.autoplayBuys;
     if (assets.pacing)
         scene.CreateObject("PacingRecorder").AddComponent<PacingRecorder>().record = assets.pacing;
 }

@@ -16,6 +16,7 @@ struct GameAssets {
     engine::SpriteLibrary& sprites;
     bool developerMode = false;
     bool autoplay = false;           // the scene plays itself
+    bool autoplayBuys = true;        // and buys, not only harvests
     PacingRecord* pacing = nullptr;  // set: a pacing recorder writes the run's pacing here
 };
 

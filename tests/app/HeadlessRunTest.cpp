@@ -176,4 +176,56 @@ TEST_F(HeadlessRunTest, TheLogLevelHoldsForTheTerminalAndTheLogFile) {
     }
 }
 
+// A script's steps run in the frames their times name: two S presses in developer mode save twice more than
+// the run would (its new game and its quit), and a touch is held on the way.
+TEST_F(HeadlessRunTest, AScriptPressesItsKeysAndHoldsItsTouchesAtTheirTimes) {
+    const fs::path script = folder.Path() / "script.json";
+    std::ofstream(script) << R"([{"at": 0.5, "key": "S"}, {"at": 1.5, "touch": [540, 960], "for": 0.25},
+                                 {"at": 1.5, "key": "S"}])";
+    std::vector<std::string> arguments = Headless(2, data);
+    arguments.insert(arguments.end(), {"--dev", "--script", script.string(), "--report", report.string(),
+                                       "--screen", "1170x2532", "--safe-area", "0,102,1170,2328"});
+    const Ending ending = RunProgram(arguments);
+    EXPECT_EQ(ending.exitCode, 0) << ending.err;
+    EXPECT_EQ(ReadJson(report).at("savesWritten").get<int>(), 4);
+}
+
+// Nothing runs, and nothing is saved, when the script or the screen could not be played as written.
+TEST_F(HeadlessRunTest, AScriptOrAScreenThatCannotBePlayedIsRefusedBeforeTheRun) {
+    struct Case {
+        std::string script;  // "" for none
+        std::vector<std::string> options;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"[{\"at\": 1}]", {}, "step 0 needs exactly one of \"touch\" and \"key\""},
+        {"[{\"at\": 1, \"jump\": 2}]", {}, "step 0 has an unknown field \"jump\""},
+        {"[{\"at\": 2, \"key\": \"S\"}, {\"at\": 1, \"key\": \"S\"}]",
+         {},
+         "step 1 comes before the step before it"},
+        {"[{\"at\": 5, \"key\": \"S\"}]", {}, "step 0 at 5 s comes after the run's last frame"},
+        {"[{\"at\": 1, \"key\": \"F1\"}]", {}, "is not A to Z, Escape, Space or Return"},
+        {"[{\"at\": 1, \"touch\": [1]}]", {}, "is not [x, y] in screen pixels"},
+        {"[{\"at\": 1, \"touch\": [1, 2], \"for\": 0}]", {}, "has a \"for\" that is not above 0"},
+        {"{", {}, "is not JSON"},
+        {"[]", {"--autoplay"}, "use --autoplay harvest"},
+        {"", {"--screen", "1080x0"}, "--screen: must be WxH"},
+        {"", {"--safe-area", "0,0,1080"}, "--safe-area: must be X,Y,W,H"},
+        {"", {"--safe-area", "0,100,1080,1900"}, "--safe-area: must lie within the --screen"},
+    };
+    const fs::path script = folder.Path() / "script.json";
+    for (const Case& c : cases) {
+        std::vector<std::string> arguments = Headless(5, data);
+        if (!c.script.empty()) {
+            std::ofstream(script) << c.script;
+            arguments.insert(arguments.end(), {"--script", script.string()});
+        }
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        const Ending ending = RunProgram(arguments);
+        EXPECT_EQ(ending.exitCode, 2) << c.reason;
+        EXPECT_NE(ending.err.find(c.reason), std::string::npos) << ending.err;
+        EXPECT_FALSE(fs::exists(data / "data.json")) << c.reason;
+    }
+}
+
 }  // namespace

@@ -1,0 +1,113 @@
+#include "app/Script.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string_view>
+
+namespace {
+
+using Json = nlohmann::json;
+
+// What a step's fields must be: "at" and exactly one action.
+constexpr std::string_view actions[] = {"touch", "key"};
+
+const std::map<std::string, engine::Key, std::less<>>& KeysByName() {
+    static const std::map<std::string, engine::Key, std::less<>> keys = [] {
+        std::map<std::string, engine::Key, std::less<>> named;
+        for (char letter = 'A'; letter <= 'Z'; ++letter) {
+            named.emplace(std::string(1, letter),
+                          static_cast<engine::Key>(static_cast<int>(engine::Key::A) + (letter - 'A')));
+        }
+        named.emplace("Escape", engine::Key::Escape);
+        named.emplace("Space", engine::Key::Space);
+        named.emplace("Return", engine::Key::Return);
+        return named;
+    }();
+    return keys;
+}
+
+// The step's problem, or nothing; fills `step` as it goes.
+std::optional<std::string> ReadStep(const Json& value, ScriptStep& step) {
+    if (!value.is_object()) return "is not an object";
+    for (const auto& item : value.items()) {
+        const std::string& name = item.key();
+        const bool known = name == "at" || name == "for" ||
+                           std::find(std::begin(actions), std::end(actions), name) != std::end(actions);
+        if (!known) return fmt::format("has an unknown field \"{}\" (steps take at, touch, for, key)", name);
+    }
+    if (!value.contains("at") || !value["at"].is_number() || value["at"].get<double>() < 0)
+        return "needs \"at\": game seconds from the start, 0 or more";
+    step.at = value["at"].get<double>();
+    const int given = static_cast<int>(value.contains("touch")) + static_cast<int>(value.contains("key"));
+    if (given != 1) return "needs exactly one of \"touch\" and \"key\"";
+    if (value.contains("key")) {
+        const Json& key = value["key"];
+        if (value.contains("for")) return "has \"for\", which only a touch takes";
+        const auto found = key.is_string() ? KeysByName().find(key.get<std::string>()) : KeysByName().end();
+        if (found == KeysByName().end()) return "has a \"key\" that is not A to Z, Escape, Space or Return";
+        step.kind = ScriptStep::Kind::Key;
+        step.key = found->second;
+        return std::nullopt;
+    }
+    const Json& touch = value["touch"];
+    if (!touch.is_array() || touch.size() != 2 || !touch[0].is_number() || !touch[1].is_number())
+        return "has a \"touch\" that is not [x, y] in screen pixels";
+    step.kind = ScriptStep::Kind::Touch;
+    step.position = {touch[0].get<float>(), touch[1].get<float>()};
+    if (!value.contains("for")) return std::nullopt;
+    if (!value["for"].is_number() || !(value["for"].get<double>() > 0))
+        return "has a \"for\" that is not above 0";
+    step.duration = value["for"].get<double>();
+    return std::nullopt;
+}
+
+// Frame k (from 1) starts at (k - 1) frame times; a step runs in the first frame that starts at or after it.
+// A hair of tolerance keeps 1.5 s at 60 frames a second on frame 91, not 92.
+std::int64_t FrameAt(double seconds, float frameTime) {
+    return static_cast<std::int64_t>(std::ceil(seconds / frameTime - 1e-6)) + 1;
+}
+
+}  // namespace
+
+std::variant<Script, std::string> LoadScript(const std::filesystem::path& file, int seconds,
+                                             float frameTime) {
+    const std::int64_t frames = static_cast<std::int64_t>(std::llround(seconds / frameTime));
+    std::ifstream in(file);
+    if (!in) return fmt::format("cannot open the script {}", file.string());
+    const Json document = Json::parse(in, nullptr, false);
+    if (document.is_discarded()) return fmt::format("the script {} is not JSON", file.string());
+    if (!document.is_array()) return fmt::format("the script {} is not a list of steps", file.string());
+    Script script;
+    for (std::size_t i = 0; i < document.size(); ++i) {
+        ScriptStep step;
+        if (auto problem = ReadStep(document[i], step))
+            return fmt::format("the script {}: step {} {}", file.string(), i, *problem);
+        if (!script.steps.empty() && step.at < script.steps.back().at)
+            return fmt::format("the script {}: step {} comes before the step before it", file.string(), i);
+        if (FrameAt(step.at, frameTime) > frames)
+            return fmt::format("the script {}: step {} at {} s comes after the run's last frame ({} s)",
+                               file.string(), i, step.at, seconds);
+        script.steps.push_back(step);
+    }
+    return script;
+}
+
+void ScheduleScript(const Script& script, engine::HeadlessPlatform& platform, float frameTime) {
+    for (const ScriptStep& step : script.steps) {
+        const std::int64_t frame = FrameAt(step.at, frameTime);
+        if (step.kind == ScriptStep::Kind::Key) {
+            platform.PressKey(frame, step.key);
+            continue;
+        }
+        const std::int64_t frames =
+            step.duration > 0 ? std::max<std::int64_t>(1, FrameAt(step.duration, frameTime) - 1) : 1;
+        platform.HoldTouch(step.position, frame, frame + frames - 1);
+    }
+}
