@@ -11,6 +11,7 @@
 #include "engine/render/TextMesh.h"
 #include "game/core/GameManager.h"
 #include "game/crops/AudioManager.h"
+#include "game/crops/CameraSetting.h"
 #include "game/crops/CoinPopup.h"
 #include "game/crops/Collector.h"
 #include "game/crops/Plant.h"
@@ -23,6 +24,8 @@
 namespace {
 
 constexpr float wallThickness = 1;
+constexpr const char* backgroundSprite = "field";
+constexpr int backgroundSortingOrder = -100;  // behind every crop and sale text
 
 engine::Template PlantTemplate(const SceneValues& values) {
     return engine::Template("Plant", [values](engine::GameObject& root) {
@@ -54,7 +57,17 @@ void AddWall(engine::Scene& scene, engine::GameObject& field, engine::Vector3 at
     shape.size = size;
 }
 
-void AddField(engine::Scene& scene, const SceneValues& values) {
+// The soil behind the crops, fitted to the view by the camera's setting.
+engine::Transform& AddBackground(engine::Scene& scene, engine::SpriteLibrary& sprites) {
+    engine::GameObject& background = scene.CreateObject("Background");
+    auto& renderer = background.AddComponent<engine::SpriteRenderer>();
+    renderer.sprite = sprites.Get(backgroundSprite);
+    renderer.sortingOrder = backgroundSortingOrder;
+    return background.transform();
+}
+
+void AddField(engine::Scene& scene, const SceneValues& values, engine::SpriteLibrary& sprites) {
+    engine::Transform& background = AddBackground(scene, sprites);
     engine::GameObject& field = scene.CreateObject("Field");
     float w = values.fieldHalfWidth + wallThickness / 2;
     float h = values.fieldHalfHeight + wallThickness / 2;
@@ -62,8 +75,9 @@ void AddField(engine::Scene& scene, const SceneValues& values) {
     AddWall(scene, field, {w, 0, 0}, {wallThickness, 2 * h + wallThickness});
     AddWall(scene, field, {0, -h, 0}, {2 * w + wallThickness, wallThickness});
     AddWall(scene, field, {0, h, 0}, {2 * w + wallThickness, wallThickness});
-    scene.CreateObject("Main Camera").AddComponent<engine::Camera>().orthographicSize =
-        values.cameraOrthographicSize;
+    engine::GameObject& camera = scene.CreateObject("Main Camera");
+    camera.AddComponent<engine::Camera>().orthographicSize = values.cameraOrthographicSize;
+    camera.AddComponent<CameraSetting>().targets = {&background};
 }
 
 void AddHarvesters(engine::Scene& scene, const SceneValues& values) {
@@ -122,7 +136,7 @@ void AddGameManager(engine::Scene& scene, GameAssets& assets) {
 void BuildGameScene(engine::Scene& scene, GameAssets& assets) {
     AddSaveManager(scene, assets);
     AddAudio(scene);
-    AddField(scene, assets.catalogue.scene);
+    AddField(scene, assets.catalogue.scene, assets.sprites);
     AddHarvesters(scene, assets.catalogue.scene);
     AddGameManager(scene, assets);
     scene.CreateObject("SaveOnQuit").AddComponent<SaveOnQuit>();
