@@ -1,6 +1,7 @@
 #include "engine/ui/Interface.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "engine/context/EngineContext.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace engine {
 
@@ -30,15 +32,53 @@ bool IsOverOwnElement(Vector2 screenPixels) {
     });
 }
 
+// A graphic in drawing order, with the screen area outside which it is hidden (a scroll area's viewport).
+struct Shown {
+    Graphic* graphic = nullptr;
+    std::optional<ScreenRect> clip;
+};
+
+ScreenRect Intersection(const ScreenRect& a, const ScreenRect& b) {
+    const float left = std::max(a.x, b.x);
+    const float bottom = std::max(a.y, b.y);
+    const float right = std::min(a.x + a.width, b.x + b.width);
+    const float top = std::min(a.y + a.height, b.y + b.height);
+    return {left, bottom, std::max(right - left, 0.0f), std::max(top - bottom, 0.0f)};
+}
+
+// What a scroll area holds shows only inside its viewport.
+std::optional<ScreenRect> ClipUnder(const GameObject& object, std::optional<ScreenRect> clip) {
+    const auto* scroll = object.GetComponent<ScrollRect>();
+    const RectTransform* viewport = scroll ? scroll->viewportRect() : nullptr;
+    if (!viewport) return clip;
+    const ScreenRect area = viewport->ScreenRectangle();
+    return clip ? Intersection(*clip, area) : area;
+}
+
 // A canvas inside another one is drawn as a canvas of its own, in its own turn.
-void CollectShown(const GameObject& object, bool isRoot, std::vector<Graphic*>& shown) {
+void CollectShown(const GameObject& object, bool isRoot, std::optional<ScreenRect> clip,
+                  std::vector<Shown>& shown) {
     if (object.IsDestroyed() || !object.activeInHierarchy()) return;
     if (!isRoot && object.GetComponent<Canvas>()) return;
     for (Graphic* graphic : object.GetComponents<Graphic>()) {
-        if (graphic->isActiveAndEnabled()) shown.push_back(graphic);
+        if (graphic->isActiveAndEnabled()) shown.push_back({graphic, clip});
     }
-    for (int index = 0; index < object.childCount(); ++index)
-        CollectShown(object.GetChild(index), false, shown);
+    const std::optional<ScreenRect> childClip = ClipUnder(object, clip);
+    for (int index = 0; index < object.childCount(); ++index) {
+        CollectShown(object.GetChild(index), false, childClip, shown);
+    }
+}
+
+std::vector<Shown> CollectEveryCanvas() {
+    std::vector<Shown> shown;
+    for (const Canvas* canvas : Canvas::InDrawingOrder()) CollectShown(canvas->gameObject(), true, {}, shown);
+    return shown;
+}
+
+bool TakesTouchAt(const Shown& shown, Vector2 screenPixels) {
+    if (!shown.graphic->TakesTouches()) return false;
+    if (shown.clip && !shown.clip->Contains(screenPixels)) return false;
+    return shown.graphic->rectTransform()->ScreenRectangle().Contains(screenPixels);
 }
 
 Button* EnabledButtonOn(const GameObject& object) {
@@ -95,17 +135,16 @@ bool Interface::IsPointerOverElement() {
 }
 
 std::vector<Graphic*> Interface::GraphicsInDrawingOrder() {
-    std::vector<Graphic*> shown;
-    for (const Canvas* canvas : Canvas::InDrawingOrder()) CollectShown(canvas->gameObject(), true, shown);
-    return shown;
+    std::vector<Graphic*> graphics;
+    for (const Shown& shown : CollectEveryCanvas()) graphics.push_back(shown.graphic);
+    return graphics;
 }
 
 std::vector<Graphic*> Interface::GraphicsAt(Vector2 screenPixels) {
-    const std::vector<Graphic*> shown = GraphicsInDrawingOrder();
+    const std::vector<Shown> shown = CollectEveryCanvas();
     std::vector<Graphic*> hits;
-    for (auto graphic = shown.rbegin(); graphic != shown.rend(); ++graphic) {
-        if (!(*graphic)->TakesTouches()) continue;
-        if ((*graphic)->rectTransform()->ScreenRectangle().Contains(screenPixels)) hits.push_back(*graphic);
+    for (auto front = shown.rbegin(); front != shown.rend(); ++front) {
+        if (TakesTouchAt(*front, screenPixels)) hits.push_back(front->graphic);
     }
     return hits;
 }

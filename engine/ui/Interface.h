@@ -48,8 +48,9 @@ struct ClickResult {
 // The hit test of the interface. The graphics of every canvas count, in drawing order: canvases by their
 // sorting order, and in a canvas its tree's order, children after their parent and later siblings after
 // earlier ones; the later one is in front. Graphics that take no touches (disabled, inactive, not raycast
-// targets) do not count. Touches on the field first ask whether the interface is under them, so that a tap on
-// a button never harvests the crop behind it. Main loop only.
+// targets) do not count, and neither does what a scroll area holds outside its viewport. Touches on the field
+// first ask whether the interface is under them, so that a tap on a button never harvests the crop behind it.
+// Main loop only.
 class Interface {
 public:
     // Whether a live, active element or graphic covers this screen point (pixels, origin bottom left).

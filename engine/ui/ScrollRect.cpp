@@ -38,11 +38,11 @@ float ScrollRect::contentHeight() const {
 }
 
 float ScrollRect::viewportHeight() const {
-    const RectTransform* view = Viewport();
+    const RectTransform* view = viewportRect();
     return view ? view->size().y : 0;
 }
 
-const RectTransform* ScrollRect::Viewport() const {
+const RectTransform* ScrollRect::viewportRect() const {
     if (const RectTransform* view = viewport.Get()) return view;
     return GetComponent<RectTransform>();
 }

@@ -9,8 +9,9 @@ namespace engine {
 class RectTransform;
 
 // A vertically scrolling area: the content, a child of the viewport, slides up and down behind the viewport's
-// rectangle. Its position is the content's anchored position, which stays as set while the content is rebuilt
-// or resized; the normalized position reads the same as a fraction of the scroll range.
+// rectangle, and what this object holds shows and takes touches only inside it. Its position is the content's
+// anchored position, which stays as set while the content is rebuilt or resized; the normalized position
+// reads the same as a fraction of the scroll range.
 class ScrollRect : public Component {
 public:
     Handle<RectTransform> viewport;  // where the content shows; none: this object's own rectangle
@@ -27,9 +28,10 @@ public:
     // The content's height (its rectangle's, scaled) and the viewport's, in the viewport's units.
     float contentHeight() const;
     float viewportHeight() const;
+    // The rectangle the content shows in, and takes touches in: `viewport`, else this object's own.
+    const RectTransform* viewportRect() const;
 
 private:
-    const RectTransform* Viewport() const;
     float ScrollRange() const;
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "UiScene.h"
+#include "engine/ui/Interface.h"
 
 namespace engine {
 namespace {
@@ -48,6 +49,19 @@ TEST_F(ScrollRectTest, APositionSetIsKeptWhileTheContentGrowsAndShrinks) {
     EXPECT_FLOAT_EQ(scroll.verticalNormalizedPosition(), 1);
     scroll.SetVerticalNormalizedPosition(0);
     EXPECT_EQ(scroll.position(), (Vector2{0, 400}));
+}
+
+TEST_F(ScrollRectTest, RowsScrolledOutOfTheViewportTakeNoTouches) {
+    Image& row = Box("Row", list.gameObject(), {0, 1700, 1080, 180});  // the list's lowest row on the screen
+    EXPECT_EQ(row.rectTransform()->ScreenRectangle(), (ScreenRect{0, 200 + 1700 - 580, 1080, 180}));
+    const Vector2 onRow{540, 1400};
+    EXPECT_EQ(Interface::GraphicsAt(onRow).size(), 1u);
+
+    scroll.SetVerticalNormalizedPosition(0);  // the row moves up out of the viewport, over the panel above
+    const Vector2 onMovedRow{540, 1400 + 580};
+    EXPECT_TRUE(row.rectTransform()->ScreenRectangle().Contains(onMovedRow));
+    EXPECT_TRUE(Interface::GraphicsAt(onMovedRow).empty());
+    EXPECT_FALSE(Interface::IsOverElement(onMovedRow));
 }
 
 }  // namespace
