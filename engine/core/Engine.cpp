@@ -54,10 +54,10 @@ void Engine::RunFrame() {
     activeScene->RunStarts();
     activeScene->RunUpdates();
     taskScheduler.RunFrameWaits(Time::deltaTime());
-    for (auto& system : systems) system->LateFrame(Time::deltaTime());
+    ForEachSystem([](System& system) { system.LateFrame(Time::deltaTime()); });
     activeScene->DestroyPending();
     LoadPendingScene();
-    for (auto& system : systems) system->Draw();
+    ForEachSystem([](System& system) { system.Draw(); });
     backend->Present();
     inFrame = false;
     if (quitRequested) ContinueQuit();
@@ -97,7 +97,7 @@ void Engine::RunFixedSteps() {
     physicsAccumulator += Time::deltaTime();
     while (physicsAccumulator >= Time::fixedDeltaTime) {
         physicsAccumulator -= Time::fixedDeltaTime;
-        for (auto& system : systems) system->FixedStep(Time::fixedDeltaTime);
+        ForEachSystem([](System& system) { system.FixedStep(Time::fixedDeltaTime); });
         taskScheduler.RunPhysicsWaits();
     }
 }
@@ -134,7 +134,7 @@ void Engine::FinishWork(std::string_view unfinished) {
 // The systems hear of it, so that nothing of the old scene lives on in them (physics bodies, tweens).
 void Engine::ClearScene() {
     activeScene->Clear();
-    for (auto& system : systems) system->OnSceneCleared();
+    ForEachSystem([](System& system) { system.OnSceneCleared(); });
 }
 
 // The work under way runs in the quit's frames as it would have in any others. They are bounded, since the

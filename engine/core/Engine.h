@@ -81,6 +81,8 @@ private:
     void ContinueQuit();
     void FinishQuit();
     void ClearScene();
+    template <typename Step>
+    void ForEachSystem(Step step);
 
     EngineContext context;  // first made, last gone: every other member's state lives in it
     Platform* backend;
@@ -109,6 +111,15 @@ T& Engine::GetSystem() {
     T& added = *made;
     systems.push_back(std::move(made));
     return added;
+}
+
+// A step may make a system (a tween's callback awakes the first button, which makes the click system), which
+// grows the list being walked: the walk goes by index, over the systems there when it began, and the new one
+// takes part from the next step on.
+template <typename Step>
+void Engine::ForEachSystem(Step step) {
+    const std::size_t count = systems.size();
+    for (std::size_t index = 0; index < count; ++index) step(*systems[index]);
 }
 
 // The application as components see it (after the engine this game was designed for).

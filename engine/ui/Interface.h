@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/math/Vector.h"
@@ -7,9 +8,12 @@
 
 namespace engine {
 
-// One piece of the interface that takes touches: a button, a panel, the tab bar. It counts for the hit test
-// while it lives and is active. The interface layer keeps one for each element and moves its rectangle with
-// the layout. Main loop only.
+class Button;
+class GameObject;
+class Graphic;
+
+// A piece of the interface with a rectangle of its own in screen pixels, outside any canvas. It counts for
+// the hit test while it lives and is active. Main loop only.
 class InterfaceElement {
 public:
     explicit InterfaceElement(ScreenRect rect = {});
@@ -24,14 +28,47 @@ private:
     std::vector<const InterfaceElement*>* registry;  // its engine's, where it leaves itself at its end
 };
 
-// The hit test of the interface: touches on the field first ask whether an interface element is under them,
-// so that a tap on a button never harvests the crop behind it.
+// What a click made by code came to.
+struct ClickResult {
+    enum class Outcome {
+        Clicked,
+        NotShown,         // the target is gone, inactive or has no area on the screen
+        NoButton,         // the target has no enabled Button
+        Covered,          // something else is in front at the target's centre
+        NotInteractable,  // the button is there but takes no clicks
+    };
+    Outcome outcome = Outcome::NotShown;
+    std::string front;  // the name of the object found in front at the centre, if any
+
+    bool clicked() const { return outcome == Outcome::Clicked; }
+    // One line saying what happened, for a script's log.
+    std::string Describe() const;
+};
+
+// The hit test of the interface. The graphics of every canvas count, in drawing order: canvases by their
+// sorting order, and in a canvas its tree's order, children after their parent and later siblings after
+// earlier ones; the later one is in front. Graphics that take no touches (disabled, inactive, not raycast
+// targets) do not count, and neither does what a scroll area holds outside its viewport. Touches on the field
+// first ask whether the interface is under them, so that a tap on a button never harvests the crop behind it.
+// Main loop only.
 class Interface {
 public:
-    // Whether a live, active element covers this screen point (pixels, origin bottom left).
+    // Whether a live, active element or graphic covers this screen point (pixels, origin bottom left).
     static bool IsOverElement(Vector2 screenPixels);
     // The same at the pointer: the mouse, or the touch that moved it last.
     static bool IsPointerOverElement();
+
+    // Every shown graphic of every canvas, back first: the order they are drawn in.
+    static std::vector<Graphic*> GraphicsInDrawingOrder();
+    // The graphics that take touches at this point, the frontmost first.
+    static std::vector<Graphic*> GraphicsAt(Vector2 screenPixels);
+    // The button a touch here lands on: the nearest enabled Button on the front graphic's object or above it;
+    // nullptr when there is none, or nothing is there.
+    static Button* ButtonAt(Vector2 screenPixels);
+
+    // Clicks `target`'s Button at the centre of its rectangle through the hit test, as a touch would: its
+    // handlers run now when the hit test finds it in front and it is interactable.
+    static ClickResult Click(GameObject& target);
 };
 
 }  // namespace engine

@@ -61,6 +61,48 @@ TEST(EngineLoop, EachFrameRunsItsStagesInOrder) {
                                 "physics step", "update", "frame wait", "late", "destroyed", "draw"}));
 }
 
+// Notes each late step under its number.
+template <int number>
+class NumberedSystem : public System {
+public:
+    Journal* journal = nullptr;
+    void LateFrame(float) override { journal->push_back("late " + std::to_string(number)); }
+};
+
+// In its first late step, makes more systems than the list has room for, as a tween's callback does that
+// awakes the first button (and with it the click system).
+class SystemMaker : public System {
+public:
+    Journal* journal = nullptr;
+    void LateFrame(float) override {
+        if (made) return;
+        made = true;
+        Make<1>();
+        Make<2>();
+        Make<3>();
+        Make<4>();
+        Make<5>();
+    }
+
+private:
+    template <int number>
+    void Make() {
+        Engine::Current().GetSystem<NumberedSystem<number>>().journal = journal;
+    }
+    bool made = false;
+};
+
+TEST(EngineLoop, ASystemMadeDuringAStepTakesPartFromTheNextStepOn) {
+    HeadlessPlatform platform(0.005f);  // no physics step in two frames
+    Engine engine(platform);
+    Journal journal;
+    engine.GetSystem<SystemMaker>().journal = &journal;
+    engine.GetSystem<StageSystem>().journal = &journal;
+    engine.Run(2);
+    EXPECT_EQ(journal,
+              (Journal{"late", "draw", "late", "late 1", "late 2", "late 3", "late 4", "late 5", "draw"}));
+}
+
 TEST(EngineLoop, TimeFollowsTheFrameTimeAndTheTimeScale) {
     HeadlessPlatform platform(0.1f);
     Engine engine(platform);

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/core/Handle.h"
+#include "engine/core/System.h"
+#include "engine/math/Vector.h"
+
+namespace engine {
+
+class Button;
+
+// Turns the first touch into clicks, once a frame after the frame waits and routines: the touch presses the
+// interactable button that the hit test finds where it goes down, and clicks it when it comes up where the
+// hit test finds the same button, still interactable. Coming up anywhere else clicks nothing.
+class ClickSystem : public System {
+public:
+    void LateFrame(float deltaTime) override;
+    void OnSceneCleared() override;
+
+private:
+    void Press(Vector2 position);
+    void Release();
+
+    Handle<Button> pressed;  // the button the touch went down on, if any
+    bool touchDown = false;
+    Vector2 lastPosition;  // where the touch was in its last frame: where it came up, since the platform
+                           // reports a lifted finger as no touch at all
+};
+
+}  // namespace engine

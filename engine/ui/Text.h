@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/SpriteSheet.h"
+
+namespace engine {
+
+// Text in its object's rectangle: UTF-8, kept as given, with inline "<sprite=N>" tags that show icon N of its
+// sprite sheet. The drawing backend lays it out from Runs().
+class Text : public Graphic {
+public:
+    std::string text;
+    float fontSize = 36;                             // line height in reference units
+    std::shared_ptr<const SpriteSheet> spriteSheet;  // where the icon numbers point; none: icons show nothing
+
+    // Switches the icons to the sheet's fallback of this index, for icons that the sheet itself does not
+    // hold. Returns false, keeping the sheet, when there is no such fallback.
+    bool UseFallbackSheet(int index = 0);
+    // The text cut into plain runs and icons, each icon with its sprite name in the current sheet.
+    std::vector<TextRun> Runs() const;
+};
+
+}  // namespace engine
