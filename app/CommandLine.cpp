@@ -152,6 +152,9 @@ void AddPlayOptions(CLI::App& app, CommandLine& line) {
         ->expected(0, 1)
         ->check(autoplayMode);
     app.add_option("--script", line.script, "Headless: play the timed steps of this JSON file");
+    app.add_option("--dump-ui", line.dumpUi, "Headless: write what the interface shows to this JSON file");
+    app.add_option("--dump-ui-at", line.dumpUiAt, "Headless: also dump it at these game seconds (repeatable)")
+        ->check(FiniteNumber<double>("double"));
     app.add_option_function<std::string>(
            "--screen",
            [&line](const std::string& text) { ReadNumbers(text, 'x', line.screenWidth, line.screenHeight); },
@@ -212,6 +215,14 @@ void AddValidateCommand(CLI::App& app, CommandLine& line) {
 
 // Options that are each fine alone but not together.
 void CheckTogether(const CommandLine& line) {
+    if (!line.dumpUiAt.empty() && !line.dumpUi)
+        throw CLI::ValidationError("--dump-ui-at", "needs --dump-ui FILE, whose name the dumps take");
+    for (const std::string& at : line.dumpUiAt) {
+        const double seconds = std::strtod(at.c_str(), nullptr);
+        if (seconds < 0 || seconds > line.seconds)
+            throw CLI::ValidationError("--dump-ui-at",
+                                       fmt::format("{} is not within the run's {} s", at, line.seconds));
+    }
     if (line.autoplay == CommandLine::Autoplay::HarvestAndBuy && line.script)
         throw CLI::ValidationError(
             "--autoplay", "buys by itself, which a --script would not expect; use --autoplay harvest");

@@ -26,6 +26,8 @@ struct CommandLine {
     enum class Autoplay { Off, HarvestAndBuy, HarvestOnly };
     Autoplay autoplay = Autoplay::Off;
     std::optional<std::filesystem::path> script;  // headless: timed steps of input to play
+    std::optional<std::filesystem::path> dumpUi;  // headless: write what the interface shows here at the end
+    std::vector<std::string> dumpUiAt;            // headless: and at these game seconds, as written
     int screenWidth = 1080;                       // headless: the screen in pixels
     int screenHeight = 1920;
     std::optional<engine::ScreenRect> safeArea;  // headless: the part no notch hides; none: the whole screen

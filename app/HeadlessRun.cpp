@@ -11,8 +11,11 @@
 #include <random>
 #include <string>
 #include <system_error>
+#include "app/JsonFile.h"
 
 #include "app/ExitCodes.h"
+#include "app/InterfaceDumps.h"
+#include "app/JsonFile.h"
 #include "app/QuitSignals.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
@@ -84,24 +87,6 @@ void PrintSummary(const RunSummary& summary, const Catalogue& catalogue) {
                field.salesCompleted, summary.plantsOnField, field.mostLivePlants);
 }
 
-// The operating system's reason when the text did not reach the file, or nothing.
-std::optional<std::string> WriteText(const std::filesystem::path& file, const std::string& text) {
-    std::FILE* out = std::fopen(file.c_str(), "w");
-    if (!out) return std::generic_category().message(errno);
-    const bool written =
-        std::fwrite(text.data(), 1, text.size(), out) == text.size() && std::fflush(out) == 0;
-    const int writeError = errno;
-    const bool closed = std::fclose(out) == 0;
-    if (written && closed) return std::nullopt;
-    return std::generic_category().message(written ? errno : writeError);
-}
-
-bool WriteReport(const std::filesystem::path& file, const nlohmann::ordered_json& report) {
-    const std::optional<std::string> problem = WriteText(file, report.dump(2) + '\n');
-    if (problem) engine::Log::Error(fmt::format("Cannot write the report {}: {}", file.string(), *problem));
-    return !problem;
-}
-
 // A signal is heard between frames; the quit it asks for then runs like any other.
 void QuitOnSignal(engine::Engine& engine) {
     const int signal = quit_signals::Received();
@@ -111,13 +96,32 @@ void QuitOnSignal(engine::Engine& engine) {
     engine.Quit();
 }
 
+// What a headless run does besides playing: the script's clicks before their frames, the interface dumps
+// after theirs and at the quit, and the problem that ended the script, if one did.
+struct RunExtras {
+    ScriptClicks clicks;
+    InterfaceDumps dumps;
+    std::optional<std::string> scriptProblem;
+};
+
+// A click on what is not there ends the run the way an application quits, so the save, the report and the
+// dumps still say where it stood.
+void RunClicksBefore(std::int64_t frame, engine::Engine& engine, RunExtras& extras) {
+    if (extras.scriptProblem || engine.IsQuitting()) return;
+    extras.scriptProblem = extras.clicks.RunBefore(frame, engine.scene());
+    if (extras.scriptProblem) engine.Quit();
+}
+
 // Frames until the quit has ended; the clock asks for it through the platform, a signal in between.
-std::int64_t RunUntilQuit(engine::Engine& engine) {
+std::int64_t RunUntilQuit(engine::Engine& engine, RunExtras& extras) {
+    engine.OnQuitting([&extras] { extras.dumps.Final(); });
     std::int64_t frames = 0;
     while (engine.IsRunning()) {
         QuitOnSignal(engine);
+        RunClicksBefore(frames + 1, engine, extras);
         engine.RunFrame();
         ++frames;
+        if (engine.IsRunning()) extras.dumps.AfterFrame(frames);
     }
     return frames;
 }
@@ -139,15 +143,17 @@ int ExitCode(bool saved, bool reportWritten) {
 
 // Plays until the quit, or with no seconds only starts up: no frame, no quit and so no save, but the start-up
 // loads the save, which the summary then reports. Returns the frames run.
-std::int64_t Play(engine::Engine& engine, engine::HeadlessPlatform& platform, int seconds) {
+std::int64_t Play(engine::Engine& engine, engine::HeadlessPlatform& platform, int seconds,
+                  RunExtras& extras) {
     if (seconds == 0) {
         engine.RunPendingStarts();
+        extras.dumps.Final();
         return 0;
     }
     // The last frame asks for the quit, the way an application quits (and saves).
     platform.RequestQuit(static_cast<std::int64_t>(seconds) * framesPerSecond);
     quit_signals::Install();
-    return RunUntilQuit(engine);
+    return RunUntilQuit(engine, extras);
 }
 
 RunSummary Summarize(std::int64_t frames, double wallSeconds, const PlayerData& playerData) {
@@ -193,7 +199,10 @@ int RunHeadless(const CommandLine& commandLine, const Script& script, Catalogue&
     engine.LoadScene(gameSceneName);
 
     const auto started = std::chrono::steady_clock::now();
-    const std::int64_t frames = Play(engine, platform, commandLine.seconds);
+    RunExtras extras{ScriptClicks(script, headlessFrameTime),
+                     InterfaceDumps(commandLine.dumpUi, commandLine.dumpUiAt, headlessFrameTime),
+                     std::nullopt};
+    const std::int64_t frames = Play(engine, platform, commandLine.seconds, extras);
     const double wallSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     const RunSummary summary = Summarize(frames, wallSeconds, playerData);
@@ -202,9 +211,13 @@ int RunHeadless(const CommandLine& commandLine, const Script& script, Catalogue&
     if (commandLine.report) {
         nlohmann::ordered_json report = ToJson(summary, catalogue);
         report["pacing"] = pacing.ToJson(summary.gameSeconds);
-        reportWritten = WriteReport(*commandLine.report, report);
+        reportWritten = WriteJsonFile(*commandLine.report, report, "report");
     }
     const std::optional<std::string> notSaved = ProgressNotSaved(frames > 0);
     if (notSaved) fmt::print(stderr, "idlefarm: the progress of this run was not kept: {}\n", *notSaved);
-    return ExitCode(!notSaved, reportWritten);
+    if (extras.scriptProblem) {
+        fmt::print(stderr, "idlefarm: {}\n", *extras.scriptProblem);
+        return exit_code::usageOrDataError;
+    }
+    return ExitCode(!notSaved, reportWritten && extras.dumps.AllWritten());
 }

@@ -11,12 +11,16 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/core/ScenePath.h"
+#include "engine/services/Log.h"
+#include "engine/ui/Interface.h"
+
 namespace {
 
 using Json = nlohmann::json;
 
 // What a step's fields must be: "at" and exactly one action.
-constexpr std::string_view actions[] = {"touch", "key"};
+constexpr std::string_view actions[] = {"click", "touch", "key"};
 
 const std::map<std::string, engine::Key, std::less<>>& KeysByName() {
     static const std::map<std::string, engine::Key, std::less<>> keys = [] {
@@ -40,13 +44,23 @@ std::optional<std::string> ReadStep(const Json& value, ScriptStep& step) {
         const std::string& name = item.key();
         const bool known = name == "at" || name == "for" ||
                            std::find(std::begin(actions), std::end(actions), name) != std::end(actions);
-        if (!known) return fmt::format("has an unknown field \"{}\" (steps take at, touch, for, key)", name);
+        if (!known)
+            return fmt::format("has an unknown field \"{}\" (steps take at, click, touch, for, key)", name);
     }
     if (!value.contains("at") || !value["at"].is_number() || value["at"].get<double>() < 0)
         return "needs \"at\": game seconds from the start, 0 or more";
     step.at = value["at"].get<double>();
-    const int given = static_cast<int>(value.contains("touch")) + static_cast<int>(value.contains("key"));
-    if (given != 1) return "needs exactly one of \"touch\" and \"key\"";
+    int given = 0;
+    for (std::string_view action : actions) given += static_cast<int>(value.contains(action));
+    if (given != 1) return "needs exactly one of \"click\", \"touch\" and \"key\"";
+    if (value.contains("click")) {
+        if (value.contains("for")) return "has \"for\", which only a touch takes";
+        if (!value["click"].is_string() || value["click"].get<std::string>().empty())
+            return "has a \"click\" that is not a path such as \"Canvas/TabBar/FarmTab\"";
+        step.kind = ScriptStep::Kind::Click;
+        step.path = value["click"].get<std::string>();
+        return std::nullopt;
+    }
     if (value.contains("key")) {
         const Json& key = value["key"];
         if (value.contains("for")) return "has \"for\", which only a touch takes";
@@ -68,13 +82,12 @@ std::optional<std::string> ReadStep(const Json& value, ScriptStep& step) {
     return std::nullopt;
 }
 
-// Frame k (from 1) starts at (k - 1) frame times; a step runs in the first frame that starts at or after it.
+}  // namespace
+
 // A hair of tolerance keeps 1.5 s at 60 frames a second on frame 91, not 92.
 std::int64_t FrameAt(double seconds, float frameTime) {
     return static_cast<std::int64_t>(std::ceil(seconds / frameTime - 1e-6)) + 1;
 }
-
-}  // namespace
 
 std::variant<Script, std::string> LoadScript(const std::filesystem::path& file, int seconds,
                                              float frameTime) {
@@ -101,6 +114,7 @@ std::variant<Script, std::string> LoadScript(const std::filesystem::path& file, 
 
 void ScheduleScript(const Script& script, engine::HeadlessPlatform& platform, float frameTime) {
     for (const ScriptStep& step : script.steps) {
+        if (step.kind == ScriptStep::Kind::Click) continue;
         const std::int64_t frame = FrameAt(step.at, frameTime);
         if (step.kind == ScriptStep::Kind::Key) {
             platform.PressKey(frame, step.key);
@@ -110,4 +124,27 @@ void ScheduleScript(const Script& script, engine::HeadlessPlatform& platform, fl
             step.duration > 0 ? std::max<std::int64_t>(1, FrameAt(step.duration, frameTime) - 1) : 1;
         platform.HoldTouch(step.position, frame, frame + frames - 1);
     }
+}
+
+ScriptClicks::ScriptClicks(const Script& script, float frameTime) {
+    for (std::size_t i = 0; i < script.steps.size(); ++i) {
+        const ScriptStep& step = script.steps[i];
+        if (step.kind == ScriptStep::Kind::Click)
+            clicks.push_back({FrameAt(step.at, frameTime), i, step.path});
+    }
+}
+
+std::optional<std::string> ScriptClicks::RunBefore(std::int64_t frame, const engine::Scene& scene) {
+    for (; next < clicks.size() && clicks[next].frame <= frame; ++next) {
+        const Click& click = clicks[next];
+        engine::GameObject* target = engine::FindActiveByPath(scene, click.path);
+        if (!target) {
+            return fmt::format("the script's step {} clicks {}, which names no active object", click.step,
+                               click.path);
+        }
+        const engine::ClickResult result = engine::Interface::Click(*target);
+        if (result.clicked()) continue;
+        engine::Log::Info(fmt::format("script step {}: {}: {}", click.step, click.path, result.Describe()));
+    }
+    return std::nullopt;
 }

@@ -152,6 +152,7 @@ void Engine::FinishQuit() {
     Log::Debug("Quitting after " + std::to_string(quitFrames) + " more frames for the work under way");
     FinishWork("Work was still running when the application quit");
     activeScene->NotifyQuit();
+    if (quitting) quitting();
     ClearScene();
     running = false;
 }

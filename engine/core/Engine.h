@@ -61,6 +61,9 @@ public:
     // From the quit request on: the game starts no new work of its own then (no new crops).
     bool IsQuitting() const { return quitRequested; }
     static constexpr int maxQuitFrames = 300;
+    // What the application does at the quit once the components have heard of it and before the scene is
+    // cleared: its last look at the scene.
+    void OnQuitting(std::function<void()> action) { quitting = std::move(action); }
     int targetFrameRate() const { return frameRate; }
     void SetTargetFrameRate(int framesPerSecond) { frameRate = framesPerSecond; }
     bool isFocused() const { return focused; }
@@ -90,6 +93,7 @@ private:
     std::vector<std::unique_ptr<System>> systems;
     std::unique_ptr<Scene> activeScene;
     std::map<std::string, std::function<void(Scene&)>, std::less<>> sceneBuilders;
+    std::function<void()> quitting;
     std::optional<std::string> pendingScene;
     std::vector<ApplicationEvent> events;
     double physicsAccumulator = 0;

@@ -198,7 +198,7 @@ TEST_F(HeadlessRunTest, AScriptOrAScreenThatCannotBePlayedIsRefusedBeforeTheRun)
         std::string reason;
     };
     const Case cases[] = {
-        {"[{\"at\": 1}]", {}, "step 0 needs exactly one of \"touch\" and \"key\""},
+        {"[{\"at\": 1}]", {}, "step 0 needs exactly one of \"click\", \"touch\" and \"key\""},
         {"[{\"at\": 1, \"jump\": 2}]", {}, "step 0 has an unknown field \"jump\""},
         {"[{\"at\": 2, \"key\": \"S\"}, {\"at\": 1, \"key\": \"S\"}]",
          {},
@@ -226,6 +226,27 @@ TEST_F(HeadlessRunTest, AScriptOrAScreenThatCannotBePlayedIsRefusedBeforeTheRun)
         EXPECT_NE(ending.err.find(c.reason), std::string::npos) << ending.err;
         EXPECT_FALSE(fs::exists(data / "data.json")) << c.reason;
     }
+}
+
+// A click on what is not there ends the run the way an application quits: the save, the report and the dumps
+// are written, and the exit code says the script was at fault. The dumps come at their times and at the end.
+TEST_F(HeadlessRunTest, AClickOnNoActiveObjectQuitsWithTheSaveReportAndDumpsThenExitsTwo) {
+    const fs::path script = folder.Path() / "script.json";
+    std::ofstream(script) << R"([{"at": 0.5, "click": "Main Camera"}, {"at": 1.5, "click": "Nothing/Here"}])";
+    const fs::path dump = folder.Path() / "ui.json";
+    std::vector<std::string> arguments = Headless(3, data);
+    arguments.insert(arguments.end(), {"--script", script.string(), "--report", report.string(), "--dump-ui",
+                                       dump.string(), "--dump-ui-at", "1", "--dump-ui-at", "3"});
+    const Ending ending = RunProgram(arguments);
+    EXPECT_EQ(ending.exitCode, 2) << ending.err;
+    EXPECT_NE(ending.err.find("script step 0: Main Camera: not clicked"), std::string::npos) << ending.err;
+    EXPECT_NE(ending.err.find("step 1 clicks Nothing/Here, which names no active object"), std::string::npos)
+        << ending.err;
+    EXPECT_TRUE(fs::exists(data / "data.json"));
+    EXPECT_LT(ReadJson(report).at("frames").get<int>(), 3 * 60);
+    EXPECT_NEAR(ReadJson(folder.Path() / "ui.1.json").at("time").get<double>(), 61.0 / 60, 1e-3);
+    EXPECT_TRUE(ReadJson(folder.Path() / "ui.3.json").at("objects").is_array());  // the quit came first
+    EXPECT_TRUE(ReadJson(dump).at("objects").is_array());
 }
 
 }  // namespace

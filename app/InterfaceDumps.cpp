@@ -1,0 +1,92 @@
+#include "app/InterfaceDumps.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+
+#include "app/JsonFile.h"
+#include "app/Script.h"
+#include "engine/core/Time.h"
+#include "engine/ui/InterfaceDump.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Colours to 3 decimals: what a person can tell apart, and the same text on every machine.
+double Rounded(float value) {
+    return std::round(static_cast<double>(value) * 1000) / 1000;
+}
+
+Json ToJson(const engine::DumpedObject& object) {
+    Json json;
+    json["name"] = object.name;
+    json["path"] = object.path;
+    if (object.rect) {
+        json["rect"] = {{"x", object.rect->x},
+                        {"y", object.rect->y},
+                        {"width", object.rect->width},
+                        {"height", object.rect->height}};
+    }
+    json["scale"] = {object.scaleX, object.scaleY};
+    if (object.text) json["text"] = *object.text;
+    if (object.textEnabled) json["textEnabled"] = *object.textEnabled;
+    if (object.imageEnabled) json["imageEnabled"] = *object.imageEnabled;
+    if (object.color) {
+        const engine::Color& c = *object.color;
+        json["color"] = {Rounded(c.r), Rounded(c.g), Rounded(c.b), Rounded(c.a)};
+    }
+    if (object.sprite) json["sprite"] = *object.sprite;
+    if (object.interactable) json["interactable"] = *object.interactable;
+    Json children = Json::array();
+    for (const engine::DumpedObject& child : object.children) children.push_back(ToJson(child));
+    json["children"] = std::move(children);
+    return json;
+}
+
+// "ui.json" and "2.5" give "ui.2.5.json".
+std::filesystem::path AtTime(const std::filesystem::path& file, const std::string& seconds) {
+    std::filesystem::path named = file;
+    named.replace_extension();
+    named += "." + seconds + ".json";
+    return named;
+}
+
+}  // namespace
+
+InterfaceDumps::InterfaceDumps(std::optional<std::filesystem::path> file,
+                               const std::vector<std::string>& times, float frameTime)
+    : file(std::move(file)) {
+    if (!this->file) return;
+    for (const std::string& seconds : times) {
+        asked.push_back(
+            {FrameAt(std::strtod(seconds.c_str(), nullptr), frameTime), AtTime(*this->file, seconds)});
+    }
+}
+
+void InterfaceDumps::AfterFrame(std::int64_t frame) {
+    for (Asked& dump : asked) {
+        if (dump.written || dump.frame != frame) continue;
+        Write(dump.file);
+        dump.written = true;
+    }
+}
+
+// A time at the run's very end names a frame that the quit may not reach: its dump is the quit's.
+void InterfaceDumps::Final() {
+    for (Asked& dump : asked) {
+        if (dump.written) continue;
+        Write(dump.file);
+        dump.written = true;
+    }
+    if (file) Write(*file);
+}
+
+void InterfaceDumps::Write(const std::filesystem::path& target) {
+    Json objects = Json::array();
+    for (const engine::DumpedObject& object : engine::DumpInterface()) objects.push_back(ToJson(object));
+    Json document;
+    document["time"] = std::round(engine::Time::time() * 1000) / 1000;
+    document["objects"] = std::move(objects);
+    if (!WriteJsonFile(target, document, "interface dump")) allWritten = false;
+}
