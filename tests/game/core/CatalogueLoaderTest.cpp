@@ -224,6 +224,23 @@ TEST(CatalogueLoaderTest, EachBadFragmentGivesItsPathAndMessage) {
         {WithGameData(
              R"("achievements": [{"defaultAchieveScore": 1, "achieveFrequency": 10, "achieveTimes": 1001}])"),
          "catalogue.json: gameData.achievements[0].achieveTimes: must be at most 1000 to generate tiers"},
+        // The list shows rewardAmount diamonds beside a claim (5 when it is 0); a generated tier is reported
+        // once, at the reward it copies.
+        {WithGameData(
+             R"("achievements": [{"achieve": [{"achieveScore": "10", "reward": [{"call": "DailyReward"},
+             {"call": "GetDiamond", "arg": 4}]}]}])"),
+         "catalogue.json: gameData.achievements[0].achieve[0].reward[1].arg: must be the achievement's "
+         "rewardAmount, 5"},
+        {WithGameData(R"("achievements": [{"rewardAmount": 0, "achieve": [
+             {"achieveScore": "10", "reward": [{"call": "GetDiamond", "arg": 5}]},
+             {"achieveScore": "100", "reward": [{"call": "GetDiamond", "arg": 0}]}]}])"),
+         "catalogue.json: gameData.achievements[0].achieve[1].reward[0].arg: must be the achievement's "
+         "rewardAmount, 5"},
+        {WithGameData(
+             R"("achievements": [{"defaultReward": [{"call": "GetDiamond", "arg": 5}], "rewardAmount": 7,
+             "defaultAchieveScore": 10, "achieveFrequency": 10, "achieveTimes": 3}])"),
+         "catalogue.json: gameData.achievements[0].defaultReward[0].arg: must be the achievement's "
+         "rewardAmount, 7"},
         {WithGameData(R"("mods": [])"),
          "catalogue.json: gameData.mods: is given more than once (only the last would count)"},
         {WithCoins(R"([{"type": "Red"}, {"type": "Green", "type": "Red"}])"),
