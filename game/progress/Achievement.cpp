@@ -100,13 +100,16 @@ void Achievement::CheckFlag() {
     }
 }
 
-// Unlocked before UnlockUpdate is told, so that a list row refreshing on it already reads the achievement as
-// unlocked.
+// Every sale and every income lands here, so the search ends at the first tier out of reach: the tiers are in
+// ascending order from the load on. Unlocked before UnlockUpdate is told, so that a list row refreshing on it
+// already reads the achievement as unlocked.
 void Achievement::OnFlagUpdate(const BigInteger& /*ignored*/) {
     const BigInteger total = LifetimeTotal();
     if (total <= 0) return;
     for (Achieve& tier : achieve) {
-        if (!tier.achieved && tier.AchieveScore() <= total) tier.achieved = true;
+        if (tier.achieved) continue;
+        if (tier.AchieveScore() > total) break;
+        tier.achieved = true;
     }
     if (!IsUnlocked) {
         IsUnlocked = true;
