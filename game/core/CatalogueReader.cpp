@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <variant>
 #include <vector>
 
 #include "engine/math/BigInteger.h"
@@ -22,6 +24,9 @@ constexpr EnumNames<CalculateType> calculateTypes{"calculate type", ParseCalcula
 
 // Thresholds grow by a factor each tier; more tiers than this would only stall the load.
 constexpr std::int32_t maxGeneratedTiers = 1000;
+
+// The action by which achievement tiers pay the diamonds the list shows.
+constexpr std::string_view diamondReward = "GetDiamond";
 
 // The game manager registers the stores of crops, shops, mods and upgrades; the catalogue's own eventStores
 // list is never read at run time.
@@ -66,6 +71,9 @@ private:
     std::unique_ptr<Achievement> ReadAchievement(const Json& value, const std::string& path);
     Achieve ReadAchieve(const Json& value, const std::string& path);
     void GenerateTiers(Achievement& achievement, const std::string& path);
+    void CheckDiamondRewards(const ActionList& reward, const std::string& path, std::int32_t amount);
+    void CheckAchievementRewards(const FieldReader& fields, const Achievement& achievement,
+                                 const std::string& path);
 
     Problems& problems;
     CatalogueIds ids;
@@ -301,6 +309,7 @@ std::unique_ptr<Achievement> RecordReader::ReadAchievement(const Json& value, co
     BindActions(fields, "defaultReward", achievement->defaultReward);
     fields.Integer("rewardAmount", achievement->rewardAmount);
     fields.Read(value, path, [&] {
+        CheckAchievementRewards(fields, *achievement, path);
         if (!fields.Has("achieve")) GenerateTiers(*achievement, FieldPath(path, "achieveTimes"));
     });
     return achievement;
@@ -324,8 +333,7 @@ Achieve RecordReader::ReadAchieve(const Json& value, const std::string& path) {
     return tier;
 }
 
-// The designer's tier generator: thresholds defaultAchieveScore × achieveFrequency^k, each paying
-// defaultReward.
+// The generator itself is the achievement's; here only its size is checked.
 void RecordReader::GenerateTiers(Achievement& achievement, const std::string& path) {
     if (achievement.achieveTimes <= 0) return;
     if (achievement.achieveTimes > maxGeneratedTiers) {
@@ -333,11 +341,31 @@ void RecordReader::GenerateTiers(Achievement& achievement, const std::string& pa
             {path, "must be at most " + std::to_string(maxGeneratedTiers) + " to generate tiers"});
         return;
     }
-    const BigInteger first(achievement.defaultAchieveScore);
-    const BigInteger factor(achievement.achieveFrequency);
-    for (std::int32_t k = 0; k < achievement.achieveTimes; ++k) {
-        BigInteger threshold = first * BigInteger::Pow(factor, static_cast<unsigned long>(k));
-        achievement.achieve.push_back({threshold.ToString(), achievement.defaultReward});
+    achievement.CreateAchieveListOnEditor();
+}
+
+// The list shows the reward amount beside the diamond of every claim, so a diamond reward pays that much.
+void RecordReader::CheckDiamondRewards(const ActionList& reward, const std::string& path,
+                                       std::int32_t amount) {
+    for (std::size_t i = 0; i < reward.size(); ++i) {
+        const ActionCall& call = reward[i];
+        const auto* paid = std::get_if<std::int64_t>(&call.arg);
+        if (call.call != diamondReward || !paid || *paid == amount) continue;
+        problems.push_back({FieldPath(ItemPath(path, i), "arg"),
+                            "must be the achievement's rewardAmount, " + std::to_string(amount)});
+    }
+}
+
+// Generated tiers copy defaultReward, so only given tiers are checked one by one.
+void RecordReader::CheckAchievementRewards(const FieldReader& fields, const Achievement& achievement,
+                                           const std::string& path) {
+    if (fields.Reported("rewardAmount")) return;
+    const std::int32_t amount = achievement.GetRewardAmount();
+    CheckDiamondRewards(achievement.defaultReward, FieldPath(path, "defaultReward"), amount);
+    if (!fields.Has("achieve")) return;
+    const std::string tiers = FieldPath(path, "achieve");
+    for (std::size_t i = 0; i < achievement.achieve.size(); ++i) {
+        CheckDiamondRewards(achievement.achieve[i].reward, FieldPath(ItemPath(tiers, i), "reward"), amount);
     }
 }
 

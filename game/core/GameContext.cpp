@@ -7,7 +7,9 @@ namespace {
 std::atomic<GameContext*> current{nullptr};
 }  // namespace
 
-GameContext::GameContext() : previous(current.exchange(this, std::memory_order_acq_rel)) {}
+GameContext::GameContext() : previous(current.exchange(this, std::memory_order_acq_rel)) {
+    eventObject.BindActions(actionBindings);
+}
 
 // Contexts nest like the scopes that make them.
 GameContext::~GameContext() {

@@ -55,6 +55,7 @@ public:
     engine::CallbackList<> loaded;                            // saved state has been applied
     engine::CallbackList<> uiUpdate;                          // refresh what is shown
     engine::CallbackList<> onInitialize;                      // reset to a new game
+    engine::CallbackList<bool> achievementNotification;       // the achievement badge is refreshed
 
     // The player data the flag registry acts on: set by the save manager on the main loop, read by workers
     // too. While there is none the flags go to the spare record, so the game survives the mistake.

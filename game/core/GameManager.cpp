@@ -1,5 +1,7 @@
 #include "game/core/GameManager.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Input.h"
@@ -39,6 +41,9 @@ engine::CallbackList<>& GameManager::UIUpdate() {
 }
 engine::CallbackList<>& GameManager::OnInitialize() {
     return GameContext::Current().onInitialize;
+}
+engine::CallbackList<bool>& GameManager::AchievementNotification() {
+    return GameContext::Current().achievementNotification;
 }
 
 Coin* GameManager::FindCoin(CoinType type) {
@@ -106,6 +111,21 @@ void GameManager::RunStartRoutine() {
     Loaded().Invoke();
     for (Store* store : stores) store->OnLoaded();
     UIUpdate().Invoke();
+    LoadAchievements();
+    AchievementNotificationUpdate();
+}
+
+// In catalogue order, after the save is read: the achievements follow the flags of the list just read.
+void GameManager::LoadAchievements() {
+    for (auto& achievement : gameData->achievements) achievement->Loaded();
+}
+
+void GameManager::AchievementNotificationUpdate() {
+    const auto& achievements = gameData->achievements;
+    const bool canClaim = std::any_of(achievements.begin(), achievements.end(), [](const auto& achievement) {
+        return achievement->IsCurrentAchieveCanClaim();
+    });
+    AchievementNotification().Invoke(canClaim);
 }
 
 void GameManager::OnDestroy() {
@@ -163,6 +183,7 @@ void GameManager::RunPeriodicSave() {
         return;
     }
     time = periodicSaveSeconds;
+    AchievementNotificationUpdate();
     Save().Invoke();
 }
 

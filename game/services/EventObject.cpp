@@ -1,6 +1,7 @@
 #include "game/services/EventObject.h"
 
 #include <string>
+#include <variant>
 
 #include "engine/math/BigInteger.h"
 #include "engine/services/Log.h"
@@ -19,6 +20,12 @@ constexpr int giantsPerShower = 3;
 
 EventObject& EventObject::Shared() {
     return GameContext::Current().eventObject;
+}
+
+void EventObject::BindActions(ActionRegistry::Bindings& bindings) {
+    bindings.insert_or_assign("GetDiamond", [this](const ActionCall::Argument& argument) {
+        if (const auto* amount = std::get_if<std::int64_t>(&argument)) GetDiamond(*amount);
+    });
 }
 
 BigInteger EventObject::InterestPercent(float rate) {
@@ -43,6 +50,10 @@ void EventObject::DropGiantBerry(DropData& data, float, engine::Vector3) {
 
 void EventObject::DropGiantTurnip(DropData& data, float, engine::Vector3) {
     DropGiantOf(data, "Turnip");
+}
+
+void EventObject::GetDiamond(std::int64_t amount) {
+    if (Coin* diamond = GameManager::FindCoin(CoinType::Diamond)) diamond->AddAmount(amount);
 }
 
 // A currency without such a crop has no shower: logged, so a designer sees the missing crop.

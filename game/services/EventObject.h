@@ -1,17 +1,23 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/math/BigInteger.h"
 #include "engine/math/Vector.h"
+#include "game/core/ActionRegistry.h"
 
 class DropData;
 
-// The reward actions that event stores run on giant sales: interest on the crop's currency, and showers of
-// giant Berries or Turnips of that currency. A data asset without state, one in the game context. Each takes
-// the position of the sold plant as it was when its sale began: by the time the sale lands the plant may be
-// gone.
+// The reward actions: those that event stores run on giant sales (interest on the crop's currency, and
+// showers of giant Berries or Turnips of that currency), which take the position of the sold plant as it was
+// when its sale began (by the time the sale lands the plant may be gone), and those designers bind by name,
+// such as the diamonds of an achievement tier. A data asset without state, one in the game context.
 class EventObject {
 public:
     static EventObject& Shared();
+
+    // Binds the operations designers call by name into the game context's bindings.
+    void BindActions(ActionRegistry::Bindings& bindings);
 
     // The whole percentage of the holdings that interest at `rate` pays: rate x 100 in single precision, the
     // fraction dropped (0.01 x 5 in single precision pays 4, not 5).
@@ -21,6 +27,8 @@ public:
     // The crop "<currency>Berry" of the sold crop's currency drops 3 giant plants.
     void DropGiantBerry(DropData& data, float rate, engine::Vector3 plant);
     void DropGiantTurnip(DropData& data, float rate, engine::Vector3 plant);
+    // Adds `amount` to the Diamond currency (nothing when the game has none).
+    void GetDiamond(std::int64_t amount);
 
 private:
     static void DropGiantOf(const DropData& data, const char* kind);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/BigInteger.h"
 #include "game/core/CatalogueLoader.h"
 #include "game/services/EventObject.h"
 
@@ -224,6 +225,23 @@ TEST(CatalogueLoaderTest, EachBadFragmentGivesItsPathAndMessage) {
         {WithGameData(
              R"("achievements": [{"defaultAchieveScore": 1, "achieveFrequency": 10, "achieveTimes": 1001}])"),
          "catalogue.json: gameData.achievements[0].achieveTimes: must be at most 1000 to generate tiers"},
+        // The list shows rewardAmount diamonds beside a claim (5 when it is 0); a generated tier is reported
+        // once, at the reward it copies.
+        {WithGameData(
+             R"("achievements": [{"achieve": [{"achieveScore": "10", "reward": [{"call": "DailyReward"},
+             {"call": "GetDiamond", "arg": 4}]}]}])"),
+         "catalogue.json: gameData.achievements[0].achieve[0].reward[1].arg: must be the achievement's "
+         "rewardAmount, 5"},
+        {WithGameData(R"("achievements": [{"rewardAmount": 0, "achieve": [
+             {"achieveScore": "10", "reward": [{"call": "GetDiamond", "arg": 5}]},
+             {"achieveScore": "100", "reward": [{"call": "GetDiamond", "arg": 0}]}]}])"),
+         "catalogue.json: gameData.achievements[0].achieve[1].reward[0].arg: must be the achievement's "
+         "rewardAmount, 5"},
+        {WithGameData(
+             R"("achievements": [{"defaultReward": [{"call": "GetDiamond", "arg": 5}], "rewardAmount": 7,
+             "defaultAchieveScore": 10, "achieveFrequency": 10, "achieveTimes": 3}])"),
+         "catalogue.json: gameData.achievements[0].defaultReward[0].arg: must be the achievement's "
+         "rewardAmount, 7"},
         {WithGameData(R"("mods": [])"),
          "catalogue.json: gameData.mods: is given more than once (only the last would count)"},
         {WithCoins(R"([{"type": "Red"}, {"type": "Green", "type": "Red"}])"),
@@ -598,6 +616,48 @@ TEST(CatalogueLoaderTest, ShippedUpgradesAreOnePurchaseStoresOfTheirGroup) {
             EXPECT_EQ(store->maxLevel, 1) << store->id;
         }
     }
+}
+
+// The ids an achievement may follow: the sold count of each currency's first crop (the one that unlocks with
+// its currency, not on another crop's count), each basic currency's and the diamonds' total amount, and the
+// two ascension counts.
+std::set<std::string> AchievementFlagIds() {
+    std::set<std::string> ids{"SunAscension", "EarthAscension", "DiamondTotalAmount"};
+    for (CoinType type :
+         {CoinType::Red, CoinType::Green, CoinType::Yellow, CoinType::Purple, CoinType::White})
+        ids.insert(std::string(CoinTypeName(type)) + "TotalAmount");
+    std::set<std::string> cropIds;
+    for (const auto& crop : Shipped().gameData.dropDatas) cropIds.insert(crop->id);
+    for (const auto& crop : Shipped().gameData.dropDatas) {
+        if (!cropIds.contains(crop->dropAmountShop->unlockFlagID)) ids.insert(crop->id);
+    }
+    return ids;
+}
+
+// Every shipped achievement follows one of those ids, each id has one, and every tier, ten times the one
+// before, pays through GetDiamond the diamonds the list shows.
+TEST(CatalogueLoaderTest, ShippedAchievementsFollowTheNamingAndRewardRules) {
+    const std::filesystem::path sprites = shippedCatalogue.parent_path() / "sprites";
+    std::set<std::string> followed;
+    for (const auto& achievement : Shipped().gameData.achievements) {
+        const std::string& id = achievement->flagID;
+        EXPECT_TRUE(followed.insert(id).second) << "two achievements follow " << id;
+        EXPECT_FALSE(achievement->title.empty()) << id;
+        EXPECT_TRUE(std::filesystem::exists(sprites / (achievement->icon + ".png"))) << id;
+        EXPECT_EQ(achievement->GetRewardAmount(), 5) << id;
+        ASSERT_FALSE(achievement->achieve.empty()) << id;
+        const ActionCall::Argument shown = std::int64_t{achievement->GetRewardAmount()};
+        engine::BigInteger expected = *engine::BigInteger::Parse(achievement->achieve[0].achieveScore);
+        EXPECT_GT(expected, 0) << id;
+        for (const Achieve& tier : achievement->achieve) {
+            EXPECT_EQ(tier.achieveScore, expected.ToString()) << id;
+            expected *= 10;
+            ASSERT_EQ(tier.reward.size(), 1u) << id;
+            EXPECT_EQ(tier.reward[0].call, "GetDiamond") << id;
+            EXPECT_EQ(tier.reward[0].arg, shown) << id;
+        }
+    }
+    EXPECT_EQ(followed, AchievementFlagIds());
 }
 
 std::vector<const EventStore*> ShippedInterestStores() {
