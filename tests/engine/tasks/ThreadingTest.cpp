@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -51,6 +52,8 @@ struct ContinuationCase {
     Executor awaiterOn;
     Executor taskEndsOn;
     bool endsBeforeTheAwait;
+
+    friend void PrintTo(const ContinuationCase& example, std::ostream* out) { *out << example.name; }
 };
 
 class Continuation : public ::testing::TestWithParam<ContinuationCase> {};
