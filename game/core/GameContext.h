@@ -19,7 +19,9 @@ class Coin;
 class DropData;
 class GameManager;
 class PlayerController;
+class PopupWindow;
 class SaveManager;
+class UIManager;
 
 // Everything of the game that there is one of per run of the program: the single managers of the game scene,
 // the game manager's registries and callback lists, the current player data, the field counts and the rest.
@@ -46,6 +48,11 @@ public:
     SaveManager* saveManager = nullptr;
     PlayerController* playerController = nullptr;
     AudioManager* audioManager = nullptr;
+    UIManager* uiManager = nullptr;
+
+    // The popup on screen, and whether a popup has hidden the store panel.
+    PopupWindow* popupWindow = nullptr;
+    bool popupPanelDisabled = false;
 
     // The game manager's registries and callback lists.
     std::map<CoinType, Coin*> coins;                          // every currency by type

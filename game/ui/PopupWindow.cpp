@@ -1,0 +1,212 @@
+#include "game/ui/PopupWindow.h"
+
+#include <array>
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Template.h"
+#include "engine/services/Log.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/core/GameContext.h"
+#include "game/core/GameManager.h"
+#include "game/crops/AudioManager.h"
+#include "game/economy/Coin.h"
+#include "game/economy/IdleExtension.h"
+#include "game/ui/UIManager.h"
+
+namespace {
+
+constexpr float animationSeconds = 0.2f;
+constexpr int tapSound = 0;
+// The offline popups open quietly (the confirmation) or at full size (the reward itself).
+constexpr const char* silentPopupName = "PopupWindowOfflineRewardConfirm(Clone)";
+constexpr const char* unanimatedPopupName = "PopupWindowOfflineReward(Clone)";
+
+void PlayTap() {
+    if (AudioManager* audio = AudioManager::instance()) audio->PlaySound(tapSound);
+}
+
+engine::GameObject* StorePanel() {
+    UIManager* manager = UIManager::instance();
+    return manager ? manager->storePanel : nullptr;
+}
+
+void SetStorePanelShown(bool shown) {
+    if (engine::GameObject* panel = StorePanel()) panel->SetActive(shown);
+}
+
+// Shows the store panel again when a popup hid it.
+void RestoreStorePanel() {
+    bool& disabled = GameContext::Current().popupPanelDisabled;
+    if (!disabled) return;
+    SetStorePanelShown(true);
+    disabled = false;
+}
+
+engine::Button* ButtonOf(engine::GameObject& popup, const char* child) {
+    engine::GameObject* object = popup.FindChild(child);
+    return object ? object->GetComponent<engine::Button>() : nullptr;
+}
+
+// A reward line: the coin's icon tag and its temporary amount, or nothing for an amount of 0 unless the
+// line is always shown.
+std::string RewardLine(CoinType type, bool alwaysShown) {
+    const Coin* coin = GameManager::FindCoin(type);
+    const engine::BigInteger amount = coin ? coin->temporaryAmount : engine::BigInteger();
+    if (!alwaysShown && amount == 0) return "";
+    return "<sprite=" + std::to_string(static_cast<int>(type)) + ">" +
+           Extensions::IdleExtension::HumanReadableString(amount, true);
+}
+
+}  // namespace
+
+PopupWindow* PopupWindow::instance() {
+    return GameContext::Current().popupWindow;
+}
+
+bool PopupWindow::panelDisabled() {
+    return GameContext::Current().popupPanelDisabled;
+}
+
+PopupWindow* PopupWindow::Instantiate(const engine::Template& popupTemplate) {
+    GameManager* manager = GameManager::instance();
+    if (!manager || !manager->effectParent || !popupTemplate.IsSet()) {
+        engine::Log::Warning("A popup cannot be opened without the game manager's effect parent");
+        return nullptr;
+    }
+    return popupTemplate.Instantiate(*manager->effectParent).GetComponent<PopupWindow>();
+}
+
+PopupWindow* PopupWindow::Create(const engine::Template& popupTemplate) {
+    PopupWindow* popup = Instantiate(popupTemplate);
+    if (popup) popup->Setup(false);
+    return popup;
+}
+
+PopupWindow* PopupWindow::Create(const engine::Template& popupTemplate, const std::string& text3) {
+    PopupWindow* popup = Instantiate(popupTemplate);
+    if (!popup) return nullptr;
+    popup->Setup(false);
+    popup->SetText3(text3);
+    return popup;
+}
+
+PopupWindow* PopupWindow::CreateWithMainText(const engine::Template& popupTemplate, const std::string& text) {
+    PopupWindow* popup = Instantiate(popupTemplate);
+    if (!popup) return nullptr;
+    popup->Setup(true);
+    popup->SetMainText(text);
+    return popup;
+}
+
+void PopupWindow::Destroy() {
+    if (PopupWindow* popup = instance()) popup->DestroyWithAnimation();
+}
+
+void PopupWindow::Setup(bool clear) {
+    // Every popup asks the ad manager to load missing ads; there is no ad manager yet, so nothing is asked.
+    TakeScreen(clear);
+    const std::string& name = gameObject().name();
+    if (name != silentPopupName) PlayTap();
+    if (name != unanimatedPopupName) {
+        transform().SetLocalScale({0, 0, 0});
+        engine::Tween::Scale(gameObject(), {1, 1, 1}, animationSeconds, engine::Ease::OutBack);
+    }
+    // A dropped popup taps and starts growing like any other, but its children are gone already.
+    if (gameObject().IsDestroyed()) return;
+    BindButtons();
+    engine::GameObject* rewardChild = gameObject().FindChild("RewardText");
+    if (!rewardChild) return;
+    rewardText = rewardChild->GetComponent<engine::Text>();
+    if (rewardText) rewardText->text = RewardText();
+}
+
+// Over the open store panel the popup on screen wins and the new one is dropped; otherwise, and always for
+// a message, the new one replaces it. The dropped popup still finishes its set-up, and is gone at the end
+// of the frame.
+void PopupWindow::TakeScreen(bool clear) {
+    GameContext& context = GameContext::Current();
+    engine::GameObject* panel = StorePanel();
+    const bool panelShown = panel && panel->activeSelf();
+    PopupWindow* shown = context.popupWindow;
+    if (panelShown && !clear) {
+        if (shown)
+            engine::Destroy(gameObject());
+        else
+            context.popupWindow = this;
+        context.popupPanelDisabled = true;
+        panel->SetActive(false);
+        return;
+    }
+    if (shown) engine::Destroy(shown->gameObject());
+    context.popupWindow = this;
+}
+
+void PopupWindow::BindButtons() {
+    button1 = ButtonOf(gameObject(), "Button1");
+    button2 = ButtonOf(gameObject(), "Button2");
+    if (!button1 || !button2) {
+        engine::Log::Error("Popup " + gameObject().name() + " has no Button1 and Button2");
+        return;
+    }
+    button1->onClick.Add({this, &PopupWindow::OnClickButton});
+    button2->onClick.Add({this, &PopupWindow::OnClickButton});
+}
+
+void PopupWindow::SetChildText(const char* child, const std::string& text) {
+    engine::GameObject* object = gameObject().FindChild(child);
+    engine::Text* label = object ? object->GetComponent<engine::Text>() : nullptr;
+    if (label) label->text = text;
+}
+
+void PopupWindow::SetText3(const std::string& text) {
+    SetChildText("Text3", text);
+}
+
+void PopupWindow::SetMainText(const std::string& text) {
+    SetChildText("MainText", text);
+}
+
+void PopupWindow::OnClickButton() {
+    PlayTap();
+    DestroyWithAnimation();
+}
+
+// Both buttons are disabled, not only the first: a second press of either would replay the tap and restart
+// the shrinking from full size.
+void PopupWindow::DestroyWithAnimation() {
+    RestoreStorePanel();
+    if (button1) button1->SetEnabled(false);
+    if (button2) button2->SetEnabled(false);
+    transform().SetLocalScale({1, 1, 1});
+    engine::Tween::Scale(gameObject(), {0, 0, 0}, animationSeconds, engine::Ease::InBack).OnComplete([this] {
+        engine::Destroy(gameObject());
+    });
+}
+
+void PopupWindow::IdleReward1() {
+    engine::Log::Warning("No ad manager: the idle reward ad is not shown");
+}
+
+void PopupWindow::IdleReward2() {}
+
+std::string PopupWindow::RewardText() {
+    constexpr std::array<CoinType, 5> optional = {CoinType::Green, CoinType::Yellow, CoinType::Purple,
+                                                  CoinType::White, CoinType::Black};
+    std::string text = RewardLine(CoinType::Red, true);
+    for (CoinType type : optional) {
+        text += '\n';
+        text += RewardLine(type, false);
+    }
+    return text;
+}
+
+void PopupWindow::OnDestroy() {
+    GameContext& context = GameContext::Current();
+    if (context.popupWindow != this) return;
+    context.popupWindow = nullptr;
+    RestoreStorePanel();
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Template;
+class Text;
+}  // namespace engine
+
+// A dialog: a copy of a designer-made template with the children "Button1" and "Button2" and, optionally,
+// the texts "Text3", "MainText" and "RewardText", placed under the game manager's effect parent. At most one
+// is on screen. One opened over the store panel hides that panel until it starts closing or is destroyed.
+// It grows in when it opens and shrinks away when it closes; either button closes it, while the buttons'
+// own designer-bound handlers do the actual work.
+class PopupWindow : public engine::Component {
+public:
+    // The popup on screen; none when no popup is open.
+    static PopupWindow* instance();
+    // True while a popup has hidden the store panel.
+    static bool panelDisabled();
+
+    engine::Button* button1 = nullptr;   // the child "Button1", found at set-up
+    engine::Button* button2 = nullptr;   // the child "Button2", found at set-up
+    engine::Text* rewardText = nullptr;  // the text of the child "RewardText", when there is one
+
+    static PopupWindow* Create(const engine::Template& popupTemplate);
+    static PopupWindow* Create(const engine::Template& popupTemplate, const std::string& text3);
+    // A message popup: it never hides the store panel and always replaces the popup on screen.
+    static PopupWindow* CreateWithMainText(const engine::Template& popupTemplate, const std::string& text);
+    // Closes the popup on screen with its animation; nothing when there is none.
+    static void Destroy();
+
+    // Opens the popup; `clear` is set only for message popups.
+    virtual void Setup(bool clear);
+    void SetText3(const std::string& text);
+    void SetMainText(const std::string& text);
+    // Bound to both buttons at set-up: the tap sound, then the closing.
+    void OnClickButton();
+    // Re-shows the store panel at once and shrinks the popup away in 0.2 s, then destroys it.
+    void DestroyWithAnimation();
+    // Shows the rewarded ad that doubles the offline earnings; bound to the offline reward popup's ad button.
+    virtual void IdleReward1();
+    virtual void IdleReward2();
+
+    // The reward text of the offline popup, from the coins' temporary amounts: the Red line always, the
+    // Green, Yellow, Purple, White and Black lines when their amount is not 0, always six lines.
+    static std::string RewardText();
+
+protected:
+    void OnDestroy() override;
+
+private:
+    static PopupWindow* Instantiate(const engine::Template& popupTemplate);
+    void TakeScreen(bool clear);
+    void BindButtons();
+    void SetChildText(const char* child, const std::string& text);
+};
