@@ -74,7 +74,8 @@ bool PopupWindow::panelDisabled() {
 PopupWindow* PopupWindow::Instantiate(const engine::Template& popupTemplate) {
     GameManager* manager = GameManager::instance();
     if (!manager || !manager->effectParent || !popupTemplate.IsSet()) {
-        engine::Log::Warning("A popup cannot be opened without the game manager's effect parent");
+        engine::Log::Warning(
+            "A popup cannot be opened without its template and the game manager's effect parent");
         return nullptr;
     }
     return popupTemplate.Instantiate(*manager->effectParent).GetComponent<PopupWindow>();
