@@ -60,7 +60,7 @@ GameObject* FindActiveByPath(const Scene& scene, std::string_view path) {
     }
 }
 
-std::string PathOf(const GameObject& object) {
+std::string PathStepOf(const GameObject& object) {
     const GameObject* parent = object.parent();
     const Scene& scene = object.scene();
     const int count = parent ? parent->childCount() : scene.rootCount();
@@ -70,13 +70,17 @@ std::string PathOf(const GameObject& object) {
         if (&sibling == &object) break;
         if (!sibling.IsDestroyed() && sibling.name() == object.name()) ++before;
     }
-    std::string path = parent ? PathOf(*parent) + '/' : std::string();
-    path += object.name();
-    if (before == 0) return path;
-    path += '[';
-    path += std::to_string(before);
-    path += ']';
-    return path;
+    std::string step = object.name();
+    if (before == 0) return step;
+    step += '[';
+    step += std::to_string(before);
+    step += ']';
+    return step;
+}
+
+std::string PathOf(const GameObject& object) {
+    const GameObject* parent = object.parent();
+    return parent ? PathOf(*parent) + '/' + PathStepOf(object) : PathStepOf(object);
 }
 
 }  // namespace engine

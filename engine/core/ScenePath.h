@@ -16,5 +16,7 @@ class Scene;
 GameObject* FindActiveByPath(const Scene& scene, std::string_view path);
 // The path that names `object` alone: "[k]" wherever a sibling before it has the same name.
 std::string PathOf(const GameObject& object);
+// The last step of that path: the object's name, with "[k]" when a sibling before it has the same name.
+std::string PathStepOf(const GameObject& object);
 
 }  // namespace engine

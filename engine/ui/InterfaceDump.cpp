@@ -30,10 +30,11 @@ void DescribeGraphics(const GameObject& object, DumpedObject& dumped) {
     if (const auto* button = object.GetComponent<Button>()) dumped.interactable = button->interactable;
 }
 
-DumpedObject Dump(const GameObject& object) {
+// The path grows by one step a level, rather than being walked up again from every object.
+DumpedObject Dump(const GameObject& object, const std::string& path) {
     DumpedObject dumped;
     dumped.name = object.name();
-    dumped.path = PathOf(object);
+    dumped.path = path;
     if (const auto* rect = object.GetComponent<RectTransform>()) dumped.rect = rect->ScreenRectangle();
     const Vector3 scale = object.transform().localScale();
     dumped.scaleX = scale.x;
@@ -41,7 +42,8 @@ DumpedObject Dump(const GameObject& object) {
     DescribeGraphics(object, dumped);
     for (int i = 0; i < object.childCount(); ++i) {
         const GameObject& child = object.GetChild(i);
-        if (!child.IsDestroyed() && child.activeInHierarchy()) dumped.children.push_back(Dump(child));
+        if (!child.IsDestroyed() && child.activeInHierarchy())
+            dumped.children.push_back(Dump(child, path + '/' + PathStepOf(child)));
     }
     return dumped;
 }
@@ -52,7 +54,7 @@ std::vector<DumpedObject> DumpInterface() {
     std::vector<DumpedObject> dumped;
     for (const Canvas* canvas : Canvas::InDrawingOrder()) {
         const GameObject& root = canvas->gameObject();
-        if (!root.IsDestroyed() && root.activeInHierarchy()) dumped.push_back(Dump(root));
+        if (!root.IsDestroyed() && root.activeInHierarchy()) dumped.push_back(Dump(root, PathOf(root)));
     }
     return dumped;
 }
