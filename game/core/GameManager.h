@@ -14,6 +14,11 @@
 #include "game/core/GameTypes.h"
 #include "game/economy/Coin.h"
 
+namespace engine {
+class Image;
+}
+class Tab;
+
 // The component at the centre of the game scene. At creation it builds the registries in which every other
 // part looks up coins, crop kinds and stores; before the first frame its start routine loads the save and
 // lets every subscriber take its saved state; every frame it drives the developer keys, the periodic save,
@@ -42,11 +47,14 @@ public:
     GameData* gameData = nullptr;
     engine::Template plantTemplate;              // the crop object on the field
     engine::Template coinPopupTemplate;          // the floating sale text
+    std::vector<engine::Template> rowTemplates;  // store rows: any store, Amount, Chance, Price
     engine::SpriteLibrary* sprites = nullptr;    // the pictures that crops and coins name
     engine::GameObject* effectParent = nullptr;  // parent of popups and effects
     std::vector<::Coin*> coins;                  // all currencies, in designer order
     std::int32_t maxDrops = 300;
     bool developerMode = false;  // the developer keys act only then (one of them replaces the save)
+    engine::Image* achievementNotification = nullptr;  // the badge on the achievement button
+    Tab* achievementTab = nullptr;                     // its unlock gates the badge
 
     // Run-time fields.
     std::int32_t DropsCount = 0;         // crop objects now on the field

@@ -1,21 +1,56 @@
 #pragma once
 
+#include <string>
+
+#include "engine/core/CallbackList.h"
 #include "engine/core/Component.h"
+#include "game/progress/FlagCount.h"
 
 namespace engine {
 class GameObject;
 }
 
-// The owner of the head-up display. So far it only holds the store panel, the sliding panel in which the
-// shop screens appear, so that popups can hide it while they are open; the panel's animations, the shared
-// labels and the daily button come with the screens.
+class Tab;
+
+// The owner of the head-up display: the store panel, in which the screens opened by the tab bar slide in and
+// out; the labels other parts show (done, purchase, earn, switch); and the daily-reward button, shown with a
+// pulse while the daily reward can be taken.
 class UIManager : public engine::Component {
 public:
     // The live UI manager; none between scenes.
     static UIManager* instance();
+    // Announces the selected tab; nullptr when no tab is selected (the panel closed).
+    static engine::CallbackList<Tab*>& OnUpdateTab();
 
-    engine::GameObject* storePanel = nullptr;  // designer-set; popups hide and re-show it
+    // Designer fields.
+    engine::GameObject* storePanel = nullptr;  // popups hide and re-show it
+    std::string done;                          // replaces the description of a finished store
+    std::string purchace;                      // labels one-time purchases
+    std::string earn;                          // begins the reward line of the ascension popups
+    std::string _switch;                       // labels the On/Off stores
+    engine::GameObject* dailyButton = nullptr;
+    FlagCount dailyUnlockFlag;  // from this threshold the daily reward is offered
+
     engine::GameObject* StorePanel() const { return storePanel; }
+    const std::string& Done() const { return done; }
+    const std::string& Purchace() const { return purchace; }
+    const std::string& Earn() const { return earn; }
+    const std::string& Switch() const { return _switch; }
+
+    // Run-time fields.
+    engine::GameObject* currentShop = nullptr;  // the screen shown in the store panel
+    bool jump = false;                          // the daily button's pulse is running
+
+    // Called by a tab when pressed: opens, switches or (the open screen's tab again) closes the panel.
+    void SwitchPanelAnimation(engine::GameObject& panel, engine::GameObject& shopType, Tab& tab);
+    void EnablePanelAnimation(engine::GameObject& panel);
+    void DisablePanelAnimation(engine::GameObject& panel);
+    void ChangeShopType(engine::GameObject& shop);
+    // At once, without animation or sound; for buttons bound in the data.
+    void EnablePanel(engine::GameObject& panel);
+    void DisablePanel(engine::GameObject& panel);
+    // Shows the daily button, pulsing, unless a daily reward was taken less than 24 hours ago.
+    void CheckDailyButton();
 
 protected:
     void Awake() override;

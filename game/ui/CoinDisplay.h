@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/math/BigInteger.h"
+#include "game/core/GameTypes.h"
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+
+// Shows one currency's amount and icon in the head-up display, hidden (image and text disabled, the object
+// stays active) while the currency is locked. The children "Amount" and "Icon" are its parts.
+class CoinDisplay : public engine::Component {
+public:
+    CoinType type = CoinType::Red;
+    bool displayIcon = false;   // prefix the amount with the Diamond icon, "<sprite=8>"
+    bool defaultEnable = true;  // listen once the game has loaded; cleared: at once
+    CoinType Type() const { return type; }
+
+    engine::Text* amount = nullptr;
+    engine::Image* icon = nullptr;
+
+    void CoinDisplayStart();
+    void OnUpdateAmount(const engine::BigInteger& value);
+    void OnUpdateActive(bool active);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    bool listening = false;
+};

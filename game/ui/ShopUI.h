@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Template.h"
+#include "engine/tasks/Task.h"
+
+namespace engine {
+class GameObject;
+class Image;
+class RectTransform;
+}  // namespace engine
+
+class CoinStoreTab;
+class Store;
+class Tab;
+
+// Fills one shop screen with store rows. It sits on the scrolled content of the screen, whose children are
+// the rows. Up to six coin tabs each name the stores of one entry of `stores`; the rows of the selected tab
+// are rebuilt when the tab changes, when one of its stores unlocks and when the game refreshes its interface,
+// at most once every 10 frames. Each tab keeps its scroll position across rebuilds. A badge is lit while any
+// store of the shop is new, and level-up-all buys every listed store as far as the coins allow.
+class ShopUI : public engine::Component {
+public:
+    using StoreList = std::vector<Store*>;
+
+    // Designer fields.
+    engine::GameObject* tabParent = nullptr;  // its children carry the coin tabs
+    engine::GameObject* defaultTab =
+        nullptr;  // carries the tab selected when none is, or its currency is locked
+    engine::Image* notification = nullptr;  // the badge; may be absent
+    Tab* storeTab = nullptr;                // the screen's own tab button; nothing reads it
+    engine::Template sun;                   // optional row above the Sun currency's stores
+    engine::Template earth;                 // optional row above the Earth currency's stores
+
+    // Run-time fields.
+    std::array<std::unique_ptr<StoreList>, 6> stores;  // entry n: the stores of coin tab number n
+    bool dirty = false;     // rebuilt within the last 10 frames: refreshes do not rebuild
+    bool upgrader = false;  // some tab named an upgrade group
+    CoinStoreTab* currentTab = nullptr;
+    engine::RectTransform* rect = nullptr;  // the content's own rectangle
+
+    void Subscribe(std::int32_t number, const std::vector<std::string>& idList);
+    void SwitchTab(CoinStoreTab& tab);
+    // Called by the screen's tab one frame after the game has loaded.
+    void OnUpdate();
+    void OnUIUpdate();
+    void SlotsTextUpdate();
+    void OnStoreUnlocked(bool unlock);
+    // Recomputes the badge; its start runs on a worker. Callers may drop the task.
+    engine::Task<> NotificationUpdate(bool force);
+    // Bound to the screen's level-up-all button.
+    void LevelUpAll();
+    // Entry `number` of `stores`; nullptr when no tab filled it.
+    StoreList* GetAllSlot(std::int32_t number);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+};

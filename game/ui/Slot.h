@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/math/BigInteger.h"
+
+namespace engine {
+class GameObject;
+class Image;
+class Text;
+}  // namespace engine
+
+class Store;
+
+// One store row of a shop: icon, title, description, and a buy button showing the cost in the store's
+// currency and the level. Pressing the button buys one level; the button is white while the cost is within
+// the currency's amount and grey otherwise. Stores whose id contains "Auto" become On/Off switches once
+// bought. The row's parts are found by child name: "Icon", "Title", "Description", "Button", and under
+// "Button" the texts "Cost", "Text" and "Text (1)".
+class Slot : public engine::Component {
+public:
+    Store* shop = nullptr;  // the store this row shows
+    Store* Shop() const { return shop; }
+    void SetShop(Store* store) { shop = store; }
+
+    engine::Image* icon = nullptr;
+    engine::Image* button = nullptr;
+    engine::Text* title = nullptr;
+    engine::Text* description = nullptr;
+    engine::Text* cost = nullptr;
+    engine::Text* buttonText = nullptr;
+    std::string type;  // the inline sprite tag of the store's currency, "<sprite=N>"
+
+    // A copy of the game manager's row template for the store's kind (Amount, Chance, Price, or any other
+    // store), placed under `parent` and set up for `store`.
+    static Slot* Create(Store& store, engine::GameObject& parent);
+    void SetUp(Store& store);
+    // Bound to the row's button.
+    void LevelUp();
+    void CostTextUpdate();
+    // Told by the currency whenever its amount is announced.
+    void OnUpdateCoinAmount(const engine::BigInteger& amount);
+
+protected:
+    void OnDestroy() override;
+};

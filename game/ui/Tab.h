@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/math/BigInteger.h"
+
+namespace engine {
+class GameObject;
+class Image;
+}  // namespace engine
+
+// One button of the screen-tab bar: it opens a whole screen inside the store panel. It stays dark and refuses
+// presses until its unlock flag reaches a threshold; judged by the flag's all-time score when
+// `isMaintainUnlock` is set, so that an ascension does not lock it again.
+class Tab : public engine::Component {
+public:
+    // Designer fields.
+    engine::GameObject* shopType = nullptr;  // the screen this tab opens
+    std::string unlockFlagID;
+    std::int32_t unlockFlagScore = 0;
+    bool isMaintainUnlock = false;
+    engine::GameObject* ShopType() const { return shopType; }
+
+    engine::GameObject* shopPanel = nullptr;  // the store panel, found when the game has loaded
+    engine::Image* icon = nullptr;            // the child "Image"
+
+    // The flag's all-time score has reached the threshold, whatever `isMaintainUnlock` says.
+    bool IsUnlocked() const;
+    // Bound to the tab's button.
+    void OnClick();
+    // Told by the UI manager with the selected tab; none when the panel closed.
+    void OnUpdateTab(Tab* current);
+    void UpdateFlag(const engine::BigInteger& score);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+};
