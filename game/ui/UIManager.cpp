@@ -21,3 +21,15 @@ void UIManager::Awake() {
 void UIManager::OnDestroy() {
     ReleaseInstance(GameContext::Current().uiManager, *this);
 }
+
+engine::CallbackList<Tab*>& UIManager::OnUpdateTab() {
+    static engine::CallbackList<Tab*> list;
+    return list;
+}
+void UIManager::SwitchPanelAnimation(engine::GameObject&, engine::GameObject&, Tab&) {}
+void UIManager::EnablePanelAnimation(engine::GameObject&) {}
+void UIManager::DisablePanelAnimation(engine::GameObject&) {}
+void UIManager::ChangeShopType(engine::GameObject&) {}
+void UIManager::EnablePanel(engine::GameObject&) {}
+void UIManager::DisablePanel(engine::GameObject&) {}
+void UIManager::CheckDailyButton() {}

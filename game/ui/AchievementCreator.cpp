@@ -1,0 +1,4 @@
+#include "game/ui/AchievementCreator.h"
+
+void AchievementCreator::Awake() {}
+void AchievementCreator::OnEnable() {}

@@ -1,0 +1,3 @@
+#include "game/ui/SlotSwitcher.h"
+
+void SlotSwitcher::OnEnable() {}
