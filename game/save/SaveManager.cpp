@@ -80,6 +80,7 @@ void SaveManager::Save() {
     if (fallback.consecutiveFailures != kFailuresBeforeWarning) return;
     Log::Error(fmt::format("The game could not be saved {} times in a row: progress is not being kept",
                            fallback.consecutiveFailures));
+    OnProblem.Invoke(Problem::SavesFailing);
 }
 
 void SaveManager::Load() {
@@ -98,6 +99,7 @@ void SaveManager::Load() {
         return verdict;
     };
     const SaveStorage::Reading reading = Storage().Read(check);
+    TellWhatTheReadingDid(reading);
     const bool nothingRead = reading.outcome == SaveStorage::Outcome::FirstStart ||
                              reading.outcome == SaveStorage::Outcome::NothingReadable;
     if (nothingRead && makingNewFile) {
@@ -146,6 +148,13 @@ void SaveManager::LoadFromMemory() {
         return;
     }
     Apply(std::move(*kept));
+}
+
+void SaveManager::TellWhatTheReadingDid(const SaveStorage::Reading& reading) {
+    using Outcome = SaveStorage::Outcome;
+    if (reading.outcome == Outcome::RestoredFromBackup) OnProblem.Invoke(Problem::BackupRestored);
+    if (reading.outcome == Outcome::NothingReadable && !reading.setAside.empty())
+        OnProblem.Invoke(Problem::SetAside);
 }
 
 void SaveManager::Apply(SaveFile file) {

@@ -6,10 +6,10 @@
 
 #include "engine/core/CallbackList.h"
 #include "engine/core/Component.h"
+#include "game/save/SaveStorage.h"
 
 class PlayerData;
 class SaveFile;
-class SaveStorage;
 
 // The component that writes the player data to the save file and reads it back, one per game scene. It makes
 // its player data the current one for the flag registry, and answers the game manager's Save and Load lists.
@@ -20,6 +20,13 @@ class SaveStorage;
 // taken; with neither, a new game starts. Main loop only.
 class SaveManager : public engine::Component {
 public:
+    // What the player is told about the save.
+    enum class Problem {
+        SetAside,        // the save could not be read and was set aside; a new game started
+        BackupRestored,  // the save was missing or could not be read; the backup was taken
+        SavesFailing,    // saves keep failing: progress is not being kept
+    };
+
     // The live save manager; none between scenes.
     static SaveManager* instance();
     // Saves that reached the disk over the whole run, also after the scene is gone (the headless report).
@@ -30,6 +37,9 @@ public:
     engine::CallbackList<> OnLoading;  // before the saved state is applied
     engine::CallbackList<> OnLoaded;   // after it is applied; the player data's OnLoaded comes first
     engine::CallbackList<> OnSaving;   // before the record is written; the player data's OnSaving comes first
+    // Raised at a load that set the save aside or took the backup, and once when saves have failed three
+    // times in a row (again only after a save has succeeded).
+    engine::CallbackList<Problem> OnProblem;
     ::PlayerData* playerData = nullptr;  // designer reference, set before Awake
     int savesWritten = 0;                // saves of this manager that reached the disk
 
@@ -56,6 +66,7 @@ private:
     SaveStorage& Storage() const;
     void LoadFromMemory();
     void Apply(SaveFile file);
+    void TellWhatTheReadingDid(const SaveStorage::Reading& reading);
 
     std::optional<std::filesystem::path> writeFolder;
     bool makingNewFile = false;  // a new game that cannot be read back plays on from memory

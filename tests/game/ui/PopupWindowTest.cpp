@@ -3,6 +3,7 @@
 #include <string>
 
 #include "GameSceneTest.h"
+#include "PopupTemplates.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/HeadlessAudio.h"
 #include "engine/core/GameObject.h"
@@ -26,44 +27,10 @@ namespace {
 
 using engine::GameObject;
 using engine::Handle;
+using game::testing::Place;
+using game::testing::PopupTemplate;
 
 constexpr int closingFrames = 13;  // 0.2 s of 1/60 s frames, and one more
-
-engine::RectTransform& Place(GameObject& object, engine::Vector2 anchorMin, engine::Vector2 anchorMax) {
-    auto& rect = object.AddComponent<engine::RectTransform>();
-    rect.SetAnchorMin(anchorMin);
-    rect.SetAnchorMax(anchorMax);
-    rect.SetOffsetMin({0, 0});
-    rect.SetOffsetMax({0, 0});
-    return rect;
-}
-
-void AddButton(GameObject& root, const char* name, float left) {
-    GameObject& button = root.scene().CreateObject(name, &root);
-    Place(button, {left, 0}, {left + 0.4f, 0.3f});
-    button.AddComponent<engine::Image>();
-    button.AddComponent<engine::Button>();
-}
-
-void AddText(GameObject& root, const char* name, float bottom) {
-    GameObject& text = root.scene().CreateObject(name, &root);
-    Place(text, {0, bottom}, {1, bottom + 0.2f});
-    text.AddComponent<engine::Text>().raycastTarget = false;
-}
-
-// A popup as designers make one: a panel in the middle of the screen, its two buttons along the bottom and
-// the texts above them.
-engine::Template PopupTemplate(const std::string& name) {
-    return engine::Template(name, [](GameObject& root) {
-        Place(root, {0.2f, 0.3f}, {0.8f, 0.7f});
-        AddButton(root, "Button1", 0.05f);
-        AddButton(root, "Button2", 0.55f);
-        AddText(root, "Text3", 0.35f);
-        AddText(root, "MainText", 0.55f);
-        AddText(root, "RewardText", 0.75f);
-        root.AddComponent<PopupWindow>();
-    });
-}
 
 // The real scene with the piece of interface that popups use: a canvas that holds the store panel, open,
 // and the UI manager that knows it. The scene has no screens yet, so the popups' parent is this canvas.

@@ -1,0 +1,57 @@
+#include "game/ui/SaveProblemNotice.h"
+
+#include "engine/services/Log.h"
+#include "game/ui/PopupWindow.h"
+
+void SaveProblemNotice::Awake() {
+    saveManager = SaveManager::instance();
+    if (!saveManager) {
+        engine::Log::Warning("There is no save manager: save problems are only logged");
+        return;
+    }
+    saveManager->OnProblem.Add(engine::Callback<SaveManager::Problem>(this, &SaveProblemNotice::OnProblem));
+}
+
+void SaveProblemNotice::OnDestroy() {
+    if (saveManager)
+        saveManager->OnProblem.Remove(
+            engine::Callback<SaveManager::Problem>(this, &SaveProblemNotice::OnProblem));
+}
+
+void SaveProblemNotice::OnProblem(SaveManager::Problem problem) {
+    if (problem == SaveManager::Problem::SavesFailing && loadingFrameOver) {
+        Show(problem);
+        return;
+    }
+    waiting.push_back(problem);
+}
+
+// The first update comes after the start routine that loads the save, so whatever the load set up (the
+// offline popup) is on screen by then.
+void SaveProblemNotice::Update() {
+    loadingFrameOver = true;
+    if (waiting.empty() || PopupWindow::instance()) return;
+    const SaveManager::Problem next = waiting.front();
+    waiting.erase(waiting.begin());
+    Show(next);
+}
+
+void SaveProblemNotice::Show(SaveManager::Problem problem) {
+    if (!messagePanel.IsSet()) {
+        engine::Log::Warning("There is no message popup to tell the player: " + TextOf(problem));
+        return;
+    }
+    PopupWindow::CreateWithMainText(messagePanel, TextOf(problem));
+}
+
+const std::string& SaveProblemNotice::TextOf(SaveManager::Problem problem) const {
+    switch (problem) {
+        case SaveManager::Problem::SetAside:
+            return setAsideText;
+        case SaveManager::Problem::BackupRestored:
+            return backupRestoredText;
+        case SaveManager::Problem::SavesFailing:
+            break;
+    }
+    return savesFailingText;
+}

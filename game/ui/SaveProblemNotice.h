@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Template.h"
+#include "game/save/SaveManager.h"
+
+// Tells the player on screen what the save manager could only log: a save set aside because it could not be
+// read, a backup taken in its place, saves that keep failing. Each is a message popup. A problem found while
+// the game loads waits until the loading frame is over and no popup is open (the offline reward comes first);
+// a failing save is told at once, over any popup.
+class SaveProblemNotice : public engine::Component {
+public:
+    // Designer fields.
+    engine::Template messagePanel;  // the message popup
+    std::string setAsideText;
+    std::string backupRestoredText;
+    std::string savesFailingText;
+
+    void OnProblem(SaveManager::Problem problem);
+
+protected:
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    const std::string& TextOf(SaveManager::Problem problem) const;
+    void Show(SaveManager::Problem problem);
+
+    SaveManager* saveManager = nullptr;
+    std::vector<SaveManager::Problem> waiting;  // found at load, told once the screen is free
+    bool loadingFrameOver = false;
+};

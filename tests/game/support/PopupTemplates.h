@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Template.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/ui/PopupWindow.h"
+
+namespace game::testing {
+
+// Stretches the object's rectangle between two anchors.
+inline engine::RectTransform& Place(engine::GameObject& object, engine::Vector2 anchorMin,
+                                    engine::Vector2 anchorMax) {
+    auto& rect = object.AddComponent<engine::RectTransform>();
+    rect.SetAnchorMin(anchorMin);
+    rect.SetAnchorMax(anchorMax);
+    rect.SetOffsetMin({0, 0});
+    rect.SetOffsetMax({0, 0});
+    return rect;
+}
+
+// A popup as designers make one: a panel in the middle of the screen, its two buttons along the bottom and
+// the texts above them.
+inline engine::Template PopupTemplate(const std::string& name) {
+    return engine::Template(name, [](engine::GameObject& root) {
+        Place(root, {0.2f, 0.3f}, {0.8f, 0.7f});
+        const auto addButton = [&root](const char* child, float left) {
+            engine::GameObject& button = root.scene().CreateObject(child, &root);
+            Place(button, {left, 0}, {left + 0.4f, 0.3f});
+            button.AddComponent<engine::Image>();
+            button.AddComponent<engine::Button>();
+        };
+        const auto addText = [&root](const char* child, float bottom) {
+            engine::GameObject& text = root.scene().CreateObject(child, &root);
+            Place(text, {0, bottom}, {1, bottom + 0.2f});
+            text.AddComponent<engine::Text>().raycastTarget = false;
+        };
+        addButton("Button1", 0.05f);
+        addButton("Button2", 0.55f);
+        addText("Text3", 0.35f);
+        addText("MainText", 0.55f);
+        addText("RewardText", 0.75f);
+        root.AddComponent<PopupWindow>();
+    });
+}
+
+}  // namespace game::testing
