@@ -274,12 +274,16 @@ engine::Task<> ShopUI::NotificationUpdate(bool force) {
     if (!ticket) co_return;
     co_await engine::SwitchToMainLoop(token);
     if (AnyStoreIsNew()) {
-        notification->SetEnabled(true);
+        ShowBadge(true);
         co_return;
     }
-    notification->SetEnabled(false);
+    ShowBadge(false);
     co_await engine::WaitSeconds(quietBadgeSeconds, token);
     mark->Release(*ticket);
+}
+
+void ShopUI::ShowBadge(bool shown) {
+    if (notification) notification->SetEnabled(shown);
 }
 
 bool ShopUI::AnyStoreIsNew() const {

@@ -84,6 +84,7 @@ private:
     void PlaceContent(CoinStoreTab& tab, int rows);
     void ClearDirtyLater();
     bool AnyStoreIsNew() const;
+    void ShowBadge(bool shown);
     std::vector<Slot*> Rows() const;
 
     // The badge refresh's in-progress mark. Shared, because the refresh's worker part may run after the
