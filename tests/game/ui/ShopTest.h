@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "GameSceneTest.h"
+#include <gtest/gtest.h>
+
+#include "HeadlessGame.h"
+#include "TestCatalogue.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/HeadlessAudio.h"
 #include "engine/core/GameObject.h"
@@ -31,8 +34,15 @@ namespace game::testing {
 // The real scene with one shop screen built the way designers build it: a row of coin tabs along the bottom,
 // the scrolled content that carries the shop, a badge and a level-up-all button; four row templates whose
 // rows stack down from the content's top, so that each row can be clicked; and a UI manager with its labels.
-class ShopTest : public GameSceneTest {
+// Deterministic unless a test asks for free-running workers.
+class ShopTest : public ::testing::Test, protected HeadlessGame {
 protected:
+    explicit ShopTest(engine::Scheduler::Options scheduler = {.deterministic = true})
+        : HeadlessGame(MakeTestCatalogue(), 1.0f / 60.0f, {.scheduler = scheduler}) {}
+
+    void Frames(int count) { engine.Run(count); }
+    GameManager& Manager() { return *GameManager::instance(); }
+
     struct TabSpec {
         CoinType coin;
         std::vector<std::string> idList;
