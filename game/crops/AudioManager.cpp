@@ -52,6 +52,10 @@ void AudioManager::PlaySound(int id) {
     source->PlayOneShot(clips[id], VolumeOf(id));
 }
 
+void AudioManager::Play(int id) {
+    if (AudioManager* audio = instance()) audio->PlaySound(id);
+}
+
 void AudioManager::Update() {
     if (delay >= 0) delay -= engine::Time::deltaTime();
 }

@@ -21,6 +21,8 @@ public:
 
     static float VolumeOf(int id);
     void PlaySound(int id);
+    // PlaySound on the live sound player; nothing when there is none.
+    static void Play(int id);
 
 protected:
     void Awake() override;

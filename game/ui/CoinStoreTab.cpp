@@ -1,9 +1,74 @@
 #include "game/ui/CoinStoreTab.h"
 
-void CoinStoreTab::Subscribe(ShopUI&) {}
-void CoinStoreTab::SwitchStore() {}
-void CoinStoreTab::ChangeColorToDefault() {}
-void CoinStoreTab::OnCoinUnlockUpdate(bool) {}
-void CoinStoreTab::Awake() {}
-void CoinStoreTab::OnDestroy() {}
-void CoinStoreTab::TakeParts() {}
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "game/crops/AudioManager.h"
+#include "game/economy/Coin.h"
+#include "game/ui/Palette.h"
+#include "game/ui/ShopUI.h"
+
+namespace {
+
+constexpr int refusalSound = 1;
+const engine::Color lockedIconColor{0, 0, 0, 100 / 255.0f};  // a dark silhouette of the currency
+
+void Tint(engine::Image* image, engine::Color color) {
+    if (image) image->color = color;
+}
+
+}  // namespace
+
+void CoinStoreTab::Awake() {
+    TakeParts();
+}
+
+// A tab on a screen that was never shown has not woken when its shop subscribes it.
+void CoinStoreTab::TakeParts() {
+    if (partsTaken) return;
+    partsTaken = true;
+    image = GetComponent<engine::Image>();
+    if (engine::GameObject* child = gameObject().FindChild("Icon"))
+        icon = child->GetComponent<engine::Image>();
+    if (icon && coin) {
+        icon->sprite = nullptr;
+        icon->spriteName = coin->icon;
+    }
+    if (shop) shopUI = shop->GetComponent<ShopUI>();
+}
+
+void CoinStoreTab::Subscribe(ShopUI& ui) {
+    TakeParts();
+    ui.Subscribe(number, idList);
+    if (coin) coin->OnUpdateUnlock.Add({this, &CoinStoreTab::OnCoinUnlockUpdate});
+}
+
+// Once unlocked a currency never locks again in the run, so the tab stops listening.
+void CoinStoreTab::OnCoinUnlockUpdate(bool unlocked) {
+    if (!unlocked) {
+        Tint(icon, lockedIconColor);
+        return;
+    }
+    ChangeColorToDefault();
+    if (coin) coin->OnUpdateUnlock.Remove({this, &CoinStoreTab::OnCoinUnlockUpdate});
+}
+
+void CoinStoreTab::ChangeColorToDefault() {
+    Tint(image, Palette::DefaultGrey());
+    Tint(icon, Palette::DefaultGrey());
+}
+
+// The Diamond tab keeps the colours it has when selected.
+void CoinStoreTab::SwitchStore() {
+    if (!coin || !coin->unlock) {
+        AudioManager::Play(refusalSound);
+        return;
+    }
+    if (shopUI) shopUI->SwitchTab(*this);
+    if (coin->type == CoinType::Diamond) return;
+    Tint(image, Palette::White());
+    Tint(icon, Palette::White());
+}
+
+void CoinStoreTab::OnDestroy() {
+    if (coin) coin->OnUpdateUnlock.Remove({this, &CoinStoreTab::OnCoinUnlockUpdate});
+}

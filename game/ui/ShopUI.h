@@ -1,12 +1,15 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Template.h"
 #include "engine/tasks/Task.h"
+#include "game/ui/RefreshMark.h"
 
 namespace engine {
 class GameObject;
@@ -15,6 +18,7 @@ class RectTransform;
 }  // namespace engine
 
 class CoinStoreTab;
+class Slot;
 class Store;
 class Tab;
 
@@ -26,6 +30,8 @@ class Tab;
 class ShopUI : public engine::Component {
 public:
     using StoreList = std::vector<Store*>;
+
+    ShopUI();
 
     // Designer fields.
     engine::GameObject* tabParent = nullptr;  // its children carry the coin tabs
@@ -52,6 +58,8 @@ public:
     void OnStoreUnlocked(bool unlock);
     // Recomputes the badge; its start runs on a worker. Callers may drop the task.
     engine::Task<> NotificationUpdate(bool force);
+    // A badge refresh is in progress, or the last one lit the badge.
+    bool IsNotificationUpdating() const;
     // Bound to the screen's level-up-all button.
     void LevelUpAll();
     // Entry `number` of `stores`; nullptr when no tab filled it.
@@ -60,4 +68,27 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
+
+private:
+    static bool IsTabNumber(std::int32_t number);
+    StoreList ResolveStores(const std::vector<std::string>& idList);
+    void AppendStoresOf(const std::string& id, StoreList& list);
+    void AppendUpgradeGroup(const std::string& id, StoreList& list);
+    void StopFollowing(const StoreList& list);
+    CoinStoreTab* DefaultTab() const;
+    void SelectDefaultTab();
+    void SubscribeTabs();
+    int KeepPermanentRows();
+    int AddCurrencyRows();
+    int AddStoreRows(const StoreList& list);
+    void PlaceContent(CoinStoreTab& tab, int rows);
+    void ClearDirtyLater();
+    bool AnyStoreIsNew() const;
+    void ShowBadge(bool shown);
+    std::vector<Slot*> Rows() const;
+
+    // The badge refresh's in-progress mark. Shared, because the refresh's worker part may run after the
+    // component is gone.
+    std::shared_ptr<RefreshMark> notificationMark;
+    std::uint64_t rebuilds = 0;  // rebuilds so far: only the latest one's routine clears `dirty`
 };

@@ -1,8 +1,190 @@
 #include "game/ui/Slot.h"
 
-Slot* Slot::Create(Store&, engine::GameObject&) { return nullptr; }
-void Slot::SetUp(Store&) {}
-void Slot::LevelUp() {}
-void Slot::CostTextUpdate() {}
-void Slot::OnUpdateCoinAmount(const engine::BigInteger&) {}
-void Slot::OnDestroy() {}
+#include <string>
+#include <string_view>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "engine/services/Log.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/GameManager.h"
+#include "game/crops/AudioManager.h"
+#include "game/economy/IdleExtension.h"
+#include "game/economy/Store.h"
+#include "game/progress/Flag.h"
+#include "game/save/PlayerData.h"
+#include "game/ui/Palette.h"
+#include "game/ui/UIManager.h"
+
+namespace {
+
+constexpr int refusalSound = 1;
+constexpr int successSound = 3;
+constexpr std::int32_t unlimitedLevel = 99999;  // a maximum that the level label does not show
+constexpr std::int32_t switchOff = 1;           // an "Auto" store's level while it is switched off
+constexpr std::int32_t switchOn = 2;
+const engine::Vector3 purchaseLabelPosition{13, 12, 0};
+
+bool Contains(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
+
+bool IsSwitch(const Store& store) {
+    return Contains(store.id, "Auto");
+}
+
+// Row templates by store kind: 0 any store, 1 Amount, 2 Chance, 3 Price.
+std::size_t TemplateIndex(const std::string& id) {
+    if (Contains(id, "Amount")) return 1;
+    if (Contains(id, "Chance")) return 2;
+    if (Contains(id, "Price")) return 3;
+    return 0;
+}
+
+// A label of the UI manager; empty while there is none.
+std::string Label(const std::string& (UIManager::*label)() const) {
+    const UIManager* manager = UIManager::instance();
+    return manager ? (manager->*label)() : std::string();
+}
+
+void SetText(engine::Text* text, const std::string& value) {
+    if (text) text->text = value;
+}
+
+template <typename T>
+T* Part(const engine::GameObject& root, std::string_view path) {
+    engine::GameObject* child = root.FindChild(path);
+    return child ? child->GetComponent<T>() : nullptr;
+}
+
+std::string Price(Store& store) {
+    return Extensions::IdleExtension::HumanReadableString(store.Cost(), true);
+}
+
+}  // namespace
+
+Slot* Slot::Create(Store& store, engine::GameObject& parent) {
+    GameManager* manager = GameManager::instance();
+    const std::size_t index = TemplateIndex(store.id);
+    if (!manager || index >= manager->rowTemplates.size() || !manager->rowTemplates[index].IsSet()) {
+        engine::Log::Warning("No row template for the store " + store.id);
+        return nullptr;
+    }
+    Slot* slot = manager->rowTemplates[index].Instantiate(parent).GetComponent<Slot>();
+    if (slot) slot->SetUp(store);
+    return slot;
+}
+
+void Slot::SetUp(Store& store) {
+    const engine::GameObject& row = gameObject();
+    icon = Part<engine::Image>(row, "Icon");
+    title = Part<engine::Text>(row, "Title");
+    description = Part<engine::Text>(row, "Description");
+    button = Part<engine::Image>(row, "Button");
+    cost = Part<engine::Text>(row, "Button/Cost");
+    buttonText = Part<engine::Text>(row, "Button/Text");
+
+    type = "<sprite=" + std::to_string(static_cast<int>(store.coinType)) + ">";
+    shop = &store;
+    if (icon) {
+        icon->sprite = nullptr;
+        icon->spriteName = store.icon;
+    }
+    SetText(title, store.name);
+    SetText(description, store.description);
+    // The Earth coin's icon is not in the cost text's own sheet.
+    if (cost && store.coinType == CoinType::Earth) cost->UseFallbackSheet(0);
+    SetText(cost, Price(store));
+    WriteLevelLabel();
+    if (store.maxLevel == 1) ShowPurchaseLabel();
+
+    CostTextUpdate();
+    if (store.Level() < store.maxLevel || IsSwitch(store)) {
+        FollowCoin();
+        return;
+    }
+    if (button) button->color = Palette::Grey();
+}
+
+// The button's colour comes with the coin's next announcement of its amount.
+void Slot::FollowCoin() {
+    followedCoin = GameManager::FindCoin(shop->coinType);
+    if (followedCoin) followedCoin->OnUpdateAmount.Add({this, &Slot::OnUpdateCoinAmount});
+}
+
+void Slot::WriteLevelLabel() {
+    const std::int32_t max = shop->maxLevel;
+    if (max == 1) {
+        SetText(buttonText, "");
+        return;
+    }
+    std::string label = "Lv." + std::to_string(shop->Level());
+    if (max != unlimitedLevel) label += "/" + std::to_string(max);
+    SetText(buttonText, label);
+}
+
+void Slot::ShowPurchaseLabel() {
+    engine::GameObject* label = gameObject().FindChild("Button/Text (1)");
+    if (!label) return;
+    SetText(label->GetComponent<engine::Text>(), Label(&UIManager::Purchace));
+    label->transform().SetLocalPosition(purchaseLabelPosition);
+}
+
+void Slot::CostTextUpdate() {
+    if (!button || !shop) return;
+    if (shop->Level() < shop->maxLevel) {
+        SetText(cost, type + Price(*shop));
+        button->gameObject().SetActive(true);
+        WriteLevelLabel();
+        return;
+    }
+    if (IsSwitch(*shop)) {
+        SetText(cost, shop->Level() == switchOff ? "Off" : "On");
+        SetText(Part<engine::Text>(gameObject(), "Button/Text (1)"), Label(&UIManager::Switch));
+        return;
+    }
+    SetText(description, Label(&UIManager::Done));
+    button->gameObject().SetActive(false);
+}
+
+void Slot::LevelUp() {
+    if (!button || !shop) return;
+    if (shop->IsAbleToLevelUp(true)) {
+        AudioManager::Play(successSound);
+        CostTextUpdate();
+        // The charge is already off the balance; the coin announces it only at the next update step.
+        if (Coin* coin = GameManager::FindCoin(shop->coinType)) OnUpdateCoinAmount(coin->Amount());
+        return;
+    }
+    if (IsSwitch(*shop) && shop->Level() >= shop->maxLevel) {
+        FlipSwitch();
+        return;
+    }
+    AudioManager::Play(refusalSound);
+}
+
+// An Earth ascension takes the level back from the flag's Earth snapshot, so the snapshot follows the switch
+// both ways: the level write alone only ever raises it.
+void Slot::FlipSwitch() {
+    const std::int32_t level = shop->Level() == switchOff ? switchOn : switchOff;
+    shop->SetLevel(level);
+    if (Flag* flag = PlayerData::GetFlag(shop->id)) flag->SetEarthScore(level);
+    CostTextUpdate();
+    AudioManager::Play(successSound);
+}
+
+void Slot::OnUpdateCoinAmount(const engine::BigInteger& amount) {
+    if (!button || !shop) return;
+    const bool finished = shop->Level() >= shop->maxLevel;
+    if (finished && IsSwitch(*shop)) {
+        button->color = Palette::White();
+        return;
+    }
+    if (finished) return;
+    button->color = shop->Cost() <= amount ? Palette::White() : Palette::Grey();
+}
+
+void Slot::OnDestroy() {
+    if (followedCoin) followedCoin->OnUpdateAmount.Remove({this, &Slot::OnUpdateCoinAmount});
+}

@@ -11,6 +11,7 @@ class Image;
 class Text;
 }  // namespace engine
 
+class Coin;
 class Store;
 
 // One store row of a shop: icon, title, description, and a buy button showing the cost in the store's
@@ -44,4 +45,12 @@ public:
 
 protected:
     void OnDestroy() override;
+
+private:
+    void FollowCoin();
+    void WriteLevelLabel();
+    void ShowPurchaseLabel();
+    void FlipSwitch();
+
+    Coin* followedCoin = nullptr;  // the currency whose amounts the row follows, until it is destroyed
 };

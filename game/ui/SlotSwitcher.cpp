@@ -1,3 +1,9 @@
 #include "game/ui/SlotSwitcher.h"
 
-void SlotSwitcher::OnEnable() {}
+#include "engine/ui/Image.h"
+#include "game/ui/Palette.h"
+
+void SlotSwitcher::OnEnable() {
+    if (!target || !flag.IsAchieved()) return;
+    target->color = Palette::White();
+}
