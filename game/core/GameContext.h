@@ -21,6 +21,7 @@ class GameManager;
 class PlayerController;
 class PopupWindow;
 class SaveManager;
+class Tab;
 class UIManager;
 
 // Everything of the game that there is one of per run of the program: the single managers of the game scene,
@@ -62,7 +63,7 @@ public:
     engine::CallbackList<> loaded;                            // saved state has been applied
     engine::CallbackList<> uiUpdate;                          // refresh what is shown
     engine::CallbackList<> onInitialize;                      // reset to a new game
-    engine::CallbackList<bool> achievementNotification;       // the achievement badge is refreshed
+    engine::CallbackList<Tab*> onUpdateTab;                   // the UI manager's selected screen tab
 
     // The player data the flag registry acts on: set by the save manager on the main loop, read by workers
     // too. While there is none the flags go to the spare record, so the game survives the mistake.

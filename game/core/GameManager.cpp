@@ -7,11 +7,14 @@
 #include "engine/platform/Input.h"
 #include "engine/services/Log.h"
 #include "engine/tasks/Waits.h"
+#include "engine/ui/Image.h"
 #include "game/core/CatalogueIds.h"
 #include "game/core/GameContext.h"
 #include "game/core/SingleInstance.h"
 #include "game/save/PlayerData.h"
 #include "game/save/SaveManager.h"
+#include "game/ui/Tab.h"
+#include "game/ui/UIManager.h"
 
 namespace {
 constexpr float periodicSaveSeconds = 60;
@@ -41,9 +44,6 @@ engine::CallbackList<>& GameManager::UIUpdate() {
 }
 engine::CallbackList<>& GameManager::OnInitialize() {
     return GameContext::Current().onInitialize;
-}
-engine::CallbackList<bool>& GameManager::AchievementNotification() {
-    return GameContext::Current().achievementNotification;
 }
 
 Coin* GameManager::FindCoin(CoinType type) {
@@ -113,6 +113,7 @@ void GameManager::RunStartRoutine() {
     UIUpdate().Invoke();
     LoadAchievements();
     AchievementNotificationUpdate();
+    CheckDailyButton();
 }
 
 // In catalogue order, after the save is read: the achievements follow the flags of the list just read.
@@ -120,12 +121,21 @@ void GameManager::LoadAchievements() {
     for (auto& achievement : gameData->achievements) achievement->Loaded();
 }
 
+// A scene without a badge has nothing to refresh; one without an achievement tab does not gate its badge.
 void GameManager::AchievementNotificationUpdate() {
+    if (!achievementNotification) return;
+    if (achievementTab && !achievementTab->IsUnlocked()) {
+        achievementNotification->SetEnabled(false);
+        return;
+    }
     const auto& achievements = gameData->achievements;
-    const bool canClaim = std::any_of(achievements.begin(), achievements.end(), [](const auto& achievement) {
-        return achievement->IsCurrentAchieveCanClaim();
-    });
-    AchievementNotification().Invoke(canClaim);
+    achievementNotification->SetEnabled(
+        std::any_of(achievements.begin(), achievements.end(),
+                    [](const auto& achievement) { return achievement->IsCurrentAchieveCanClaim(); }));
+}
+
+void GameManager::CheckDailyButton() {
+    if (UIManager* manager = UIManager::instance()) manager->CheckDailyButton();
 }
 
 void GameManager::OnDestroy() {
@@ -183,6 +193,7 @@ void GameManager::RunPeriodicSave() {
         return;
     }
     time = periodicSaveSeconds;
+    CheckDailyButton();
     AchievementNotificationUpdate();
     Save().Invoke();
 }

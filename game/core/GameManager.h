@@ -38,9 +38,6 @@ public:
     static engine::CallbackList<>& Loaded();        // saved state has been applied
     static engine::CallbackList<>& UIUpdate();      // refresh what is shown
     static engine::CallbackList<>& OnInitialize();  // reset to a new game
-    // Raised at every refresh of the achievement badge with whether some achievement of the catalogue can
-    // claim its current tier. The HUD shows its badge when that is true and its achievement tab is unlocked.
-    static engine::CallbackList<bool>& AchievementNotification();
 
     // Designer fields, set by the scene before Awake.
     engine::GameObject* dropsParent = nullptr;  // parent of crop objects
@@ -70,7 +67,8 @@ public:
 
     // Resets every coin and store to a new game.
     void InitializeDatas();
-    // Refreshes the achievement badge (AchievementNotification). The game manager does so at start-up once
+    // Refreshes the achievement badge: hidden while the achievement tab is locked, else shown exactly when
+    // some achievement of the catalogue can claim its current tier. The game manager does so at start-up once
     // every achievement is loaded and at every periodic save; the achievement screen when it is shown and
     // after each claim.
     void AchievementNotificationUpdate();
@@ -89,6 +87,7 @@ private:
     void RegisterCropKinds();
     void RunStartRoutine();
     void LoadAchievements();
+    void CheckDailyButton();
     void ApplyDeveloperKeys();
     void RunPeriodicSave();
     void RunPriceBoost();

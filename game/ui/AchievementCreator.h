@@ -17,4 +17,7 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
+
+private:
+    bool built = false;
 };

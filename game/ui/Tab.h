@@ -1,15 +1,18 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
 #include "engine/math/BigInteger.h"
+#include "engine/render/Color.h"
 
 namespace engine {
 class GameObject;
 class Image;
 }  // namespace engine
+class Flag;
 
 // One button of the screen-tab bar: it opens a whole screen inside the store panel. It stays dark and refuses
 // presses until its unlock flag reaches a threshold; judged by the flag's all-time score when
@@ -37,4 +40,14 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
+
+private:
+    // Presses and selection colours follow the current score, or the all-time one with `isMaintainUnlock`.
+    bool IsUsable() const;
+    void Paint(engine::Color color);
+    void OnGameLoaded();
+    void WatchUnlockFlag();
+    void RefreshShop();
+
+    std::shared_ptr<Flag> watchedFlag;  // the unlock flag while the tab listens to it
 };

@@ -1,11 +1,47 @@
 #include "game/ui/UIManager.h"
 
+#include <chrono>
+
+#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/services/Clock.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/Extension.h"
 #include "game/core/GameContext.h"
+#include "game/core/GameManager.h"
 #include "game/core/SingleInstance.h"
+#include "game/save/PlayerData.h"
+#include "game/ui/InterfaceShared.h"
+
+namespace {
+
+constexpr float slideSeconds = 0.3f;
+constexpr float slideOutDistance = 1000;
+constexpr float pulseSeconds = 0.5f;
+constexpr std::chrono::hours dailyRewardInterval{24};
+
+// The panel rests with its pivot half its own height below its anchor; out of sight it is 1000 lower.
+float RestingY(engine::GameObject& panel) {
+    const auto* rect = panel.GetComponent<engine::RectTransform>();
+    return rect ? -0.5f * rect->size().y : 0;
+}
+
+// A daily reward taken less than 24 hours ago, by a clock that has not gone back since.
+bool TakenWithinADay(std::optional<engine::Clock::TimePoint> taken) {
+    if (!taken) return false;
+    const auto now = engine::Clock::Now();
+    return *taken <= now && now - *taken < dailyRewardInterval;
+}
+
+}  // namespace
 
 UIManager* UIManager::instance() {
     return GameContext::Current().uiManager;
+}
+
+engine::CallbackList<Tab*>& UIManager::OnUpdateTab() {
+    return GameContext::Current().onUpdateTab;
 }
 
 // Unlike the other single managers, a second UI manager removes itself without logging.
@@ -22,14 +58,80 @@ void UIManager::OnDestroy() {
     ReleaseInstance(GameContext::Current().uiManager, *this);
 }
 
-engine::CallbackList<Tab*>& UIManager::OnUpdateTab() {
-    static engine::CallbackList<Tab*> list;
-    return list;
+void UIManager::SwitchPanelAnimation(engine::GameObject& panel, engine::GameObject& shopType, Tab& tab) {
+    if (panel.activeSelf() && currentShop == &shopType) {
+        DisablePanelAnimation(panel);
+        GameManager::UIUpdate().Invoke();
+        return;
+    }
+    const bool open = panel.activeSelf();
+    ChangeShopType(shopType);
+    if (!open) EnablePanelAnimation(panel);
+    OnUpdateTab().Invoke(&tab);
+    InterfaceShared::PlaySound(InterfaceShared::tapSound);
+    GameManager::UIUpdate().Invoke();
 }
-void UIManager::SwitchPanelAnimation(engine::GameObject&, engine::GameObject&, Tab&) {}
-void UIManager::EnablePanelAnimation(engine::GameObject&) {}
-void UIManager::DisablePanelAnimation(engine::GameObject&) {}
-void UIManager::ChangeShopType(engine::GameObject&) {}
-void UIManager::EnablePanel(engine::GameObject&) {}
-void UIManager::DisablePanel(engine::GameObject&) {}
-void UIManager::CheckDailyButton() {}
+
+void UIManager::EnablePanelAnimation(engine::GameObject& panel) {
+    if (panel.activeSelf()) return;
+    panel.SetActive(true);
+    engine::Tween::LocalMoveY(panel, RestingY(panel), slideSeconds, engine::Ease::OutExpo);
+}
+
+void UIManager::DisablePanelAnimation(engine::GameObject& panel) {
+    if (!panel.activeSelf()) return;
+    engine::Tween::LocalMoveY(panel, RestingY(panel) - slideOutDistance, slideSeconds, engine::Ease::OutExpo);
+    Extensions::Extension::DelaySecond(*this, slideSeconds, [target = panel.GetHandle()] {
+        if (engine::GameObject* sliding = target.Get()) sliding->SetActive(false);
+    });
+    OnUpdateTab().Invoke(nullptr);
+    InterfaceShared::PlaySound(InterfaceShared::tapSound);
+}
+
+void UIManager::ChangeShopType(engine::GameObject& shop) {
+    if (currentShop == &shop) return;
+    if (currentShop) currentShop->SetActive(false);
+    shop.SetActive(true);
+    currentShop = &shop;
+}
+
+void UIManager::EnablePanel(engine::GameObject& panel) {
+    if (!panel.activeSelf()) panel.SetActive(true);
+}
+
+void UIManager::DisablePanel(engine::GameObject& panel) {
+    if (panel.activeSelf()) panel.SetActive(false);
+}
+
+void UIManager::CheckDailyButton() {
+    if (!dailyButton) return;
+    const bool offered =
+        dailyUnlockFlag.IsAchieved() && !TakenWithinADay(PlayerData::Current().DailyRewardTime());
+    dailyButton->SetActive(offered);
+    if (!offered) {
+        jump = false;
+        return;
+    }
+    if (jump) return;
+    jump = true;
+    ExpandDailyButton();
+}
+
+// The pulse swings between 1.1 and 0.9 while `jump` holds; once cleared, the next shrink lands on 1.
+void UIManager::ExpandDailyButton() {
+    engine::Tween::Scale(*dailyButton, {1.1f, 1.1f, 0}, pulseSeconds, engine::Ease::OutQuad)
+        .OnComplete([self = GetHandle<UIManager>()] {
+            if (self) self->ShrinkDailyButton();
+        });
+}
+
+void UIManager::ShrinkDailyButton() {
+    if (!jump) {
+        engine::Tween::Scale(*dailyButton, {1, 1, 0}, pulseSeconds, engine::Ease::InQuad);
+        return;
+    }
+    engine::Tween::Scale(*dailyButton, {0.9f, 0.9f, 0}, pulseSeconds, engine::Ease::InQuad)
+        .OnComplete([self = GetHandle<UIManager>()] {
+            if (self) self->ExpandDailyButton();
+        });
+}

@@ -55,4 +55,8 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
+
+private:
+    void ExpandDailyButton();
+    void ShrinkDailyButton();
 };

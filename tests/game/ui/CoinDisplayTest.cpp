@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "HudSceneTest.h"
+#include "engine/core/Template.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/GameManager.h"
+#include "game/economy/Coin.h"
+#include "game/save/PlayerData.h"
+#include "game/ui/CoinDisplay.h"
+
+namespace {
+
+using game::testing::HudSceneTest;
+
+// A display as designers make one: the icon on the left, the amount beside it.
+class CoinDisplayTest : public HudSceneTest {
+protected:
+    CoinDisplay& AddDisplay(CoinType type, bool displayIcon, bool defaultEnable = true) {
+        const engine::Template displayTemplate("CoinDisplay", [=](engine::GameObject& root) {
+            Place(root, {0, 0.95f}, {0.3f, 1});
+            Child(root, "Icon", {0, 0}, {0.2f, 1}).AddComponent<engine::Image>();
+            Child(root, "Amount", {0.2f, 0}, {1, 1}).AddComponent<engine::Text>();
+            auto& display = root.AddComponent<CoinDisplay>();
+            display.type = type;
+            display.displayIcon = displayIcon;
+            display.defaultEnable = defaultEnable;
+        });
+        return *displayTemplate.Instantiate(*canvas).GetComponent<CoinDisplay>();
+    }
+
+    static Coin& CoinOf(CoinType type) { return *GameManager::FindCoin(type); }
+};
+
+TEST_F(CoinDisplayTest, TheAmountShowsInItsShortFormAfterTheDiamondIconWhenAsked) {
+    struct Case {
+        CoinType type;
+        bool displayIcon;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {CoinType::Red, true, "<sprite=8>1234.56万"},
+        {CoinType::Diamond, true, "<sprite=8>1234.56万"},
+        {CoinType::Earth, true, "<sprite=8>1234.56万"},
+        {CoinType::Red, false, "1234.56万"},
+    };
+    CoinDisplay* displays[std::size(cases)];
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        displays[i] = &AddDisplay(cases[i].type, cases[i].displayIcon);
+    Frames(1);
+    for (CoinType type : {CoinType::Red, CoinType::Diamond, CoinType::Earth})
+        CoinOf(type).AddAmount(engine::BigInteger(12345678) - CoinOf(type).Amount());
+    Frames(2);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(displays[i]->amount->text, cases[i].shown) << CoinTypeName(cases[i].type);
+        EXPECT_EQ(displays[i]->icon->spriteName, CoinOf(cases[i].type).icon);
+    }
+}
+
+// Green is locked until its unlock flag is set: the display hides its parts, not itself.
+TEST_F(CoinDisplayTest, ALockedCurrencyHidesTheIconAndTheAmountButNotTheObject) {
+    CoinDisplay& display = AddDisplay(CoinType::Green, false);
+    Frames(2);
+    EXPECT_FALSE(display.icon->enabled());
+    EXPECT_FALSE(display.amount->enabled());
+    EXPECT_TRUE(display.gameObject().activeSelf());
+    PlayerData::SetFlag("GreenCoinUnlock", 1);
+    GameManager::UIUpdate().Invoke();
+    EXPECT_TRUE(display.icon->enabled());
+    EXPECT_TRUE(display.amount->enabled());
+}
+
+// A display that listens at once hears the load too; the currency, which outlives it, keeps none of its
+// handlers once it is gone.
+TEST_F(CoinDisplayTest, ADisplayAddsItsHandlersOnceAndTakesThemAllAway) {
+    Coin& red = CoinOf(CoinType::Red);
+    const int amountHandlers = red.OnUpdateAmount.Count();
+    const int unlockHandlers = red.OnUpdateUnlock.Count();
+    CoinDisplay& display = AddDisplay(CoinType::Red, false, false);
+    EXPECT_EQ(red.OnUpdateAmount.Count(), amountHandlers + 1) << "listening at creation";
+    Frames(2);
+    display.CoinDisplayStart();
+    EXPECT_EQ(red.OnUpdateAmount.Count(), amountHandlers + 1);
+    EXPECT_EQ(red.OnUpdateUnlock.Count(), unlockHandlers + 1);
+    engine::Destroy(display.gameObject());
+    Frames(1);
+    EXPECT_EQ(red.OnUpdateAmount.Count(), amountHandlers);
+    EXPECT_EQ(red.OnUpdateUnlock.Count(), unlockHandlers);
+}
+
+}  // namespace
