@@ -13,6 +13,10 @@ class AudioManager : public engine::Component {
 public:
     // The live sound player; none between scenes.
     static AudioManager* instance();
+    // The clips by id that the game plays: a press, a refused press, a purchase or claim, a harvest.
+    static constexpr int tapSound = 0;
+    static constexpr int refusalSound = 1;
+    static constexpr int successSound = 3;
     static constexpr int harvestSound = 5;
 
     engine::AudioSource* source = nullptr;  // on the same object

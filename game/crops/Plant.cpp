@@ -126,7 +126,7 @@ void Plant::SellAsync() {
     }
     selling = true;
     ++FieldStatistics::Current().salesUnderWay;
-    if (AudioManager* audio = AudioManager::instance()) audio->PlaySound(AudioManager::harvestSound);
+    AudioManager::Play(AudioManager::harvestSound);
     Sell().Forget();
 }
 

@@ -1,4 +1,5 @@
 #include "game/ui/AchievementSlot.h"
+#include "game/crops/AudioManager.h"
 
 #include <string>
 
@@ -56,12 +57,12 @@ void AchievementSlot::Setup(Achievement& _achievement) {
 
 void AchievementSlot::Claim() {
     if (!TryClaim()) {
-        InterfaceShared::PlaySound(InterfaceShared::refusalSound);
+        AudioManager::Play(AudioManager::refusalSound);
         return;
     }
     ClaimUpdate();
     if (GameManager* manager = GameManager::instance()) manager->AchievementNotificationUpdate();
-    InterfaceShared::PlaySound(InterfaceShared::successSound);
+    AudioManager::Play(AudioManager::successSound);
 }
 
 bool AchievementSlot::TryClaim() {

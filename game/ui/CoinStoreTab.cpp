@@ -4,12 +4,11 @@
 #include "engine/ui/Image.h"
 #include "game/crops/AudioManager.h"
 #include "game/economy/Coin.h"
-#include "game/ui/Palette.h"
+#include "game/ui/InterfaceShared.h"
 #include "game/ui/ShopUI.h"
 
 namespace {
 
-constexpr int refusalSound = 1;
 const engine::Color lockedIconColor{0, 0, 0, 100 / 255.0f};  // a dark silhouette of the currency
 
 void Tint(engine::Image* image, engine::Color color) {
@@ -53,20 +52,20 @@ void CoinStoreTab::OnCoinUnlockUpdate(bool unlocked) {
 }
 
 void CoinStoreTab::ChangeColorToDefault() {
-    Tint(image, Palette::DefaultGrey());
-    Tint(icon, Palette::DefaultGrey());
+    Tint(image, InterfaceShared::defaultGrey);
+    Tint(icon, InterfaceShared::defaultGrey);
 }
 
 // The Diamond tab keeps the colours it has when selected.
 void CoinStoreTab::SwitchStore() {
     if (!coin || !coin->unlock) {
-        AudioManager::Play(refusalSound);
+        AudioManager::Play(AudioManager::refusalSound);
         return;
     }
     if (shopUI) shopUI->SwitchTab(*this);
     if (coin->type == CoinType::Diamond) return;
-    Tint(image, Palette::White());
-    Tint(icon, Palette::White());
+    Tint(image, InterfaceShared::white);
+    Tint(icon, InterfaceShared::white);
 }
 
 void CoinStoreTab::OnDestroy() {

@@ -4,24 +4,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Color.h"
-#include "game/crops/AudioManager.h"
 
-// What the interface's components share: the colours of buttons and icons, the sounds of a press, and the
-// lookup of a designer-named part.
+// What the interface's components share: the colours of buttons and icons, and the lookup of a
+// designer-named part.
 namespace InterfaceShared {
 
 inline constexpr engine::Color white{1, 1, 1, 1};
 inline constexpr engine::Color grey{100.0f / 255, 100.0f / 255, 100.0f / 255, 1};
 inline constexpr engine::Color defaultGrey{150.0f / 255, 150.0f / 255, 150.0f / 255, 1};
-
-inline constexpr int tapSound = 0;
-inline constexpr int refusalSound = 1;
-inline constexpr int successSound = 3;
-
-// Plays through the scene's sound player; a scene without one stays silent.
-inline void PlaySound(int id) {
-    if (AudioManager* audio = AudioManager::instance()) audio->PlaySound(id);
-}
 
 // The component T on the child at `path`; nullptr when the child or its component is missing.
 template <typename T>

@@ -20,13 +20,12 @@
 namespace {
 
 constexpr float animationSeconds = 0.2f;
-constexpr int tapSound = 0;
 // The offline popups open quietly (the confirmation) or at full size (the reward itself).
 constexpr const char* silentPopupName = "PopupWindowOfflineRewardConfirm(Clone)";
 constexpr const char* unanimatedPopupName = "PopupWindowOfflineReward(Clone)";
 
 void PlayTap() {
-    if (AudioManager* audio = AudioManager::instance()) audio->PlaySound(tapSound);
+    AudioManager::Play(AudioManager::tapSound);
 }
 
 engine::GameObject* StorePanel() {

@@ -1,4 +1,5 @@
 #include "game/ui/PurchaceButton.h"
+#include "game/crops/AudioManager.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
@@ -26,7 +27,7 @@ void PurchaceButton::OnClick() {
     if (!coin || cost > coin->Amount()) return;
     coin->AddAmount(-cost);
     ActionRegistry::Run(reward);
-    InterfaceShared::PlaySound(InterfaceShared::tapSound);
+    AudioManager::Play(AudioManager::tapSound);
 }
 
 void PurchaceButton::OnDestroy() {

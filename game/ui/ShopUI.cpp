@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr int tapSound = 0;
-constexpr int successSound = 3;
 constexpr int dirtyFrames = 10;
 constexpr double quietBadgeSeconds = 1;  // a refresh that found nothing new holds the mark this long
 // The content's height: a margin below four rows, then one row height for every further row. A changed row
@@ -245,7 +243,7 @@ void ShopUI::SwitchTab(CoinStoreTab& tab) {
     if (currentTab) {
         currentTab->ChangeColorToDefault();
         if (rect) currentTab->pos = rect->anchoredPosition();
-        AudioManager::Play(tapSound);
+        AudioManager::Play(AudioManager::tapSound);
     }
     currentTab = &tab;
     dirty = false;
@@ -300,7 +298,7 @@ bool ShopUI::IsNotificationUpdating() const {
 
 void ShopUI::LevelUpAll() {
     if (!gameObject().activeInHierarchy()) return;
-    AudioManager::Play(successSound);
+    AudioManager::Play(AudioManager::successSound);
     // The stores are taken now: a rebuild while the purchases run replaces the rows, not the stores.
     StoreList rowStores;
     for (Slot* slot : Rows()) {

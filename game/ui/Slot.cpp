@@ -14,13 +14,11 @@
 #include "game/economy/Store.h"
 #include "game/progress/Flag.h"
 #include "game/save/PlayerData.h"
-#include "game/ui/Palette.h"
+#include "game/ui/InterfaceShared.h"
 #include "game/ui/UIManager.h"
 
 namespace {
 
-constexpr int refusalSound = 1;
-constexpr int successSound = 3;
 constexpr std::int32_t unlimitedLevel = 99999;  // a maximum that the level label does not show
 constexpr std::int32_t switchOff = 1;           // an "Auto" store's level while it is switched off
 constexpr std::int32_t switchOn = 2;
@@ -104,7 +102,7 @@ void Slot::SetUp(Store& store) {
         FollowCoin();
         return;
     }
-    if (button) button->color = Palette::Grey();
+    if (button) button->color = InterfaceShared::grey;
 }
 
 // The button's colour comes with the coin's next announcement of its amount.
@@ -151,7 +149,7 @@ void Slot::CostTextUpdate() {
 void Slot::LevelUp() {
     if (!button || !shop) return;
     if (shop->IsAbleToLevelUp(true)) {
-        AudioManager::Play(successSound);
+        AudioManager::Play(AudioManager::successSound);
         CostTextUpdate();
         // The charge is already off the balance; the coin announces it only at the next update step.
         if (Coin* coin = GameManager::FindCoin(shop->coinType)) OnUpdateCoinAmount(coin->Amount());
@@ -161,7 +159,7 @@ void Slot::LevelUp() {
         FlipSwitch();
         return;
     }
-    AudioManager::Play(refusalSound);
+    AudioManager::Play(AudioManager::refusalSound);
 }
 
 // An Earth ascension takes the level back from the flag's Earth snapshot, so the snapshot follows the switch
@@ -171,18 +169,18 @@ void Slot::FlipSwitch() {
     shop->SetLevel(level);
     if (Flag* flag = PlayerData::GetFlag(shop->id)) flag->SetEarthScore(level);
     CostTextUpdate();
-    AudioManager::Play(successSound);
+    AudioManager::Play(AudioManager::successSound);
 }
 
 void Slot::OnUpdateCoinAmount(const engine::BigInteger& amount) {
     if (!button || !shop) return;
     const bool finished = shop->Level() >= shop->maxLevel;
     if (finished && IsSwitch(*shop)) {
-        button->color = Palette::White();
+        button->color = InterfaceShared::white;
         return;
     }
     if (finished) return;
-    button->color = shop->Cost() <= amount ? Palette::White() : Palette::Grey();
+    button->color = shop->Cost() <= amount ? InterfaceShared::white : InterfaceShared::grey;
 }
 
 void Slot::OnDestroy() {

@@ -1,9 +1,9 @@
 #include "game/ui/SlotSwitcher.h"
 
 #include "engine/ui/Image.h"
-#include "game/ui/Palette.h"
+#include "game/ui/InterfaceShared.h"
 
 void SlotSwitcher::OnEnable() {
     if (!target || !flag.IsAchieved()) return;
-    target->color = Palette::White();
+    target->color = InterfaceShared::white;
 }

@@ -1,4 +1,5 @@
 #include "game/ui/Tab.h"
+#include "game/crops/AudioManager.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
@@ -87,7 +88,7 @@ void Tab::UpdateFlag(const BigInteger& score) {
 
 void Tab::OnClick() {
     if (!IsUsable()) {
-        InterfaceShared::PlaySound(InterfaceShared::refusalSound);
+        AudioManager::Play(AudioManager::refusalSound);
         return;
     }
     UIManager* manager = UIManager::instance();

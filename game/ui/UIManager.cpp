@@ -1,4 +1,5 @@
 #include "game/ui/UIManager.h"
+#include "game/crops/AudioManager.h"
 
 #include <chrono>
 
@@ -68,7 +69,7 @@ void UIManager::SwitchPanelAnimation(engine::GameObject& panel, engine::GameObje
     ChangeShopType(shopType);
     if (!open) EnablePanelAnimation(panel);
     OnUpdateTab().Invoke(&tab);
-    InterfaceShared::PlaySound(InterfaceShared::tapSound);
+    AudioManager::Play(AudioManager::tapSound);
     GameManager::UIUpdate().Invoke();
 }
 
@@ -85,7 +86,7 @@ void UIManager::DisablePanelAnimation(engine::GameObject& panel) {
         if (engine::GameObject* sliding = target.Get()) sliding->SetActive(false);
     });
     OnUpdateTab().Invoke(nullptr);
-    InterfaceShared::PlaySound(InterfaceShared::tapSound);
+    AudioManager::Play(AudioManager::tapSound);
 }
 
 void UIManager::ChangeShopType(engine::GameObject& shop) {

@@ -5,7 +5,7 @@
 
 #include "ShopTest.h"
 #include "engine/ui/Interface.h"
-#include "game/ui/Palette.h"
+#include "game/ui/InterfaceShared.h"
 
 namespace {
 
@@ -41,25 +41,25 @@ TEST_F(CoinStoreTabTest, ATabShowsItsCurrencysIconDarkWhileTheCurrencyIsLocked) 
     EXPECT_EQ(TabOf(3).icon->color, silhouette);
     EXPECT_EQ(TabOf(1).icon->color, silhouette);
     CoinOf(CoinType::Green).ChangeUnlock(true);
-    ExpectTint(TabOf(1), Palette::DefaultGrey(), "once unlocked");
+    ExpectTint(TabOf(1), InterfaceShared::defaultGrey, "once unlocked");
     EXPECT_EQ(CoinOf(CoinType::Green).OnUpdateUnlock.Count(), 0) << "an unlocked tab stops listening";
 }
 
 TEST_F(CoinStoreTabTest, TheSelectedTabTurnsWhiteButDiamondKeepsItsColoursAndTheLeftTabTurnsDefaultGrey) {
     OpenFourTabs();
     CoinOf(CoinType::Green).ChangeUnlock(true);
-    ExpectTint(TabOf(0), Palette::White(), "selected by default");
+    ExpectTint(TabOf(0), InterfaceShared::white, "selected by default");
     EXPECT_EQ(RowIds(), std::vector<std::string>{"Silo"});
 
     ASSERT_TRUE(engine::Interface::Click(TabOf(1).gameObject()).clicked());
-    ExpectTint(TabOf(1), Palette::White(), "selected");
-    ExpectTint(TabOf(0), Palette::DefaultGrey(), "left");
+    ExpectTint(TabOf(1), InterfaceShared::white, "selected");
+    ExpectTint(TabOf(0), InterfaceShared::defaultGrey, "left");
     EXPECT_EQ(Heard(), std::vector<std::string>{"Tap"});
     EXPECT_EQ(RowIds(), std::vector<std::string>{"GreenFence"});
 
     ASSERT_TRUE(engine::Interface::Click(TabOf(2).gameObject()).clicked());
-    ExpectTint(TabOf(1), Palette::DefaultGrey(), "left");
-    ExpectTint(TabOf(2), Palette::DefaultGrey(), "selected, the Diamond tab keeps the colours it had");
+    ExpectTint(TabOf(1), InterfaceShared::defaultGrey, "left");
+    ExpectTint(TabOf(2), InterfaceShared::defaultGrey, "selected, the Diamond tab keeps the colours it had");
     EXPECT_EQ(RowIds(), std::vector<std::string>{"Gem"});
     EXPECT_EQ(shop->currentTab, &TabOf(2));
 }

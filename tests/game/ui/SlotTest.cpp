@@ -8,7 +8,7 @@
 #include "engine/ui/Interface.h"
 #include "game/progress/Flag.h"
 #include "game/save/PlayerData.h"
-#include "game/ui/Palette.h"
+#include "game/ui/InterfaceShared.h"
 
 namespace {
 
@@ -77,18 +77,18 @@ TEST_F(SlotTest, AFinishedStoreShowsTheDoneTextAndNoButton) {
     Slot& row = MakeRow("Barn");
     EXPECT_EQ(row.description->text, "Done");
     EXPECT_FALSE(ButtonOf(row).activeSelf());
-    EXPECT_EQ(row.button->color, Palette::Grey());
+    EXPECT_EQ(row.button->color, InterfaceShared::grey);
     CoinOf(CoinType::Red).ChangeAmount(1000);
-    EXPECT_EQ(row.button->color, Palette::Grey()) << "a finished row follows no amount";
+    EXPECT_EQ(row.button->color, InterfaceShared::grey) << "a finished row follows no amount";
 }
 
 TEST_F(SlotTest, TheButtonIsWhiteFromAnAmountEqualToTheCostAndGreyBelowIt) {
     Slot& row = MakeRow("Silo");
     Coin& red = CoinOf(CoinType::Red);
     red.ChangeAmount(10);
-    EXPECT_EQ(row.button->color, Palette::White());
+    EXPECT_EQ(row.button->color, InterfaceShared::white);
     red.ChangeAmount(9);
-    EXPECT_EQ(row.button->color, Palette::Grey());
+    EXPECT_EQ(row.button->color, InterfaceShared::grey);
 }
 
 TEST_F(SlotTest, APressBuysALevelWithTheSuccessSoundOrRefusesWithTheRefusalSound) {
@@ -100,7 +100,7 @@ TEST_F(SlotTest, APressBuysALevelWithTheSuccessSoundOrRefusesWithTheRefusalSound
     EXPECT_EQ(Heard(), std::vector<std::string>{"Success"});
     EXPECT_EQ(row.buttonText->text, "Lv.1/25");
     EXPECT_EQ(CoinOf(CoinType::Red).Amount(), 5);
-    EXPECT_EQ(row.button->color, Palette::Grey()) << "recoloured from the balance after the charge";
+    EXPECT_EQ(row.button->color, InterfaceShared::grey) << "recoloured from the balance after the charge";
 
     sounds().Clear();
     ASSERT_TRUE(engine::Interface::Click(ButtonOf(row)).clicked());
@@ -115,7 +115,7 @@ TEST_F(SlotTest, AnAutoStoreOnceBoughtSwitchesOffAndOnWritingTheEarthSnapshot) {
     ASSERT_TRUE(engine::Interface::Click(ButtonOf(row)).clicked());
     EXPECT_EQ(row.cost->text, "Off");
     EXPECT_EQ(SecondLabel(row).text, "Switch");
-    EXPECT_EQ(row.button->color, Palette::White()) << "a switch can always be pressed";
+    EXPECT_EQ(row.button->color, InterfaceShared::white) << "a switch can always be pressed";
     struct Press {
         std::int32_t level;
         const char* shown;
