@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "GameSceneTest.h"
+#include "InterfaceFixtures.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/HeadlessAudio.h"
 #include "engine/core/GameObject.h"
@@ -46,13 +47,7 @@ protected:
 
     static engine::RectTransform& Place(engine::GameObject& object, engine::Vector2 anchorMin,
                                         engine::Vector2 anchorMax) {
-        auto* rect = object.GetComponent<engine::RectTransform>();
-        if (!rect) rect = &object.AddComponent<engine::RectTransform>();
-        rect->SetAnchorMin(anchorMin);
-        rect->SetAnchorMax(anchorMax);
-        rect->SetOffsetMin({0, 0});
-        rect->SetOffsetMax({0, 0});
-        return *rect;
+        return game::testing::Place(object, anchorMin, anchorMax);
     }
 
     // The clips played since the last call: "Tap" (0), "Refusal" (1), "Success" (3).

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "GameSceneTest.h"
-#include "PopupTemplates.h"
+#include "InterfaceFixtures.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/HeadlessAudio.h"
 #include "engine/core/GameObject.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "GameSceneTest.h"
-#include "PopupTemplates.h"
+#include "InterfaceFixtures.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Screen.h"

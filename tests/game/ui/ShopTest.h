@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "HeadlessGame.h"
+#include "InterfaceFixtures.h"
 #include "TestCatalogue.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/HeadlessAudio.h"
@@ -158,12 +159,7 @@ protected:
 private:
     static engine::RectTransform& Place(engine::GameObject& object, engine::Vector2 anchorMin,
                                         engine::Vector2 anchorMax) {
-        auto& rect = object.AddComponent<engine::RectTransform>();
-        rect.SetAnchorMin(anchorMin);
-        rect.SetAnchorMax(anchorMax);
-        rect.SetOffsetMin({0, 0});
-        rect.SetOffsetMax({0, 0});
-        return rect;
+        return game::testing::Place(object, anchorMin, anchorMax);
     }
 
     static engine::Text& AddText(engine::GameObject& parent, const char* name) {

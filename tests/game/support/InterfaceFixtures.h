@@ -13,15 +13,16 @@
 
 namespace game::testing {
 
-// Stretches the object's rectangle between two anchors.
+// Stretches the object's rectangle between two anchors, giving it one if it has none.
 inline engine::RectTransform& Place(engine::GameObject& object, engine::Vector2 anchorMin,
                                     engine::Vector2 anchorMax) {
-    auto& rect = object.AddComponent<engine::RectTransform>();
-    rect.SetAnchorMin(anchorMin);
-    rect.SetAnchorMax(anchorMax);
-    rect.SetOffsetMin({0, 0});
-    rect.SetOffsetMax({0, 0});
-    return rect;
+    auto* rect = object.GetComponent<engine::RectTransform>();
+    if (!rect) rect = &object.AddComponent<engine::RectTransform>();
+    rect->SetAnchorMin(anchorMin);
+    rect->SetAnchorMax(anchorMax);
+    rect->SetOffsetMin({0, 0});
+    rect->SetOffsetMax({0, 0});
+    return *rect;
 }
 
 // A popup as designers make one: a panel in the middle of the screen, its two buttons along the bottom and
