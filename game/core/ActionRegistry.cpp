@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/ScenePath.h"
 #include "engine/services/Log.h"
 #include "game/core/GameContext.h"
 #include "game/ui/InterfaceActions.h"
@@ -47,14 +49,22 @@ bool Fits(Kind wanted, const ActionCall::Argument& argument) {
     return wanted == Kind::None;
 }
 
-void RunOnComponent(const ComponentAction& action, engine::GameObject* source) {
-    if (!source) {
-        engine::Log::Error("The action " + std::string(action.name) + " needs the object whose event fired");
+// The object the component is looked for from: the one at the argument's path, else the event's source.
+engine::GameObject* ComponentSearchStart(const ActionCall& call, engine::GameObject* source) {
+    const auto* path = std::get_if<std::string>(&call.arg);
+    if (!path) return source;
+    return engine::Scene::HasCurrent() ? engine::FindByPath(engine::Scene::Current(), *path) : nullptr;
+}
+
+void RunOnComponent(const ComponentAction& action, const ActionCall& call, engine::GameObject* source) {
+    engine::GameObject* start = ComponentSearchStart(call, source);
+    if (!start) {
+        engine::Log::Error("The action " + call.call + " has no object to run on");
         return;
     }
-    if (action.run(*source)) return;
-    engine::Log::Error("No " + std::string(action.ComponentType()) + " on " + source->name() +
-                       " or above it for the action " + std::string(action.name));
+    if (action.run(*start)) return;
+    engine::Log::Error("No " + std::string(action.ComponentType()) + " on " + start->name() +
+                       " or above it for the action " + call.call);
 }
 
 }  // namespace
@@ -69,7 +79,9 @@ std::optional<ActionRegistry::ArgumentKind> ActionRegistry::Find(std::string_vie
 
 bool ActionRegistry::Accepts(const ActionCall& call) {
     auto kind = Find(call.call);
-    return kind && Fits(*kind, call.arg);
+    if (!kind) return false;
+    if (FindComponentAction(call.call) && Fits(Kind::ObjectPath, call.arg)) return true;
+    return Fits(*kind, call.arg);
 }
 
 std::optional<std::string_view> ActionRegistry::ComponentOf(std::string_view name) {
@@ -85,7 +97,7 @@ void ActionRegistry::Bind(std::string_view name, Handler handler) {
 void ActionRegistry::Run(const ActionList& calls, engine::GameObject* source) {
     for (const ActionCall& call : calls) {
         if (const ComponentAction* action = FindComponentAction(call.call)) {
-            RunOnComponent(*action, source);
+            RunOnComponent(*action, call, source);
             continue;
         }
         auto bound = Bound().find(call.call);

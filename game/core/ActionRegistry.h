@@ -18,13 +18,16 @@ class GameObject;
 //
 // Besides those, component actions ("Slot.LevelUp") run a method of a component of the object whose event
 // fired: the nearest component of that type on the object or above it, so that the button of each copy of a
-// row reaches the row it belongs to. They need that object, so only interface buttons can fire them.
+// row reaches the row it belongs to. They need that object, so only interface buttons can fire them. Given
+// the path of an object as their argument, they run on the nearest component from that object up instead,
+// for a button beside its component rather than under it (a shop's level-up-all button beside its rows).
 class ActionRegistry {
 public:
     // ObjectPath: a text naming an object by its path from a scene root, "Canvas/SafeAreaPanel/---Store---".
     enum class ArgumentKind { None, Integer, Text, ObjectPath };
 
-    // The argument kind of a known action; nothing for an unknown name.
+    // The argument kind of a known action; nothing for an unknown name. A component action's is None, and it
+    // takes an object path as well.
     static std::optional<ArgumentKind> Find(std::string_view name);
     // True when the call names a known action with an argument of its kind.
     static bool Accepts(const ActionCall& call);

@@ -44,7 +44,11 @@ void CheckCall(const FieldReader& fields, const ActionCall& call, const std::str
         return;
     }
     if (!ActionRegistry::Accepts(call)) {
-        problems.push_back({FieldPath(path, "arg"), call.call + " " + std::string(KindText(*kind))});
+        const bool onComponent = ActionRegistry::ComponentOf(call.call).has_value();
+        problems.push_back({FieldPath(path, "arg"),
+                            call.call + " " +
+                                (onComponent ? "takes no argument, or the path of the object to run on"
+                                             : std::string(KindText(*kind)))});
         return;
     }
     if (source == ActionSource::Data && ActionRegistry::ComponentOf(call.call)) {

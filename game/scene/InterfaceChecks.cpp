@@ -22,26 +22,39 @@ bool Carries(const LayoutNode& node, std::string_view kind) {
                        [kind](const LayoutComponent& component) { return component.type->name == kind; });
 }
 
-// The node at `path` among `level` and down its children, with the scene's "Name[k]" rule.
-const LayoutNode* FindNode(const Nodes& level, std::string_view path) {
+// The nodes down `path` from `level`, the last one the object it names, with the scene's "Name[k]" rule;
+// empty when it names none.
+std::vector<const LayoutNode*> FindChain(const Nodes& level, std::string_view path) {
+    std::vector<const LayoutNode*> chain;
     const Nodes* siblings = &level;
     while (true) {
         const std::size_t slash = path.find('/');
         auto step = engine::ParsePathStep(path.substr(0, slash));
-        if (!step) return nullptr;
+        if (!step) return {};
         const LayoutNode* found = nullptr;
         int seen = 0;
         for (const LayoutNode& node : *siblings) {
-            if (node.name != step->name) continue;
-            if (seen++ == step->index) {
+            if (node.name == step->name && seen++ == step->index) {
                 found = &node;
                 break;
             }
         }
-        if (!found || slash == std::string_view::npos) return found;
+        if (!found) return {};
+        chain.push_back(found);
+        if (slash == std::string_view::npos) return chain;
         siblings = &found->children;
         path.remove_prefix(slash + 1);
     }
+}
+
+const LayoutNode* FindNode(const Nodes& level, std::string_view path) {
+    auto chain = FindChain(level, path);
+    return chain.empty() ? nullptr : chain.back();
+}
+
+bool AnyCarries(const std::vector<const LayoutNode*>& nodes, std::string_view kind) {
+    return std::any_of(nodes.begin(), nodes.end(),
+                       [kind](const LayoutNode* node) { return Carries(*node, kind); });
 }
 
 // Where paths start: the scene's interface roots, or a template's root.
@@ -133,15 +146,29 @@ private:
             }
             auto type = ActionRegistry::ComponentOf(call.call);
             if (!type) continue;
-            const bool found = std::any_of(above.begin(), above.end(),
-                                           [&](const LayoutNode* node) { return Carries(*node, *type); });
-            if (!found) {
+            if (const auto* path = std::get_if<std::string>(&call.arg)) {
+                CheckComponentAt(*path, *type, FieldPath(callPath, "arg"));
+                continue;
+            }
+            if (!AnyCarries(above, *type)) {
                 problems.push_back({FieldPath(callPath, "call"),
                                     call.call + " needs a " + std::string(*type) +
                                         " on this object or above it in its " +
                                         (scope.isTemplate ? "template" : "branch of the scene")});
             }
         }
+    }
+
+    // A component action given the path of its object: the component is there or above it, in the scene.
+    void CheckComponentAt(const std::string& path, std::string_view type, const std::string& field) {
+        auto chain = FindChain(layout.objects, path);
+        if (chain.empty()) {
+            problems.push_back({field, "names no object of the layout"});
+            return;
+        }
+        if (!AnyCarries(chain, type))
+            problems.push_back(
+                {field, "names " + path + ", which has no " + std::string(type) + " on it or above it"});
     }
 
     void CheckGameManager() {

@@ -18,6 +18,7 @@ class GameObject;
 // The components a node of the layout may carry, each with the fields designers set on it: one table, one
 // small reader per field. A reader checks the value where it can (types, ranges, names of the catalogue) and
 // keeps what the builder applies; paths and template names it records for the checks of the whole layout.
+// "type" names the component, so a component's own `type` field (a coin type) is written "coinType".
 
 // The ids of the catalogue that layout fields name.
 class CatalogueNames {
