@@ -90,7 +90,7 @@ private:
         above.push_back(&node);
         if (node.text && !node.text->spriteSheet.empty() && !layout.FindSpriteSheet(node.text->spriteSheet))
             problems.push_back({node.text->spriteSheetField, "names no sprite sheet of the layout"});
-        if (node.button) CheckActions(node.button->onClick, scope, above);
+        if (node.button) CheckActions(node.button->onClick, scope, above, true);
         if (node.scroll) {
             if (node.scroll->viewport) CheckReference(*node.scroll->viewport, scope);
             CheckReference(node.scroll->content, scope);
@@ -104,7 +104,7 @@ private:
             }
             for (const LayoutReference& reference : component.references) CheckReference(reference, scope);
             for (const LayoutTemplateUse& use : component.templateUses) CheckTemplate(use);
-            for (const LayoutActions& actions : component.actions) CheckActions(actions, scope, above);
+            for (const LayoutActions& actions : component.actions) CheckActions(actions, scope, above, false);
         }
         for (const LayoutNode& child : node.children) CheckNode(child, scope, above);
     }
@@ -133,11 +133,14 @@ private:
     }
 
     // Panel paths name objects of the scene, wherever the button is: panels are found in the running scene.
+    // A call the reader refused is not checked again; component actions count only on buttons, the reader
+    // refused them elsewhere.
     void CheckActions(const LayoutActions& actions, const Scope& scope,
-                      const std::vector<const LayoutNode*>& above) {
+                      const std::vector<const LayoutNode*>& above, bool onButton) {
         for (std::size_t i = 0; i < actions.calls.size(); ++i) {
             const ActionCall& call = actions.calls[i];
             const std::string callPath = ItemPath(actions.field, i);
+            if (!ActionRegistry::Accepts(call)) continue;
             if (ActionRegistry::Find(call.call) == ActionRegistry::ArgumentKind::ObjectPath) {
                 const auto* path = std::get_if<std::string>(&call.arg);
                 if (path && !FindNode(layout.objects, *path))
@@ -145,7 +148,7 @@ private:
                 continue;
             }
             auto type = ActionRegistry::ComponentOf(call.call);
-            if (!type) continue;
+            if (!type || !onButton) continue;
             if (const auto* path = std::get_if<std::string>(&call.arg)) {
                 CheckComponentAt(*path, *type, FieldPath(callPath, "arg"));
                 continue;
