@@ -14,6 +14,9 @@ namespace {
 
 using engine::Vector2;
 
+// Nodes are read, checked and built recursively; a deeper tree is a mistake, and would overflow the stack.
+constexpr int maxNodeDepth = 64;
+
 // "[x, y]".
 std::optional<Vector2> ReadVector(const Json& value, const std::string& path, Problems& problems) {
     if (!value.is_array() || value.size() != 2) {
@@ -87,6 +90,7 @@ private:
                       std::optional<LayoutTemplateUse>& target);
 
     LayoutReading reading;
+    int depth = 0;  // of the node being read
 };
 
 std::shared_ptr<InterfaceLayout> LayoutReader::Read(const Json& document) {
@@ -206,9 +210,16 @@ void LayoutReader::ReadEventObject(const Json& value, const std::string& path,
 }
 
 void LayoutReader::ReadNodes(const Json& value, const std::string& path, std::vector<LayoutNode>& nodes) {
+    if (depth == maxNodeDepth) {
+        reading.problems.push_back(
+            {path, "nests nodes deeper than " + std::to_string(maxNodeDepth) + " levels"});
+        return;
+    }
+    ++depth;
     ReadList(value, path, reading.problems, [&](const Json& item, const std::string& itemPath) {
         nodes.push_back(ReadNode(item, itemPath));
     });
+    --depth;
 }
 
 LayoutNode LayoutReader::ReadNode(const Json& value, const std::string& path) {

@@ -130,6 +130,20 @@ TEST(InterfaceLoaderTest, EachBadLayoutNamesItsProblemAtItsPath) {
     }
 }
 
+// Any depth of JSON is read without overflowing the stack: nodes stop at a depth the builder can take.
+TEST(InterfaceLoaderTest, NodesNestedTooDeeplyAreAProblemNotACrash) {
+    std::string text = R"({"objects": )";
+    const int levels = 100000;
+    for (int i = 0; i < levels; ++i) text += R"([{"name": "A", "children": )";
+    text += "[]";
+    for (int i = 0; i < levels; ++i) text += "}]";
+    text += "}";
+    const auto problems = ProblemsOf(text);
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find(": nests nodes deeper than 64 levels"), std::string::npos)
+        << problems[0].substr(0, 200);
+}
+
 TEST(InterfaceLoaderTest, TextThatIsNotJsonSaysWhere) {
     const auto problems = ProblemsOf("{\"objects\": [\n  {\"name\": }\n]}");
     ASSERT_EQ(problems.size(), 1u);
