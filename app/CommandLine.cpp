@@ -208,8 +208,13 @@ void AddCostCommand(CLI::App& app, CommandLine& line) {
 }
 
 void AddValidateCommand(CLI::App& app, CommandLine& line) {
-    auto* validate = app.add_subcommand("validate", "Check a catalogue (default: the shipped one)");
-    validate->add_option("file", line.validateFile, "Catalogue file");
+    auto* validate = app.add_subcommand(
+        "validate", "Check a catalogue, or an interface layout (default: the shipped catalogue and layout)");
+    auto* file = validate->add_option("file", line.validateFile, "Catalogue file");
+    validate
+        ->add_option("--interface", line.validateInterface,
+                     "Interface layout file, checked with the shipped catalogue")
+        ->excludes(file);
     validate->callback([&line] { line.command = CommandLine::Command::Validate; });
 }
 

@@ -43,8 +43,10 @@ struct CommandLine {
     std::optional<double> growthDouble;
     std::vector<std::int32_t> levels;
 
-    // validate [FILE]
-    std::optional<std::filesystem::path> validateFile;
+    // validate [FILE | --interface FILE]
+    std::optional<std::filesystem::path> validateFile;  // a catalogue
+    std::optional<std::filesystem::path>
+        validateInterface;  // an interface layout, with the shipped catalogue
 };
 
 // The outcome of parsing: either a command line, or the exit code to leave with (after help or an error was

@@ -2,11 +2,15 @@
 
 #include <fmt/core.h>
 
+#include <string>
+#include <vector>
+
 #include "app/DataFolder.h"
 #include "engine/math/BigInteger.h"
 #include "game/core/CatalogueLoader.h"
 #include "game/economy/IdleExtension.h"
 #include "game/economy/Store.h"
+#include "game/scene/InterfaceLoader.h"
 
 using Extensions::IdleExtension;
 
@@ -38,20 +42,49 @@ int RunCost(const CommandLine& commandLine) {
     return 0;
 }
 
-int RunValidate(const CommandLine& commandLine) {
-    auto found = commandLine.validateFile ? commandLine.validateFile : FindShippedCatalogue();
-    if (!found) {
-        fmt::print(stderr, "idlefarm: cannot find the shipped data folder; name the catalogue file\n");
+namespace {
+
+// A check of one file: what it found, printed, and the exit code it asks for.
+int Report(const std::filesystem::path& file, bool missing, const std::string& openProblem,
+           const std::vector<CatalogueProblem>& problems) {
+    if (missing) {
+        fmt::print(stderr, "idlefarm: cannot open {}: {}\n", file.string(), openProblem);
         return 2;
     }
-    const std::filesystem::path& file = *found;
-    CatalogueLoad load = LoadCatalogue(file);
-    if (load.fileMissing) {
-        fmt::print(stderr, "idlefarm: cannot open {}: {}\n", file.string(), load.openProblem);
-        return 2;
-    }
-    for (const CatalogueProblem& problem : load.problems) fmt::print("{}\n", FormatProblem(file, problem));
-    if (!load.problems.empty()) return 1;
+    for (const CatalogueProblem& problem : problems) fmt::print("{}\n", FormatProblem(file, problem));
+    if (!problems.empty()) return 1;
     fmt::print("{}: no problems\n", file.string());
     return 0;
+}
+
+int ValidateCatalogue(const std::filesystem::path& file, CatalogueLoad& load) {
+    load = LoadCatalogue(file);
+    return Report(file, load.fileMissing, load.openProblem, load.problems);
+}
+
+// A layout names the catalogue's coins and ids, so it is checked against a catalogue without problems.
+int ValidateInterface(const std::filesystem::path& file, const std::filesystem::path& catalogueFile) {
+    CatalogueLoad catalogue;
+    if (int code = ValidateCatalogue(catalogueFile, catalogue); code != 0) {
+        fmt::print(stderr, "idlefarm: {} is checked against a catalogue without problems\n", file.string());
+        return code;
+    }
+    InterfaceLoad load = LoadInterface(file, *catalogue.catalogue);
+    return Report(file, load.fileMissing, load.openProblem, load.problems);
+}
+
+}  // namespace
+
+int RunValidate(const CommandLine& commandLine) {
+    if (commandLine.validateFile) {
+        CatalogueLoad load;
+        return ValidateCatalogue(*commandLine.validateFile, load);
+    }
+    auto catalogue = FindShippedCatalogue();
+    if (!catalogue) {
+        fmt::print(stderr, "idlefarm: cannot find the shipped data folder; name the file to check\n");
+        return 2;
+    }
+    if (commandLine.validateInterface) return ValidateInterface(*commandLine.validateInterface, *catalogue);
+    return ValidateInterface(*FindShippedInterface(), *catalogue);
 }

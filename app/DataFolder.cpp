@@ -19,3 +19,9 @@ std::optional<std::filesystem::path> FindShippedCatalogue() {
     if (!shipped) return std::nullopt;
     return *shipped / "catalogue.json";
 }
+
+std::optional<std::filesystem::path> FindShippedInterface() {
+    auto shipped = FindShippedDataFolder();
+    if (!shipped) return std::nullopt;
+    return *shipped / "interface.json";
+}

@@ -8,3 +8,5 @@
 std::optional<std::filesystem::path> FindShippedDataFolder();
 // The catalogue in that folder: what the program plays and checks unless told another.
 std::optional<std::filesystem::path> FindShippedCatalogue();
+// The interface layout in that folder, read with the catalogue.
+std::optional<std::filesystem::path> FindShippedInterface();

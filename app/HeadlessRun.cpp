@@ -177,7 +177,7 @@ void SetUpScreen(const CommandLine& commandLine) {
 }
 
 int RunHeadless(const CommandLine& commandLine, const Script& script, Catalogue& catalogue,
-                const std::filesystem::path& dataFolder) {
+                std::shared_ptr<const InterfaceLayout> interface, const std::filesystem::path& dataFolder) {
     // Before the engine: the scene's components reach them until the scene is gone.
     GameContext context;
     PlayerData playerData;
@@ -191,6 +191,7 @@ int RunHeadless(const CommandLine& commandLine, const Script& script, Catalogue&
     ScheduleScript(script, platform, headlessFrameTime);
     engine::SpriteLibrary sprites(dataFolder / "sprites");
     GameAssets assets{catalogue, playerData, sprites, commandLine.developerMode};
+    assets.interface = std::move(interface);
     assets.autoplay = commandLine.autoplay != CommandLine::Autoplay::Off;
     assets.autoplayBuys = commandLine.autoplay == CommandLine::Autoplay::HarvestAndBuy;
     PacingRecord pacing;

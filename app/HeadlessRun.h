@@ -1,10 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 
 #include "app/CommandLine.h"
 #include "app/Script.h"
 #include "game/core/Catalogue.h"
+#include "game/scene/InterfaceLayout.h"
 
 // Headless frames are this long, 60 a second.
 inline constexpr float headlessFrameTime = 1.0f / 60.0f;
@@ -13,6 +15,7 @@ inline constexpr float headlessFrameTime = 1.0f / 60.0f;
 // SIGINT or SIGTERM, then quits the way an application quits (the work under way ends, the game saves), and
 // prints a summary (also as JSON with --report). With no seconds only the start-up runs: the summary reports
 // the loaded save and nothing is saved. The script's steps drive the input. Returns the exit code
-// (ExitCodes.h). `dataFolder` holds the sprites and sounds.
+// (ExitCodes.h). `interface` is the checked layout of the game's interface; `dataFolder` holds the sprites
+// and sounds.
 int RunHeadless(const CommandLine& commandLine, const Script& script, Catalogue& catalogue,
-                const std::filesystem::path& dataFolder);
+                std::shared_ptr<const InterfaceLayout> interface, const std::filesystem::path& dataFolder);

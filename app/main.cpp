@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <memory>
+
 #include "app/CommandLine.h"
 #include "app/Commands.h"
 #include "app/DataFolder.h"
@@ -9,6 +11,7 @@
 #include "engine/services/DataDirectory.h"
 #include "engine/services/Log.h"
 #include "game/core/CatalogueLoader.h"
+#include "game/scene/InterfaceLoader.h"
 
 namespace {
 
@@ -40,6 +43,24 @@ std::unique_ptr<Catalogue> LoadCatalogueOrReport(const CommandLine& commandLine)
     return std::move(load.catalogue);
 }
 
+// The shipped layout is checked against the catalogue the game plays, and stops it the same way.
+std::shared_ptr<const InterfaceLayout> LoadInterfaceOrReport(const Catalogue& catalogue) {
+    auto file = FindShippedInterface();
+    if (!file) {
+        fmt::print(stderr, "idlefarm: cannot find the shipped data folder (data/interface.json)\n");
+        return nullptr;
+    }
+    InterfaceLoad load = LoadInterface(*file, catalogue);
+    if (load.fileMissing) {
+        fmt::print(stderr, "idlefarm: cannot open the interface layout {}: {}\n", file->string(),
+                   load.openProblem);
+    }
+    for (const CatalogueProblem& problem : load.problems) {
+        fmt::print(stderr, "idlefarm: {}\n", FormatProblem(*file, problem));
+    }
+    return load.layout;
+}
+
 int Play(const CommandLine& commandLine) {
     if (!commandLine.headless) {
         fmt::print(stderr, "idlefarm: the desktop window is not built yet; run with --headless\n");
@@ -47,6 +68,8 @@ int Play(const CommandLine& commandLine) {
     }
     auto catalogue = LoadCatalogueOrReport(commandLine);
     if (!catalogue) return exit_code::usageOrDataError;
+    auto interface = LoadInterfaceOrReport(*catalogue);
+    if (!interface) return exit_code::usageOrDataError;
     auto shipped = FindShippedDataFolder();
     if (!shipped) {
         fmt::print(stderr, "idlefarm: cannot find the shipped data folder with the sprites\n");
@@ -62,7 +85,7 @@ int Play(const CommandLine& commandLine) {
         script = std::get<Script>(std::move(loaded));
     }
     SetUpDataDirectory(commandLine);
-    return RunHeadless(commandLine, script, *catalogue, *shipped);
+    return RunHeadless(commandLine, script, *catalogue, interface, *shipped);
 }
 
 }  // namespace

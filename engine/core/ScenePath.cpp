@@ -10,13 +10,11 @@ namespace engine {
 
 namespace {
 
-struct Step {
-    std::string_view name;
-    int index = 0;
-};
+using Step = PathStep;
 
-// "Name" or "Name[k]"; nothing for a malformed step.
-std::optional<Step> ParseStep(std::string_view text) {
+}  // namespace
+
+std::optional<PathStep> ParsePathStep(std::string_view text) {
     const std::size_t open = text.find('[');
     if (open == std::string_view::npos) {
         if (text.empty()) return std::nullopt;
@@ -30,6 +28,8 @@ std::optional<Step> ParseStep(std::string_view text) {
     return Step{text.substr(0, open), index};
 }
 
+namespace {
+
 // The step's object among `count` siblings that `at` gives, counting only the live ones of its name.
 template <typename Sibling>
 GameObject* Pick(const Step& step, int count, Sibling at) {
@@ -42,22 +42,42 @@ GameObject* Pick(const Step& step, int count, Sibling at) {
     return nullptr;
 }
 
+GameObject* PickChild(const Step& step, const GameObject& parent) {
+    return Pick(step, parent.childCount(), [&parent](int i) -> GameObject& { return parent.GetChild(i); });
+}
+
+GameObject* PickRoot(const Step& step, const Scene& scene) {
+    return Pick(step, scene.rootCount(), [&scene](int i) -> GameObject& { return scene.GetRoot(i); });
+}
+
+// Walks `path` step by step from `start` (nullptr: the scene's roots); with `activeOnly` an inactive object
+// on the way ends the walk.
+GameObject* Walk(const Scene& scene, const GameObject* start, std::string_view path, bool activeOnly) {
+    const GameObject* found = start;
+    while (true) {
+        const std::size_t slash = path.find('/');
+        const std::optional<Step> step = ParsePathStep(path.substr(0, slash));
+        if (!step) return nullptr;
+        GameObject* next = found ? PickChild(*step, *found) : PickRoot(*step, scene);
+        if (!next || (activeOnly && !next->activeInHierarchy())) return nullptr;
+        if (slash == std::string_view::npos) return next;
+        found = next;
+        path.remove_prefix(slash + 1);
+    }
+}
+
 }  // namespace
 
 GameObject* FindActiveByPath(const Scene& scene, std::string_view path) {
-    GameObject* found = nullptr;
-    while (true) {
-        const std::size_t slash = path.find('/');
-        const std::optional<Step> step = ParseStep(path.substr(0, slash));
-        if (!step) return nullptr;
-        found = found ? Pick(*step, found->childCount(),
-                             [found](int i) -> GameObject& { return found->GetChild(i); })
-                      : Pick(*step, scene.rootCount(),
-                             [&scene](int i) -> GameObject& { return scene.GetRoot(i); });
-        if (!found || !found->activeInHierarchy()) return nullptr;
-        if (slash == std::string_view::npos) return found;
-        path.remove_prefix(slash + 1);
-    }
+    return Walk(scene, nullptr, path, true);
+}
+
+GameObject* FindByPath(const Scene& scene, std::string_view path) {
+    return Walk(scene, nullptr, path, false);
+}
+
+GameObject* FindByPath(const GameObject& root, std::string_view path) {
+    return Walk(root.scene(), &root, path, false);
 }
 
 std::string PathStepOf(const GameObject& object) {

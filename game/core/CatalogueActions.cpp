@@ -13,6 +13,8 @@ std::string_view KindText(Kind kind) {
             return "takes an integer argument";
         case Kind::Text:
             return "takes a string argument";
+        case Kind::ObjectPath:
+            return "takes the path of an object as its argument";
         case Kind::None:
             break;
     }
@@ -34,7 +36,7 @@ void ReadArgument(const Json& value, const std::string& path, Problems& problems
 
 // A wrong argument is reported at "arg" even when none is given: that is the field to change.
 void CheckCall(const FieldReader& fields, const ActionCall& call, const std::string& path,
-               Problems& problems) {
+               ActionSource source, Problems& problems) {
     if (fields.Reported("call") || fields.Reported("arg") || !fields.Has("call")) return;
     auto kind = ActionRegistry::Find(call.call);
     if (!kind) {
@@ -42,11 +44,21 @@ void CheckCall(const FieldReader& fields, const ActionCall& call, const std::str
         return;
     }
     if (!ActionRegistry::Accepts(call)) {
-        problems.push_back({FieldPath(path, "arg"), call.call + " " + std::string(KindText(*kind))});
+        const bool onComponent = ActionRegistry::ComponentOf(call.call).has_value();
+        problems.push_back({FieldPath(path, "arg"),
+                            call.call + " " +
+                                (onComponent ? "takes no argument, or the path of the object to run on"
+                                             : std::string(KindText(*kind)))});
+        return;
+    }
+    if (source == ActionSource::Data && ActionRegistry::ComponentOf(call.call)) {
+        problems.push_back({FieldPath(path, "call"), call.call +
+                                                         " runs on a component of the interface: only "
+                                                         "a button of the layout can call it"});
     }
 }
 
-ActionCall ReadCall(const Json& value, const std::string& path, Problems& problems) {
+ActionCall ReadCall(const Json& value, const std::string& path, ActionSource source, Problems& problems) {
     ActionCall call;
     FieldReader fields(problems);
     fields.Text("call", call.call);
@@ -54,16 +66,17 @@ ActionCall ReadCall(const Json& value, const std::string& path, Problems& proble
         ReadArgument(argument, argumentPath, problems, call.arg);
     });
     fields.Require({"call"});
-    fields.Read(value, path, [&] { CheckCall(fields, call, path, problems); });
+    fields.Read(value, path, [&] { CheckCall(fields, call, path, source, problems); });
     return call;
 }
 
 }  // namespace
 
-ActionList ReadActionList(const Json& value, const std::string& path, Problems& problems) {
+ActionList ReadActionList(const Json& value, const std::string& path, Problems& problems,
+                          ActionSource source) {
     ActionList actions;
     ReadList(value, path, problems, [&](const Json& item, const std::string& itemPath) {
-        actions.push_back(ReadCall(item, itemPath, problems));
+        actions.push_back(ReadCall(item, itemPath, source, problems));
     });
     return actions;
 }

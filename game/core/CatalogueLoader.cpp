@@ -9,23 +9,32 @@
 #include "game/core/CatalogueJson.h"
 #include "game/core/CatalogueReader.h"
 
-CatalogueLoad LoadCatalogue(const std::filesystem::path& file) {
+std::optional<std::string> ReadDataFile(const std::filesystem::path& file, std::string& openProblem) {
     std::error_code error;
     const bool regular = std::filesystem::is_regular_file(file, error);
     std::ifstream in;
     if (regular) in.open(file, std::ios::binary);
     if (!in.is_open()) {
+        if (error) {
+            openProblem = error.message();
+        } else {
+            openProblem = regular ? std::generic_category().message(errno) : "it is not a file";
+        }
+        return std::nullopt;
+    }
+    return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+CatalogueLoad LoadCatalogue(const std::filesystem::path& file) {
+    std::string openProblem;
+    std::optional<std::string> text = ReadDataFile(file, openProblem);
+    if (!text) {
         CatalogueLoad missing;
         missing.fileMissing = true;
-        if (error) {
-            missing.openProblem = error.message();
-        } else {
-            missing.openProblem = regular ? std::generic_category().message(errno) : "it is not a file";
-        }
+        missing.openProblem = openProblem;
         return missing;
     }
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    return ParseCatalogue(text, file.string());
+    return ParseCatalogue(*text, file.string());
 }
 
 // The file name is for the caller's messages; problems carry only paths inside the file.

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,10 @@ struct CatalogueLoad {
 };
 
 CatalogueLoad LoadCatalogue(const std::filesystem::path& file);
+
+// The whole text of a designer data file; nothing, with the reason in `openProblem`, when it cannot be
+// opened.
+std::optional<std::string> ReadDataFile(const std::filesystem::path& file, std::string& openProblem);
 // The same from the text of a file, for tests.
 CatalogueLoad ParseCatalogue(std::string_view text, std::string_view fileName);
 

@@ -2,6 +2,8 @@
 
 #include <cassert>
 
+#include "game/ui/InterfaceActions.h"
+
 namespace {
 // Workers read it (flag lookups), so it is published with release and read with acquire.
 std::atomic<GameContext*> current{nullptr};
@@ -9,6 +11,7 @@ std::atomic<GameContext*> current{nullptr};
 
 GameContext::GameContext() : previous(current.exchange(this, std::memory_order_acq_rel)) {
     eventObject.BindActions(actionBindings);
+    BindPanelActions(actionBindings);
 }
 
 // Contexts nest like the scopes that make them.

@@ -11,6 +11,7 @@
 #include "game/crops/FieldStatistics.h"
 #include "game/save/PlayerData.h"
 #include "game/save/SaveFallback.h"
+#include "game/save/SaveMessages.h"
 #include "game/save/SaveStorage.h"
 #include "game/services/EventObject.h"
 
@@ -71,6 +72,7 @@ public:
     PlayerData sparePlayerData;
     std::atomic<bool> reportedNoPlayerData{false};  // the mistake is logged once
 
+    SaveMessages saveMessages;  // what the player is told of a save in trouble, from the interface layout
     SaveFallback saveFallback;  // the last save's text while saves cannot be written
     // The save's files, kept for the run so that what they say once (a folder without hard links) is said
     // once a run, not at every save.

@@ -18,6 +18,7 @@
 #include "game/crops/PlayerController.h"
 #include "game/save/SaveManager.h"
 #include "game/scene/Autoplay.h"
+#include "game/scene/InterfaceBuilder.h"
 #include "game/scene/PacingRecorder.h"
 #include "game/scene/SaveOnQuit.h"
 
@@ -109,7 +110,7 @@ void AddSaveManager(engine::Scene& scene, GameAssets& assets) {
     saveManager.playerData = &assets.playerData;
 }
 
-void AddGameManager(engine::Scene& scene, GameAssets& assets) {
+GameManager& AddGameManager(engine::Scene& scene, GameAssets& assets) {
     const SceneValues& values = assets.catalogue.scene;
     engine::GameObject& drops = scene.CreateObject("Drops");
     engine::GameObject& effects = scene.CreateObject("Effects");
@@ -127,18 +128,21 @@ void AddGameManager(engine::Scene& scene, GameAssets& assets) {
     for (auto& coin : assets.catalogue.coins) gameManager.coins.push_back(coin.get());
     gameManager.maxDrops = values.maxDrops;
     gameManager.developerMode = assets.developerMode;
+    return gameManager;
 }
 
 }  // namespace
 
 // The save manager and the player controller come before the game manager: its start routine raises Load,
-// which the save manager answers, and the touch-radius stores find the player controller when they load.
+// which the save manager answers, and the touch-radius stores find the player controller when they load. The
+// interface comes after it: its components reach the game manager when they wake.
 void BuildGameScene(engine::Scene& scene, GameAssets& assets) {
     AddSaveManager(scene, assets);
     AddAudio(scene);
     AddField(scene, assets.catalogue.scene, assets.sprites);
     AddHarvesters(scene, assets.catalogue.scene);
-    AddGameManager(scene, assets);
+    GameManager& gameManager = AddGameManager(scene, assets);
+    if (assets.interface) BuildInterface(scene, assets.interface, assets.catalogue, gameManager);
     scene.CreateObject("SaveOnQuit").AddComponent<SaveOnQuit>();
     if (assets.autoplay) scene.CreateObject("Autoplay").AddComponent<Autoplay>().buys = assets.autoplayBuys;
     if (assets.pacing)

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "engine/core/Engine.h"
 #include "engine/render/SpriteLibrary.h"
 #include "game/core/Catalogue.h"
 #include "game/save/PlayerData.h"
+#include "game/scene/InterfaceLayout.h"
 
 struct PacingRecord;
 
@@ -18,13 +20,15 @@ struct GameAssets {
     bool autoplay = false;           // the scene plays itself
     bool autoplayBuys = true;        // and buys, not only harvests
     PacingRecord* pacing = nullptr;  // set: a pacing recorder writes the run's pacing here
+    std::shared_ptr<const InterfaceLayout> interface =
+        nullptr;  // checked against the catalogue; none: no interface
 };
 
 inline constexpr std::string_view gameSceneName = "Game";
 
 // The object hierarchy of the game scene, as an editor would hold it: the managers with their designer fields
-// wired to the assets, the field with its walls, camera and harvester, and the templates of plants and sale
-// texts.
+// wired to the assets, the field with its walls, camera and harvester, the templates of plants and sale
+// texts, and the interface of the layout.
 void BuildGameScene(engine::Scene& scene, GameAssets& assets);
 // Registers BuildGameScene under gameSceneName, so the scene can be loaded (and reloaded) by name.
 void RegisterGameScene(engine::Engine& engine, GameAssets& assets);

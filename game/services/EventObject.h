@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/core/Template.h"
 #include "engine/math/BigInteger.h"
 #include "engine/math/Vector.h"
 #include "game/core/ActionRegistry.h"
@@ -15,6 +16,11 @@ class DropData;
 class EventObject {
 public:
     static EventObject& Shared();
+
+    // Popup templates, set from the interface layout: one message text, and a loading text while an ad is
+    // awaited.
+    engine::Template messagePanel;
+    engine::Template loadPanel;
 
     // Binds the operations designers call by name into the game context's bindings.
     void BindActions(ActionRegistry::Bindings& bindings);

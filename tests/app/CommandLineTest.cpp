@@ -55,4 +55,17 @@ TEST(CommandLineTest, TheLargestValuesThatFitAreTaken) {
     EXPECT_EQ(ending.out, "9223372036854775807\n");
 }
 
+// The shipped catalogue and layout are checked together; a layout is checked against the shipped catalogue.
+TEST(CommandLineTest, ValidateChecksTheShippedDataAndALayout) {
+    const Ending shipped = RunProgram({"validate"});
+    EXPECT_EQ(shipped.exitCode, 0) << shipped.out << shipped.err;
+    EXPECT_NE(shipped.out.find("interface.json: no problems"), std::string::npos) << shipped.out;
+    const std::string notALayout = IDLEFARM_DATA_DIR "/catalogue.json";
+    const Ending bad = RunProgram({"validate", "--interface", notALayout});
+    EXPECT_EQ(bad.exitCode, 1);
+    EXPECT_NE(bad.out.find(notALayout + ": objects: is required"), std::string::npos) << bad.out;
+    const Ending missing = RunProgram({"validate", "--interface", "/nonexistent/interface.json"});
+    EXPECT_EQ(missing.exitCode, 2);
+}
+
 }  // namespace

@@ -1,0 +1,371 @@
+#include "game/scene/InterfaceComponents.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "engine/math/BigInteger.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/Catalogue.h"
+#include "game/core/CatalogueActions.h"
+#include "game/core/CatalogueFields.h"
+#include "game/ui/AchievementCreator.h"
+#include "game/ui/AchievementSlot.h"
+#include "game/ui/CoinDisplay.h"
+#include "game/ui/CoinStoreTab.h"
+#include "game/ui/PopupWindow.h"
+#include "game/ui/PurchaceButton.h"
+#include "game/ui/SafeAreaAdjuster.h"
+#include "game/ui/ShopUI.h"
+#include "game/ui/Slot.h"
+#include "game/ui/SlotSwitcher.h"
+#include "game/ui/Tab.h"
+#include "game/ui/UIManager.h"
+
+namespace {
+
+using engine::GameObject;
+
+constexpr EnumNames<CoinType> coinTypes{"coin type", ParseCoinType, CoinTypeName};
+constexpr EnumNames<AscensionType> ascensionTypes{"ascension type", ParseAscensionType, AscensionTypeName};
+constexpr std::int32_t anyLowest = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t anyHighest = std::numeric_limits<std::int32_t>::max();
+
+// A value applied to a component of type T.
+template <typename T, typename Function>
+LayoutComponent::Apply On(Function function) {
+    return [function](engine::Component& component, const BuildScope& scope) {
+        function(static_cast<T&>(component), scope);
+    };
+}
+
+template <typename T>
+engine::Component& Add(GameObject& object) {
+    return object.AddComponent<T>();
+}
+
+Coin* CatalogueCoin(const Catalogue& catalogue, CoinType type) {
+    for (const auto& coin : catalogue.coins) {
+        if (coin->type == type) return coin.get();
+    }
+    return nullptr;
+}
+
+std::optional<CoinType> ReadCatalogueCoin(const Json& value, const std::string& path,
+                                          LayoutReading& reading) {
+    auto type = ReadName(value, path, reading.problems, coinTypes);
+    if (!type) return std::nullopt;
+    if (!reading.names.HasCoin(*type)) {
+        reading.problems.push_back({path, "the catalogue has no coin " + std::string(CoinTypeName(*type))});
+        return std::nullopt;
+    }
+    return type;
+}
+
+std::optional<std::string> ReadPath(const Json& value, const std::string& path, Problems& problems) {
+    auto text = ReadText(value, path, problems);
+    if (!text) return std::nullopt;
+    if (text->empty()) {
+        problems.push_back({path, "must name an object (leave the field out for none)"});
+        return std::nullopt;
+    }
+    return text;
+}
+
+template <typename T>
+ComponentField TextField(std::string_view name, std::string T::*member) {
+    return {name, [member](const Json& value, const std::string& path, LayoutReading& reading,
+                           LayoutComponent& component) {
+                auto text = ReadText(value, path, reading.problems);
+                if (!text) return;
+                component.values.push_back(
+                    On<T>([member, text = *text](T& target, const BuildScope&) { target.*member = text; }));
+            }};
+}
+
+template <typename T>
+ComponentField IntegerField(std::string_view name, std::int32_t T::*member, std::int32_t lowest = anyLowest,
+                            std::int32_t highest = anyHighest) {
+    return {name, [member, lowest, highest](const Json& value, const std::string& path,
+                                            LayoutReading& reading, LayoutComponent& component) {
+                auto number = ReadInt32(value, path, reading.problems);
+                if (!number) return;
+                if (*number < lowest || *number > highest) {
+                    reading.problems.push_back(
+                        {path, "must be from " + std::to_string(lowest) + " to " + std::to_string(highest)});
+                    return;
+                }
+                component.values.push_back(On<T>(
+                    [member, number = *number](T& target, const BuildScope&) { target.*member = number; }));
+            }};
+}
+
+template <typename T>
+ComponentField Integer64Field(std::string_view name, std::int64_t T::*member) {
+    return {name, [member](const Json& value, const std::string& path, LayoutReading& reading,
+                           LayoutComponent& component) {
+                auto number = ReadInt64(value, path, reading.problems);
+                if (!number) return;
+                component.values.push_back(On<T>(
+                    [member, number = *number](T& target, const BuildScope&) { target.*member = number; }));
+            }};
+}
+
+template <typename T>
+ComponentField BooleanField(std::string_view name, bool T::*member) {
+    return {name, [member](const Json& value, const std::string& path, LayoutReading& reading,
+                           LayoutComponent& component) {
+                auto flag = ReadBoolean(value, path, reading.problems);
+                if (!flag) return;
+                component.values.push_back(
+                    On<T>([member, flag = *flag](T& target, const BuildScope&) { target.*member = flag; }));
+            }};
+}
+
+template <typename T>
+ComponentField CoinTypeField(std::string_view name, CoinType T::*member) {
+    return {name, [member](const Json& value, const std::string& path, LayoutReading& reading,
+                           LayoutComponent& component) {
+                auto type = ReadCatalogueCoin(value, path, reading);
+                if (!type) return;
+                component.values.push_back(
+                    On<T>([member, type = *type](T& target, const BuildScope&) { target.*member = type; }));
+            }};
+}
+
+// The currency asset of the catalogue, by its coin type's name.
+template <typename T>
+ComponentField CoinField(std::string_view name, Coin* T::*member) {
+    return {name, [member](const Json& value, const std::string& path, LayoutReading& reading,
+                           LayoutComponent& component) {
+                auto type = ReadCatalogueCoin(value, path, reading);
+                if (!type) return;
+                component.values.push_back(On<T>([member, type = *type](T& target, const BuildScope& scope) {
+                    target.*member = CatalogueCoin(scope.catalogue, type);
+                }));
+            }};
+}
+
+// An object named by its path; with `carries`, the object must carry that component.
+template <typename T>
+ComponentField ObjectField(std::string_view name, GameObject* T::*member, std::string_view carries = {}) {
+    return {name, [member, carries](const Json& value, const std::string& path, LayoutReading& reading,
+                                    LayoutComponent& component) {
+                auto objectPath = ReadPath(value, path, reading.problems);
+                if (!objectPath) return;
+                component.references.push_back({path, *objectPath, carries});
+                component.links.push_back(
+                    On<T>([member, objectPath = *objectPath](T& target, const BuildScope& scope) {
+                        target.*member = scope.Find(objectPath);
+                    }));
+            }};
+}
+
+// A component of the object named by its path.
+template <typename T, typename Part>
+ComponentField PartField(std::string_view name, Part* T::*member, std::string_view carries) {
+    return {name, [member, carries](const Json& value, const std::string& path, LayoutReading& reading,
+                                    LayoutComponent& component) {
+                auto objectPath = ReadPath(value, path, reading.problems);
+                if (!objectPath) return;
+                component.references.push_back({path, *objectPath, carries});
+                component.links.push_back(
+                    On<T>([member, objectPath = *objectPath](T& target, const BuildScope& scope) {
+                        GameObject* object = scope.Find(objectPath);
+                        target.*member = object ? object->GetComponent<Part>() : nullptr;
+                    }));
+            }};
+}
+
+// A template of the layout by its name; with `rootCarries`, its root must carry that component.
+template <typename T>
+ComponentField TemplateField(std::string_view name, engine::Template T::*member,
+                             std::string_view rootCarries = {}) {
+    return {name, [member, rootCarries](const Json& value, const std::string& path, LayoutReading& reading,
+                                        LayoutComponent& component) {
+                auto templateName = ReadText(value, path, reading.problems);
+                if (!templateName) return;
+                component.templateUses.push_back({path, *templateName, rootCarries});
+                component.values.push_back(
+                    On<T>([member, templateName = *templateName](T& target, const BuildScope& scope) {
+                        target.*member = scope.templates(templateName);
+                    }));
+            }};
+}
+
+// An event the component fires itself, not a button: it has no object to run component actions on.
+template <typename T>
+ComponentField ActionsField(std::string_view name, ActionList T::*member) {
+    return {
+        name, [member](const Json& value, const std::string& path, LayoutReading& reading,
+                       LayoutComponent& component) {
+            ActionList calls = ReadActionList(value, path, reading.problems);
+            component.actions.push_back({path, calls});
+            component.values.push_back(On<T>([member, calls = std::move(calls)](
+                                                 T& target, const BuildScope&) { target.*member = calls; }));
+        }};
+}
+
+// A flag threshold, {"id": "Carrot", "score": "10", "type": "Achieved"}.
+template <typename T>
+ComponentField FlagCountField(std::string_view name, FlagCount T::*member) {
+    return {name, [member](const Json& value, const std::string& path, LayoutReading& reading,
+                           LayoutComponent& component) {
+                FlagThreshold threshold;
+                FieldReader fields(reading.problems);
+                fields.Text("id", threshold.id);
+                fields.Text("score", threshold.score);
+                fields.Name("type", threshold.type, ascensionTypes);
+                fields.Require({"id", "score"});
+                const bool read = fields.Read(value, path, [&] {
+                    if (fields.Reported("score") || engine::BigInteger::Parse(threshold.score)) return;
+                    reading.problems.push_back({FieldPath(path, "score"), "must be a decimal integer"});
+                });
+                if (!read) return;
+                component.values.push_back(On<T>([member, threshold](T& target, const BuildScope&) {
+                    FlagCount& flag = target.*member;
+                    flag.id = threshold.id;
+                    flag.score = threshold.score;
+                    flag.type = threshold.type;
+                }));
+            }};
+}
+
+template <typename T>
+ComponentField TabIdsField(std::string_view name, std::vector<std::string> T::*member) {
+    return {
+        name, [member](const Json& value, const std::string& path, LayoutReading& reading,
+                       LayoutComponent& component) {
+            std::vector<std::string> ids;
+            ReadList(value, path, reading.problems, [&](const Json& item, const std::string& itemPath) {
+                auto id = ReadText(item, itemPath, reading.problems);
+                if (!id) return;
+                if (!reading.names.IsTabId(*id)) {
+                    reading.problems.push_back(
+                        {itemPath, "\"" + *id + "\" is no crop, upgrade group or store of the catalogue"});
+                }
+                ids.push_back(*id);
+            });
+            component.values.push_back(On<T>(
+                [member, ids = std::move(ids)](T& target, const BuildScope&) { target.*member = ids; }));
+        }};
+}
+
+template <typename T>
+ComponentField UnlockFlagField(std::string_view name, std::string T::*member) {
+    return {name, [member](const Json& value, const std::string& path, LayoutReading& reading,
+                           LayoutComponent& component) {
+                auto id = ReadText(value, path, reading.problems);
+                if (!id) return;
+                if (!reading.names.IsUnlockFlag(*id)) {
+                    reading.problems.push_back(
+                        {path, "\"" + *id + "\" is no crop, store or coin total (\"RedTotalAmount\") flag"});
+                    return;
+                }
+                component.values.push_back(
+                    On<T>([member, id = *id](T& target, const BuildScope&) { target.*member = id; }));
+            }};
+}
+
+const std::vector<ComponentType>& ComponentTypes() {
+    static const std::vector<ComponentType> types = {
+        {"Canvas", &Add<engine::Canvas>, {IntegerField("sortingOrder", &engine::Canvas::sortingOrder)}},
+        {"SafeAreaAdjuster", &Add<SafeAreaAdjuster>, {}},
+        {"UIManager",
+         &Add<UIManager>,
+         {ObjectField("storePanel", &UIManager::storePanel), TextField("done", &UIManager::done),
+          TextField("purchace", &UIManager::purchace), TextField("earn", &UIManager::earn),
+          TextField("switch", &UIManager::_switch), ObjectField("dailyButton", &UIManager::dailyButton),
+          FlagCountField("dailyUnlockFlag", &UIManager::dailyUnlockFlag)}},
+        {"CoinDisplay",
+         &Add<CoinDisplay>,
+         {CoinTypeField("coinType", &CoinDisplay::type),
+          BooleanField("displayIcon", &CoinDisplay::displayIcon),
+          BooleanField("defaultEnable", &CoinDisplay::defaultEnable)}},
+        {"PurchaceButton",
+         &Add<PurchaceButton>,
+         {Integer64Field("cost", &PurchaceButton::cost), CoinTypeField("coinType", &PurchaceButton::type),
+          ActionsField("reward", &PurchaceButton::reward)}},
+        {"Tab",
+         &Add<Tab>,
+         {ObjectField("shopType", &Tab::shopType), UnlockFlagField("unlockFlagID", &Tab::unlockFlagID),
+          IntegerField("unlockFlagScore", &Tab::unlockFlagScore, 0),
+          BooleanField("isMaintainUnlock", &Tab::isMaintainUnlock)}},
+        {"ShopUI",
+         &Add<ShopUI>,
+         {ObjectField("tabParent", &ShopUI::tabParent),
+          ObjectField("defaultTab", &ShopUI::defaultTab, "CoinStoreTab"),
+          PartField("notification", &ShopUI::notification, "Image"),
+          PartField("storeTab", &ShopUI::storeTab, "Tab"), TemplateField("sun", &ShopUI::sun),
+          TemplateField("earth", &ShopUI::earth)}},
+        {"CoinStoreTab",
+         &Add<CoinStoreTab>,
+         {IntegerField("number", &CoinStoreTab::number, 0, 5), TabIdsField("idList", &CoinStoreTab::idList),
+          CoinField("coin", &CoinStoreTab::coin), ObjectField("shop", &CoinStoreTab::shop, "ShopUI")}},
+        {"Slot", &Add<Slot>, {}},
+        {"SlotSwitcher",
+         &Add<SlotSwitcher>,
+         {FlagCountField("flag", &SlotSwitcher::flag), PartField("target", &SlotSwitcher::target, "Image")}},
+        {"AchievementCreator",
+         &Add<AchievementCreator>,
+         {TemplateField("rowTemplate", &AchievementCreator::rowTemplate, "AchievementSlot")}},
+        {"AchievementSlot",
+         &Add<AchievementSlot>,
+         {PartField("costText", &AchievementSlot::costText, "Text")}},
+        {"PopupWindow", &Add<PopupWindow>, {}},
+    };
+    return types;
+}
+
+}  // namespace
+
+CatalogueNames::CatalogueNames(const Catalogue& catalogue) {
+    for (const auto& coin : catalogue.coins) coins.insert(coin->type);
+    const GameData& data = catalogue.gameData;
+    for (const auto& crop : data.dropDatas) {
+        crops.insert(crop->id);
+        for (const ModStore* store :
+             {crop->dropAmountShop.get(), crop->dropChanceShop.get(), crop->priceShop.get()})
+            if (store) stores.insert(store->id);
+    }
+    for (const auto& store : data.shops) stores.insert(store->id);
+    for (const auto& store : data.mods) stores.insert(store->id);
+    for (const auto& upgrade : data.upgrades) {
+        upgradeTargets.push_back(upgrade->targetID);
+        for (const auto& store : upgrade->mods) stores.insert(store->id);
+        for (const auto& store : upgrade->events) stores.insert(store->id);
+    }
+}
+
+// The shop takes an id with "Upgrade" in it as an upgrade group before it looks for a store of that id.
+bool CatalogueNames::IsTabId(std::string_view id) const {
+    if (crops.contains(id)) return true;
+    if (id.find("Upgrade") != std::string_view::npos) {
+        return std::any_of(upgradeTargets.begin(), upgradeTargets.end(), [id](const std::string& target) {
+            return id.find(target) != std::string_view::npos;
+        });
+    }
+    return stores.contains(id);
+}
+
+bool CatalogueNames::IsUnlockFlag(std::string_view id) const {
+    if (crops.contains(id) || stores.contains(id)) return true;
+    constexpr std::string_view total = "TotalAmount";
+    if (!id.ends_with(total)) return false;
+    const std::string_view name = id.substr(0, id.size() - total.size());
+    auto coin = ParseCoinType(name);
+    return coin && CoinTypeName(*coin) == name && HasCoin(*coin);
+}
+
+const ComponentType* FindComponentType(std::string_view name) {
+    const auto& types = ComponentTypes();
+    auto found = std::find_if(types.begin(), types.end(),
+                              [name](const ComponentType& type) { return type.name == name; });
+    return found == types.end() ? nullptr : &*found;
+}

@@ -1,0 +1,70 @@
+#include "game/ui/InterfaceActions.h"
+
+#include <array>
+#include <string>
+#include <variant>
+
+#include "engine/core/Scene.h"
+#include "engine/core/ScenePath.h"
+#include "engine/services/Log.h"
+#include "game/ui/AchievementSlot.h"
+#include "game/ui/CoinStoreTab.h"
+#include "game/ui/PopupWindow.h"
+#include "game/ui/PurchaceButton.h"
+#include "game/ui/ShopUI.h"
+#include "game/ui/Slot.h"
+#include "game/ui/Tab.h"
+#include "game/ui/UIManager.h"
+
+namespace {
+
+// The methods the components offer to buttons.
+constexpr std::array<ComponentAction, 11> componentActions{{
+    {"Slot.LevelUp", &RunOnNearest<Slot, &Slot::LevelUp>},
+    {"CoinStoreTab.SwitchStore", &RunOnNearest<CoinStoreTab, &CoinStoreTab::SwitchStore>},
+    {"Tab.OnClick", &RunOnNearest<Tab, &Tab::OnClick>},
+    {"AchievementSlot.Claim", &RunOnNearest<AchievementSlot, &AchievementSlot::Claim>},
+    {"AchievementSlot.TryClaim", &RunOnNearest<AchievementSlot, &AchievementSlot::TryClaim>},
+    {"PopupWindow.OnClickButton", &RunOnNearest<PopupWindow, &PopupWindow::OnClickButton>},
+    {"PopupWindow.DestroyWithAnimation", &RunOnNearest<PopupWindow, &PopupWindow::DestroyWithAnimation>},
+    {"PopupWindow.IdleReward1", &RunOnNearest<PopupWindow, &PopupWindow::IdleReward1>},
+    {"PopupWindow.IdleReward2", &RunOnNearest<PopupWindow, &PopupWindow::IdleReward2>},
+    {"ShopUI.LevelUpAll", &RunOnNearest<ShopUI, &ShopUI::LevelUpAll>},
+    {"PurchaceButton.OnClick", &RunOnNearest<PurchaceButton, &PurchaceButton::OnClick>},
+}};
+
+using PanelOperation = void (UIManager::*)(engine::GameObject&);
+
+// The handler of a panel action: the path names the panel in the running scene, found even while hidden.
+ActionRegistry::Handler PanelHandler(std::string action, PanelOperation operation) {
+    return [action, operation](const ActionCall::Argument& argument) {
+        const auto* path = std::get_if<std::string>(&argument);
+        if (!path) return;
+        UIManager* manager = UIManager::instance();
+        engine::GameObject* panel =
+            engine::Scene::HasCurrent() ? engine::FindByPath(engine::Scene::Current(), *path) : nullptr;
+        if (!panel) {
+            engine::Log::Error(action + ": no object at " + *path);
+            return;
+        }
+        if (!manager) {
+            engine::Log::Error(action + ": there is no UI manager");
+            return;
+        }
+        (manager->*operation)(*panel);
+    };
+}
+
+}  // namespace
+
+const ComponentAction* FindComponentAction(std::string_view name) {
+    for (const ComponentAction& action : componentActions) {
+        if (action.name == name) return &action;
+    }
+    return nullptr;
+}
+
+void BindPanelActions(ActionRegistry::Bindings& bindings) {
+    bindings.insert_or_assign("EnablePanel", PanelHandler("EnablePanel", &UIManager::EnablePanel));
+    bindings.insert_or_assign("DisablePanel", PanelHandler("DisablePanel", &UIManager::DisablePanel));
+}
