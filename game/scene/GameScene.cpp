@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "game/core/GameContext.h"
 #include "game/core/GameManager.h"
 #include "game/crops/AudioManager.h"
 #include "game/crops/CameraSetting.h"
@@ -21,6 +22,8 @@
 #include "game/scene/InterfaceBuilder.h"
 #include "game/scene/PacingRecorder.h"
 #include "game/scene/SaveOnQuit.h"
+#include "game/services/EventObject.h"
+#include "game/ui/SaveProblemNotice.h"
 
 namespace {
 
@@ -131,6 +134,13 @@ GameManager& AddGameManager(engine::Scene& scene, GameAssets& assets) {
     return gameManager;
 }
 
+// Tells the player, with the layout's message popup and texts, what the save manager finds wrong.
+void AddSaveProblemNotice(engine::Scene& scene) {
+    auto& notice = scene.CreateObject("SaveProblemNotice").AddComponent<SaveProblemNotice>();
+    notice.messagePanel = EventObject::Shared().messagePanel;
+    notice.messages = GameContext::Current().saveMessages;
+}
+
 }  // namespace
 
 // The save manager and the player controller come before the game manager: its start routine raises Load,
@@ -142,7 +152,10 @@ void BuildGameScene(engine::Scene& scene, GameAssets& assets) {
     AddField(scene, assets.catalogue.scene, assets.sprites);
     AddHarvesters(scene, assets.catalogue.scene);
     GameManager& gameManager = AddGameManager(scene, assets);
-    if (assets.interface) BuildInterface(scene, assets.interface, assets.catalogue, gameManager);
+    if (assets.interface) {
+        BuildInterface(scene, assets.interface, assets.catalogue, gameManager);
+        AddSaveProblemNotice(scene);
+    }
     scene.CreateObject("SaveOnQuit").AddComponent<SaveOnQuit>();
     if (assets.autoplay) scene.CreateObject("Autoplay").AddComponent<Autoplay>().buys = assets.autoplayBuys;
     if (assets.pacing)

@@ -137,6 +137,9 @@ void SetGameManagerFields(GameManager& gameManager, const GameManagerLayout& lay
         gameManager.rowTemplates.push_back(scope.templates(use.name));
     gameManager.achievementNotification = PartAt<engine::Image>(scope, layout.achievementNotification);
     gameManager.achievementTab = PartAt<Tab>(scope, layout.achievementTab);
+    if (layout.effectParent) {
+        if (GameObject* parent = scope.Find(layout.effectParent->path)) gameManager.effectParent = parent;
+    }
 }
 
 void SetEventObjectFields(EventObject& eventObject, const EventObjectLayout& layout,

@@ -180,6 +180,7 @@ private:
         const Scope scene{layout.objects, false};
         if (manager.achievementNotification) CheckReference(*manager.achievementNotification, scene);
         if (manager.achievementTab) CheckReference(*manager.achievementTab, scene);
+        if (manager.effectParent) CheckReference(*manager.effectParent, scene);
     }
 
     void CheckEventObject() {

@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "game/core/Catalogue.h"
 #include "game/core/CatalogueActions.h"
 #include "game/core/CatalogueFields.h"
@@ -78,15 +79,26 @@ std::optional<std::string> ReadPath(const Json& value, const std::string& path, 
     return text;
 }
 
+// A field of a plain value, read by `read` (ReadText, ReadInt64, ReadBoolean, ReadFloat).
+template <typename T, typename V, typename Reader>
+ComponentField ValueField(std::string_view name, V T::*member, Reader read) {
+    return {name, [member, read](const Json& value, const std::string& path, LayoutReading& reading,
+                                 LayoutComponent& component) {
+                auto got = read(value, path, reading.problems);
+                if (!got) return;
+                component.values.push_back(On<T>([member, v = static_cast<V>(*got)](
+                                                     T& target, const BuildScope&) { target.*member = v; }));
+            }};
+}
+
 template <typename T>
 ComponentField TextField(std::string_view name, std::string T::*member) {
-    return {name, [member](const Json& value, const std::string& path, LayoutReading& reading,
-                           LayoutComponent& component) {
-                auto text = ReadText(value, path, reading.problems);
-                if (!text) return;
-                component.values.push_back(
-                    On<T>([member, text = *text](T& target, const BuildScope&) { target.*member = text; }));
-            }};
+    return ValueField(name, member, ReadText);
+}
+
+template <typename T>
+ComponentField FloatField(std::string_view name, float T::*member) {
+    return ValueField(name, member, ReadFloat);
 }
 
 template <typename T>
@@ -108,24 +120,12 @@ ComponentField IntegerField(std::string_view name, std::int32_t T::*member, std:
 
 template <typename T>
 ComponentField Integer64Field(std::string_view name, std::int64_t T::*member) {
-    return {name, [member](const Json& value, const std::string& path, LayoutReading& reading,
-                           LayoutComponent& component) {
-                auto number = ReadInt64(value, path, reading.problems);
-                if (!number) return;
-                component.values.push_back(On<T>(
-                    [member, number = *number](T& target, const BuildScope&) { target.*member = number; }));
-            }};
+    return ValueField(name, member, ReadInt64);
 }
 
 template <typename T>
 ComponentField BooleanField(std::string_view name, bool T::*member) {
-    return {name, [member](const Json& value, const std::string& path, LayoutReading& reading,
-                           LayoutComponent& component) {
-                auto flag = ReadBoolean(value, path, reading.problems);
-                if (!flag) return;
-                component.values.push_back(
-                    On<T>([member, flag = *flag](T& target, const BuildScope&) { target.*member = flag; }));
-            }};
+    return ValueField(name, member, ReadBoolean);
 }
 
 template <typename T>
@@ -277,6 +277,12 @@ const std::vector<ComponentType>& ComponentTypes() {
     static const std::vector<ComponentType> types = {
         {"Canvas", &Add<engine::Canvas>, {IntegerField("sortingOrder", &engine::Canvas::sortingOrder)}},
         {"SafeAreaAdjuster", &Add<SafeAreaAdjuster>, {}},
+        {"VerticalLayoutGroup",
+         &Add<engine::VerticalLayoutGroup>,
+         {FloatField("spacing", &engine::VerticalLayoutGroup::spacing),
+          FloatField("paddingTop", &engine::VerticalLayoutGroup::paddingTop),
+          FloatField("paddingLeft", &engine::VerticalLayoutGroup::paddingLeft),
+          FloatField("paddingRight", &engine::VerticalLayoutGroup::paddingRight)}},
         {"UIManager",
          &Add<UIManager>,
          {ObjectField("storePanel", &UIManager::storePanel), TextField("done", &UIManager::done),

@@ -124,6 +124,7 @@ struct GameManagerLayout {
     std::vector<LayoutTemplateUse> rowTemplates;  // any store, Amount, Chance, Price
     std::optional<LayoutReference> achievementNotification;
     std::optional<LayoutReference> achievementTab;
+    std::optional<LayoutReference> effectParent;  // where popups and sale texts go
 };
 
 // The reward-event object's popup templates.

@@ -198,6 +198,7 @@ void LayoutReader::ReadGameManager(const Json& value, const std::string& path, G
     });
     BindPath(fields, "achievementNotification", "Image", manager.achievementNotification);
     BindPath(fields, "achievementTab", "Tab", manager.achievementTab);
+    BindPath(fields, "effectParent", "", manager.effectParent);
     fields.Read(value, path);
 }
 

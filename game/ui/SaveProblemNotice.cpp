@@ -47,11 +47,11 @@ void SaveProblemNotice::Show(SaveManager::Problem problem) {
 const std::string& SaveProblemNotice::TextOf(SaveManager::Problem problem) const {
     switch (problem) {
         case SaveManager::Problem::SetAside:
-            return setAsideText;
+            return messages.corruptSaveSetAside;
         case SaveManager::Problem::BackupRestored:
-            return backupRestoredText;
+            return messages.backupRestored;
         case SaveManager::Problem::SavesFailing:
             break;
     }
-    return savesFailingText;
+    return messages.savesFailing;
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Template.h"
 #include "game/save/SaveManager.h"
+#include "game/save/SaveMessages.h"
 
 // Tells the player on screen what the save manager could only log: a save set aside because it could not be
 // read, a backup taken in its place, saves that keep failing. Each is a message popup. A problem found while
@@ -15,9 +16,7 @@ class SaveProblemNotice : public engine::Component {
 public:
     // Designer fields.
     engine::Template messagePanel;  // the message popup
-    std::string setAsideText;
-    std::string backupRestoredText;
-    std::string savesFailingText;
+    SaveMessages messages;
 
     void OnProblem(SaveManager::Problem problem);
 

@@ -35,9 +35,7 @@ protected:
         Manager().effectParent = &canvas;
         auto& notice = canvas.AddComponent<SaveProblemNotice>();
         notice.messagePanel = game::testing::PopupTemplate("PopupWindowMessage");
-        notice.setAsideText = "set aside";
-        notice.backupRestoredText = "backup restored";
-        notice.savesFailingText = "saves failing";
+        notice.messages = {"set aside", "backup restored", "saves failing"};
     }
 
     static std::string Shown() {
