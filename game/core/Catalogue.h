@@ -41,7 +41,7 @@ struct SceneValues {
     float cameraOrthographicSize = 16;  // half the view's height in world units
     // The scale of crop pictures: a 32 px berry is a quarter unit before it grows to 1 to 2 times that, small
     // enough for a thousand plants to move freely on the field.
-    float cropPixelsPerUnit = 128;
+    float cropPixelsPerUnit = 384;
 };
 
 // Everything the designer data file holds: the catalogue, the currencies in designer order, the scene values.

@@ -113,6 +113,11 @@ void AddSaveManager(engine::Scene& scene, GameAssets& assets) {
     saveManager.playerData = &assets.playerData;
 }
 
+// A coin icon is one unit across beside a sale text on the field, however many pixels it is drawn with.
+void SizeCoinIcon(engine::SpriteLibrary& sprites, const std::string& icon) {
+    if (auto sprite = sprites.Get(icon)) sprites.SetPixelsPerUnit(icon, static_cast<float>(sprite->width()));
+}
+
 GameManager& AddGameManager(engine::Scene& scene, GameAssets& assets) {
     const SceneValues& values = assets.catalogue.scene;
     engine::GameObject& drops = scene.CreateObject("Drops");
@@ -128,7 +133,10 @@ GameManager& AddGameManager(engine::Scene& scene, GameAssets& assets) {
         for (const std::string& sprite : crop->sprites)
             assets.sprites.SetPixelsPerUnit(sprite, values.cropPixelsPerUnit);
     }
-    for (auto& coin : assets.catalogue.coins) gameManager.coins.push_back(coin.get());
+    for (auto& coin : assets.catalogue.coins) {
+        gameManager.coins.push_back(coin.get());
+        SizeCoinIcon(assets.sprites, coin->icon);
+    }
     gameManager.maxDrops = values.maxDrops;
     gameManager.developerMode = assets.developerMode;
     return gameManager;

@@ -49,7 +49,12 @@ TEST(SpriteLibrary, ShipsASpriteForEveryCropAndCurrency) {
     }
 }
 
-// Crops and coins stand on a transparent background; the field covers everything behind it.
+bool IsBackground(const std::string& name) {
+    return name == "field" || name.rfind("curtain_", 0) == 0;
+}
+
+// Crops, coins, icons and panels stand on a transparent background, at most a giant crop's 192 pixels on a
+// side; the field and the curtains cover everything behind them.
 TEST(SpriteLibrary, EveryShippedSpriteLoadsWithItsShape) {
     SpriteLibrary library(IDLEFARM_SPRITE_FOLDER);
     const auto names = library.Names();
@@ -60,12 +65,12 @@ TEST(SpriteLibrary, EveryShippedSpriteLoadsWithItsShape) {
         ASSERT_NE(sprite, nullptr);
         EXPECT_EQ(sprite->pixelsPerUnit(), SpriteLibrary::defaultPixelsPerUnit);
         EXPECT_TRUE(AnyPixel(*sprite, Opaque));
-        if (name == "field") {
+        if (IsBackground(name)) {
             EXPECT_FALSE(AnyPixel(*sprite, NotOpaque));
             continue;
         }
         EXPECT_TRUE(CornersAreClear(*sprite));
-        EXPECT_LE(std::max(sprite->width(), sprite->height()), 64);
+        EXPECT_LE(std::max(sprite->width(), sprite->height()), 192);
     }
 }
 

@@ -7,7 +7,7 @@
 
 namespace {
 
-// The field picture (360 x 640 pixels at 32 a unit: 11.25 x 20 units) under a camera that shows 32 units of
+// The field picture (540 x 960 pixels at 32 a unit: 16.875 x 30 units) under a camera that shows 32 units of
 // height fills that height, and as much width as the safe area's aspect gives it.
 class CameraSettingTest : public game::testing::GameSceneTest {};
 
@@ -19,9 +19,9 @@ TEST_F(CameraSettingTest, TheBackgroundFillsTheViewForTheSafeArea) {
         float scaleX;
     };
     const Case cases[] = {
-        {1080, 1920, {0, 0, 1080, 1920}, 32.0f / 1920 * 1080 / 11.25f},    // 9 : 16, the picture's own shape
-        {1170, 2532, {0, 102, 1170, 2328}, 32.0f / 2328 * 1170 / 11.25f},  // a notch and a home bar
-        {1920, 1080, {0, 0, 1920, 1080}, 32.0f / 1080 * 1920 / 11.25f},    // held sideways
+        {1080, 1920, {0, 0, 1080, 1920}, 32.0f / 1920 * 1080 / 16.875f},    // 9 : 16, the picture's own shape
+        {1170, 2532, {0, 102, 1170, 2328}, 32.0f / 2328 * 1170 / 16.875f},  // a notch and a home bar
+        {1920, 1080, {0, 0, 1920, 1080}, 32.0f / 1080 * 1920 / 16.875f},    // held sideways
     };
     catalogue->scene.cameraOrthographicSize = 16;
     for (const Case& c : cases) {
@@ -30,7 +30,7 @@ TEST_F(CameraSettingTest, TheBackgroundFillsTheViewForTheSafeArea) {
         Start();
         const engine::Vector3 scale = engine.scene().Find("Background")->transform().localScale();
         EXPECT_FLOAT_EQ(scale.x, c.scaleX) << c.width << "x" << c.height;
-        EXPECT_FLOAT_EQ(scale.y, 32.0f / 20) << c.width << "x" << c.height;
+        EXPECT_FLOAT_EQ(scale.y, 32.0f / 30) << c.width << "x" << c.height;
         EXPECT_FLOAT_EQ(scale.z, 1) << c.width << "x" << c.height;
     }
 }

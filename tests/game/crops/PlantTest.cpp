@@ -166,14 +166,14 @@ TEST_F(PlantTest, APlantIsSoldOnceAndRemovedWhenItsSaleEnds) {
     EXPECT_EQ(PlayerData::GetFlagScore("Carrot", AscensionType::Default), 1);
 }
 
-// Crops are drawn finer than the rest, so that their plants are small beside the field: a 64 px carrot is
-// half a unit long before it grows.
+// Crops are drawn finer than the rest, so that their plants are small beside the field and a giant one, three
+// times as large, stays sharp: a 192 px carrot is half a unit long before it grows.
 TEST_F(PlantTest, APlantShowsItsCropAtTheCropScale) {
     Plant::Create(Carrot(), 1, 0);
     auto sprite = NewestPlant().GetComponent<engine::SpriteRenderer>()->sprite;
     ASSERT_NE(sprite, nullptr);
     EXPECT_EQ(sprite->pixelsPerUnit(), catalogue->scene.cropPixelsPerUnit);
-    EXPECT_EQ(catalogue->scene.cropPixelsPerUnit, 128);
+    EXPECT_EQ(catalogue->scene.cropPixelsPerUnit, 384);
 }
 
 TEST_F(PlantTest, LongCropsKeepTheirPolygonWhileTheBlackHoleIsClosed) {

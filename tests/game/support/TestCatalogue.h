@@ -61,6 +61,7 @@ inline std::unique_ptr<Catalogue> MakeTestCatalogue() {
     catalogue->gameData.mods.push_back(std::move(boost));
     catalogue->gameData.dropDatas.push_back(MakeCrop("Carrot"));
     catalogue->scene.maxDrops = 300;
+    catalogue->scene.cropPixelsPerUnit = 384;  // the scale the shipped crop sprites are drawn for
     return catalogue;
 }
 
