@@ -47,6 +47,21 @@ engine::BigInteger TotalAmount(const Coin& coin) {
     return PlayerData::GetFlagScore(coin.TotalAmountFlagID(), AscensionType::Default);
 }
 
+// The level of every store bought at least once, by id: crop kinds' stores first, in catalogue order.
+nlohmann::ordered_json BoughtLevels(const GameData& data) {
+    nlohmann::ordered_json levels = nlohmann::ordered_json::object();
+    const auto add = [&levels](const Store* store) {
+        if (store && store->Level() > 0) levels[store->id] = store->Level();
+    };
+    for (const auto& crop : data.dropDatas) {
+        add(crop->dropAmountShop.get());
+        add(crop->dropChanceShop.get());
+        add(crop->priceShop.get());
+    }
+    for (const Store* store : data.ShopStores()) add(store);
+    return levels;
+}
+
 nlohmann::ordered_json ToJson(const RunSummary& summary, const Catalogue& catalogue) {
     nlohmann::ordered_json report;
     report["frames"] = summary.frames;
@@ -69,6 +84,7 @@ nlohmann::ordered_json ToJson(const RunSummary& summary, const Catalogue& catalo
     for (const auto& coin : catalogue.coins)
         totals[std::string(CoinTypeName(coin->type))] = TotalAmount(*coin).ToString();
     report["totalAmounts"] = totals;
+    report["levels"] = BoughtLevels(catalogue.gameData);
     return report;
 }
 

@@ -26,4 +26,8 @@ public:
     std::vector<std::unique_ptr<Upgrade>> upgrades;
     std::vector<std::unique_ptr<EventStore>>
         eventStores;  // not read at run time: event stores come through upgrades
+
+    // Every store that is not one of a crop kind's own three, in the order they are registered: the shops,
+    // the modifiers, then every upgrade group's modifiers and after them every group's event stores.
+    std::vector<Store*> ShopStores() const;
 };

@@ -70,14 +70,8 @@ void GameManager::BuildRegistries() {
     for (::Coin* coin : coins) coinRegistry.emplace(coin->type, coin);
     stores.clear();
     RegisterCropKinds();
-    for (auto& store : gameData->shops) stores.push_back(store.get());
-    for (auto& store : gameData->mods) stores.push_back(store.get());
-    for (auto& upgrade : gameData->upgrades) {
-        for (auto& store : upgrade->mods) stores.push_back(store.get());
-    }
-    for (auto& upgrade : gameData->upgrades) {
-        for (auto& store : upgrade->events) stores.push_back(store.get());
-    }
+    const std::vector<Store*> shopStores = gameData->ShopStores();
+    stores.insert(stores.end(), shopStores.begin(), shopStores.end());
     allAdMod = nullptr;
     for (Store* store : stores) {
         if (store->id != CatalogueIds::adStoreId) continue;

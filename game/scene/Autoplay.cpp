@@ -5,6 +5,7 @@
 #include "engine/math/Random.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Interface.h"
 #include "game/core/GameManager.h"
 #include "game/crops/Plant.h"
 
@@ -17,7 +18,9 @@ void Autoplay::Update() {
     BuyCheapestStore();
 }
 
-// The finger rests on a plant picked at random for a few frames, then moves to another one.
+// The finger rests on a plant picked at random for a few frames, then moves to another one. Like a player it
+// only touches plants that it can see: one under a button or panel is left for the next pick, so that the
+// finger never presses the interface.
 void Autoplay::MoveFinger() {
     GameManager* manager = GameManager::instance();
     engine::Camera* camera = engine::Camera::main();
@@ -29,6 +32,10 @@ void Autoplay::MoveFinger() {
         engine::GameObject& plant = field.GetChild(engine::Random::Shared().Index(field.childCount()));
         engine::Vector3 screen = camera->WorldToScreenPoint(plant.transform().position());
         finger = {screen.x, screen.y};
+    }
+    if (engine::Interface::IsOverElement(finger)) {
+        untilMove = 0;
+        return;
     }
     engine::Input::SimulateTouch(finger);
 }
