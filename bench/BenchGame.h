@@ -3,9 +3,14 @@
 #include <memory>
 
 #include "HeadlessGame.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/math/Random.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/services/Log.h"
 #include "game/core/Catalogue.h"
 #include "game/core/GameManager.h"
+#include "game/scene/InterfaceLoader.h"
 
 // The smallest catalogue the game manager runs on: the Red coin and the price-boost store.
 inline std::unique_ptr<Catalogue> MakeMinimalCatalogue() {
@@ -22,14 +27,28 @@ inline std::unique_ptr<Catalogue> MakeMinimalCatalogue() {
 }
 
 // The real game scene on a catalogue, headless, with a data folder of its own and a quiet log, past its start
-// routine; the periodic save is measured on its own, so it never comes here.
+// routine; the periodic save is measured on its own, so it never comes here. With `withInterface`, the scene
+// has the shipped interface.
 class BenchGame : public game::testing::HeadlessGame {
 public:
-    BenchGame(std::unique_ptr<Catalogue> made, float frameTime)
+    BenchGame(std::unique_ptr<Catalogue> made, float frameTime, bool withInterface = false)
         : HeadlessGame(std::move(made), frameTime, {}) {
         engine::Log::SetLevel(engine::Log::Level::Error);
+        if (withInterface)
+            assets.interface = LoadInterface(IDLEFARM_DATA_DIR "/interface.json", *catalogue).layout;
         Start();
         engine.Run(3);
         GameManager::instance()->time = 1e9f;
+    }
+
+    // Keeps the plants moving: a bench of settled bodies would measure sleeping ones.
+    void PushPlants() {
+        engine::GameObject& drops = *engine.scene().Find("Drops");
+        for (int i = 0; i < drops.childCount(); ++i) {
+            auto* body = drops.GetChild(i).GetComponent<engine::Rigidbody2D>();
+            if (body)
+                body->AddForce({engine::Random::Shared().Range(-300.0f, 300.0f),
+                                engine::Random::Shared().Range(-300.0f, 300.0f)});
+        }
     }
 };

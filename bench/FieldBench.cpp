@@ -57,16 +57,6 @@ public:
             Plant::Create(*catalogue->gameData.dropDatas[0], 1, 0);
     }
 
-    // Keeps the plants moving: a bench of settled bodies would measure sleeping ones.
-    void Push() {
-        engine::GameObject& drops = *engine.scene().Find("Drops");
-        for (int i = 0; i < drops.childCount(); ++i) {
-            auto* body = drops.GetChild(i).GetComponent<engine::Rigidbody2D>();
-            if (body)
-                body->AddForce({engine::Random::Shared().Range(-300.0f, 300.0f),
-                                engine::Random::Shared().Range(-300.0f, 300.0f)});
-        }
-    }
     // One frame with time running, as the game has between its sales: Box2D's record of the bodies moved
     // since its last step would otherwise grow with every plant made, and each removal searches that record.
     void StepOnce() {
@@ -137,7 +127,7 @@ void GameStepAgainstBareBox2D(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     Field field(count);
     field.HoldTouchInACorner(1000000);
-    field.Push();
+    field.PushPlants();
     auto& physics = field.engine.GetSystem<engine::PhysicsSystem>();
     std::unique_ptr<b2World> bare = CopyWorld(physics.world());
     double gameSeconds = 0;
@@ -147,7 +137,7 @@ void GameStepAgainstBareBox2D(benchmark::State& state) {
     for (auto _ : state) {
         field.TopUp(count);
         if (++frame % 30 == 0) {
-            field.Push();
+            field.PushPlants();
             PushBare(*bare);
         }
         const double game = SecondsOf([&] { field.engine.RunFrame(); });

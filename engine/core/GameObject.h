@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -85,6 +86,13 @@ T& GameObject::AddComponent(Args&&... args) {
 
 template <typename T>
 T* GameObject::GetComponent() const {
+    // Most lookups name a component's own type. The identity of its type record finds that far faster than a
+    // cast, which compares type names; a base type (a Graphic for an Image), or a type whose record is not
+    // unique in the program, takes the cast.
+    for (const auto& component : components) {
+        if (!component->destroyed && &typeid(*component) == &typeid(T))
+            return static_cast<T*>(component.get());
+    }
     for (const auto& component : components) {
         if (component->destroyed) continue;
         if (auto* found = dynamic_cast<T*>(component.get())) return found;

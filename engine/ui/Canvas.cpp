@@ -51,6 +51,18 @@ std::vector<Canvas*> Canvas::InDrawingOrder() {
     return live;
 }
 
+void Canvas::Awake() {
+    auto* rect = GetComponent<RectTransform>();
+    if (!rect) return;
+    rect->ownCanvas = this;
+    rect->RefreshLayout();
+}
+
+void Canvas::OnDestroy() {
+    auto* rect = GetComponent<RectTransform>();
+    if (rect && rect->ownCanvas == this) rect->ownCanvas = nullptr;
+}
+
 void Canvas::Update() {
     if (ScreenSize() == laidOutScreen) return;
     laidOutScreen = ScreenSize();

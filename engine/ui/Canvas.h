@@ -37,6 +37,9 @@ public:
     static std::vector<Canvas*> InDrawingOrder();
 
 protected:
+    // The canvas makes its object's rectangle the screen's.
+    void Awake() override;
+    void OnDestroy() override;
     // A changed screen size changes the canvas's size, and with it the local positions of the objects it
     // holds.
     void Update() override;

@@ -98,8 +98,13 @@ void RectTransform::SetLocalPosition(Vector2 position) {
     RefreshLayout();
 }
 
+void RectTransform::Awake() {
+    ownCanvas = GetComponent<Canvas>();
+    RefreshLayout();
+}
+
 Vector2 RectTransform::size() const {
-    if (const Canvas* canvas = GetComponent<Canvas>()) return canvas->size();
+    if (ownCanvas) return ownCanvas->size();
     return Multiply(ParentSize(), maxAnchor - minAnchor) + deltaSize;
 }
 
@@ -153,8 +158,8 @@ Vector2 RectTransform::LocalFromAnchored(Vector2 position) const {
 }
 
 RectTransform::ScreenFrame RectTransform::Frame() const {
-    if (const Canvas* canvas = GetComponent<Canvas>()) {
-        const float scale = canvas->scaleFactor();
+    if (ownCanvas) {
+        const float scale = ownCanvas->scaleFactor();
         return {{0, 0}, {scale, scale}};
     }
     const RectTransform* parent = ParentRect();
@@ -172,7 +177,7 @@ void RectTransform::AdoptTransform() {
 // A canvas's own Transform is left alone: the screen places it.
 void RectTransform::WriteTransform() {
     AdoptTransform();
-    if (GetComponent<Canvas>()) return;
+    if (ownCanvas) return;
     Transform& transform = gameObject().transform();
     written = LocalFromAnchored(anchored);
     transform.SetLocalPosition({written.x, written.y, transform.localPosition().z});

@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class Canvas;
+
 // A rectangle in the units of an interface tree (reference units under a canvas), origin at the bottom left.
 struct Rect {
     float x = 0;
@@ -67,9 +69,11 @@ public:
     void RefreshLayout();
 
 protected:
-    void Awake() override { RefreshLayout(); }
+    void Awake() override;
 
 private:
+    friend class Canvas;  // a canvas on the object tells its rectangle so
+
     // The screen's lower-left corner of this rectangle's own space and the pixels one of its units covers.
     struct ScreenFrame {
         Vector2 origin;
@@ -85,6 +89,7 @@ private:
     void AdoptTransform();
     void WriteTransform();
 
+    const Canvas* ownCanvas = nullptr;  // the canvas on the same object, if any: the rectangle is the screen
     Vector2 minAnchor{0.5f, 0.5f};
     Vector2 maxAnchor{0.5f, 0.5f};
     Vector2 pivotPoint{0.5f, 0.5f};
