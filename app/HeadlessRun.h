@@ -6,6 +6,10 @@
 #include "app/Script.h"
 #include "game/core/Catalogue.h"
 
+namespace engine {
+class TtfFont;
+}
+
 // Headless frames are this long, 60 a second.
 inline constexpr float headlessFrameTime = 1.0f / 60.0f;
 
@@ -13,6 +17,7 @@ inline constexpr float headlessFrameTime = 1.0f / 60.0f;
 // SIGINT or SIGTERM, then quits the way an application quits (the work under way ends, the game saves), and
 // prints a summary (also as JSON with --report). With no seconds only the start-up runs: the summary reports
 // the loaded save and nothing is saved. The script's steps drive the input. Returns the exit code
-// (ExitCodes.h). `dataFolder` holds the sprites and sounds.
+// (ExitCodes.h). `dataFolder` holds the sprites and sounds. Texts are measured with `font`, which screenshots
+// need; without one, with a fixed advance, the same on every machine.
 int RunHeadless(const CommandLine& commandLine, const Script& script, Catalogue& catalogue,
-                const std::filesystem::path& dataFolder);
+                const std::filesystem::path& dataFolder, engine::TtfFont* font);

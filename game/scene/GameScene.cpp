@@ -95,12 +95,13 @@ void AddHarvesters(engine::Scene& scene, const SceneValues& values) {
 }
 
 // Clips by sound id: 0 tap, 1 refusal, 3 success, 5 harvest; the ids between have no caller.
-void AddAudio(engine::Scene& scene) {
+void AddAudio(engine::Scene& scene, const std::filesystem::path& soundFolder) {
     engine::GameObject& object = scene.CreateObject("AudioManager");
     object.AddComponent<engine::AudioSource>();
     auto& audio = object.AddComponent<AudioManager>();
     for (const char* name : {"Tap", "Refusal", "Unused2", "Success", "Unused4", "Harvest"}) {
-        audio.clips.emplace_back(name);
+        audio.clips.push_back(soundFolder.empty() ? engine::AudioClip(name)
+                                                  : engine::AudioClip::FromFolder(soundFolder, name));
     }
 }
 
@@ -135,7 +136,7 @@ void AddGameManager(engine::Scene& scene, GameAssets& assets) {
 // which the save manager answers, and the touch-radius stores find the player controller when they load.
 void BuildGameScene(engine::Scene& scene, GameAssets& assets) {
     AddSaveManager(scene, assets);
-    AddAudio(scene);
+    AddAudio(scene, assets.soundFolder);
     AddField(scene, assets.catalogue.scene, assets.sprites);
     AddHarvesters(scene, assets.catalogue.scene);
     AddGameManager(scene, assets);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string_view>
 
 #include "engine/core/Engine.h"
@@ -15,9 +16,10 @@ struct GameAssets {
     PlayerData& playerData;
     engine::SpriteLibrary& sprites;
     bool developerMode = false;
-    bool autoplay = false;           // the scene plays itself
-    bool autoplayBuys = true;        // and buys, not only harvests
-    PacingRecord* pacing = nullptr;  // set: a pacing recorder writes the run's pacing here
+    std::filesystem::path soundFolder;  // where the clips are; none: clips without files, heard headless only
+    bool autoplay = false;              // the scene plays itself
+    bool autoplayBuys = true;           // and buys, not only harvests
+    PacingRecord* pacing = nullptr;     // set: a pacing recorder writes the run's pacing here
 };
 
 inline constexpr std::string_view gameSceneName = "Game";
