@@ -23,6 +23,9 @@ ScriptEvents::ScriptEvents(const Script& script, float frameTime) {
                 events.push_back({frame, Event::Kind::KeyDown, i, &step});
                 events.push_back({frame + 1, Event::Kind::KeyUp, i, &step});
                 break;
+            case ScriptStep::Kind::Window:
+                events.push_back({frame, Event::Kind::Window, i, &step});
+                break;
             case ScriptStep::Kind::Touch: {
                 const std::int64_t frames =
                     step.duration > 0 ? std::max<std::int64_t>(1, FrameAt(step.duration, frameTime) - 1) : 1;
@@ -37,16 +40,38 @@ ScriptEvents::ScriptEvents(const Script& script, float frameTime) {
 }
 
 std::optional<std::string> ScriptEvents::PushBefore(std::int64_t frame, const engine::Scene& scene,
-                                                    const engine::Letterbox& letterbox) {
+                                                    const engine::SdlPlatform& window) {
     for (; next < events.size() && events[next].frame <= frame; ++next) {
-        if (auto problem = Push(events[next], scene, letterbox)) return problem;
+        if (auto problem = Push(events[next], scene, window)) return problem;
     }
     return std::nullopt;
 }
 
+namespace {
+
+sdl_events::WindowChange ChangeOf(ScriptStep::WindowChange change) {
+    using Change = sdl_events::WindowChange;
+    switch (change) {
+        case ScriptStep::WindowChange::FocusLost:
+            return Change::FocusLost;
+        case ScriptStep::WindowChange::FocusGained:
+            return Change::FocusGained;
+        case ScriptStep::WindowChange::Minimised:
+            return Change::Minimised;
+        case ScriptStep::WindowChange::Restored:
+            return Change::Restored;
+        case ScriptStep::WindowChange::Closed:
+            break;
+    }
+    return Change::Closed;
+}
+
+}  // namespace
+
 std::optional<std::string> ScriptEvents::Push(const Event& event, const engine::Scene& scene,
-                                              const engine::Letterbox& letterbox) const {
+                                              const engine::SdlPlatform& window) const {
     const ScriptStep& step = *event.source;
+    const engine::Letterbox letterbox = window.letterbox();
     switch (event.kind) {
         case Event::Kind::Press:
             sdl_events::PushMouseButton(letterbox.ToWindow(step.position), true);
@@ -59,6 +84,9 @@ std::optional<std::string> ScriptEvents::Push(const Event& event, const engine::
             break;
         case Event::Kind::KeyUp:
             sdl_events::PushKey(step.key, false);
+            break;
+        case Event::Kind::Window:
+            sdl_events::PushWindowChange(window.window(), ChangeOf(step.windowChange));
             break;
         case Event::Kind::Click: {
             engine::GameObject* target = engine::FindActiveByPath(scene, step.path);

@@ -97,7 +97,7 @@ int RunWindow(const CommandLine& commandLine, const Script& script, Catalogue& c
         QuitOnSignal(engine);
         QuitAtTheTime(engine, commandLine);
         if (!scriptProblem && !engine.IsQuitting()) {
-            scriptProblem = scriptEvents.PushBefore(frames + 1, engine.scene(), platform.letterbox());
+            scriptProblem = scriptEvents.PushBefore(frames + 1, engine.scene(), platform);
             if (scriptProblem) engine.Quit();
         }
         engine.RunFrame();

@@ -80,6 +80,8 @@ int Play(CommandLine commandLine) {
         return exit_code::usageOrDataError;
     }
     if (scratch) commandLine.dataDirectory = scratch->path();
+    // The same picture on every run, unless another seed is asked for.
+    if (commandLine.screenshot && !commandLine.seed) commandLine.seed = 0;
     SetUpDataDirectory(commandLine);
     const int exitCode = commandLine.headless
                              ? RunHeadless(commandLine, script, *catalogue, *shipped, font.get())

@@ -21,6 +21,22 @@ SDL_Keycode CodeOf(Key key) {
     }
 }
 
+SDL_WindowEventID EventOf(WindowChange change) {
+    switch (change) {
+        case WindowChange::FocusLost:
+            return SDL_WINDOWEVENT_FOCUS_LOST;
+        case WindowChange::FocusGained:
+            return SDL_WINDOWEVENT_FOCUS_GAINED;
+        case WindowChange::Minimised:
+            return SDL_WINDOWEVENT_MINIMIZED;
+        case WindowChange::Restored:
+            return SDL_WINDOWEVENT_RESTORED;
+        case WindowChange::Closed:
+            return SDL_WINDOWEVENT_CLOSE;
+    }
+    return SDL_WINDOWEVENT_NONE;
+}
+
 int Pixel(float coordinate) {
     return static_cast<int>(std::floor(coordinate));
 }
@@ -52,6 +68,14 @@ void PushKey(Key key, bool down) {
     event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
     event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
     event.key.keysym.sym = CodeOf(key);
+    SDL_PushEvent(&event);
+}
+
+void PushWindowChange(SDL_Window* window, WindowChange change) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = EventOf(change);
+    event.window.windowID = SDL_GetWindowID(window);
     SDL_PushEvent(&event);
 }
 

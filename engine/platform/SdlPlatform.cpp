@@ -38,11 +38,27 @@ SDL_Renderer* CreateRenderer(SDL_Window* window, bool software) {
     return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
 
+// Without a display SDL falls back on a video driver that shows nothing; such a driver serves only when it
+// was asked for by name (SDL_VIDEODRIVER=dummy, as tests do).
+bool ShowsNothingUnasked() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || SDL_getenv("SDL_VIDEODRIVER")) return false;
+    const std::string name = driver;
+    return name == "offscreen" || name == "dummy";
+}
+
 }  // namespace
 
 std::variant<std::unique_ptr<SdlPlatform>, std::string> SdlPlatform::Open(const Options& options) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER"))
+        return std::string("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return std::string(SDL_GetError());
+    if (ShowsNothingUnasked()) {
+        const std::string driver = SDL_GetCurrentVideoDriver();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return "no display: SDL found only its " + driver + " video driver";
+    }
     SDL_Window* window =
         SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                          options.height, SDL_WINDOW_RESIZABLE);

@@ -33,7 +33,8 @@ public:
         bool paced = true;      // keep to the target frame rate; false: frames as fast as they come
     };
 
-    // The window opened with its renderer; the reason, when there is no display or no renderer.
+    // The window opened with its renderer; the reason, when there is no display or no renderer. Without
+    // DISPLAY or WAYLAND_DISPLAY there is no display, unless SDL_VIDEODRIVER names a driver.
     static std::variant<std::unique_ptr<SdlPlatform>, std::string> Open(const Options& options);
     ~SdlPlatform() override;
     SdlPlatform(const SdlPlatform&) = delete;
