@@ -26,6 +26,7 @@ struct QuadCommand {
     bool flipX = false;
     bool flipY = false;
     Color color;
+    std::optional<float> baseline;  // an icon in a text: the baseline it stands on
 };
 
 // A rectangle of one colour: an interface image without a sprite.
@@ -66,6 +67,7 @@ struct DrawList {
     int screenWidth = 0;
     int screenHeight = 0;
     std::vector<DrawCommand> commands;
+    std::size_t interfaceFrom = 0;  // the first command of the interface; those before it draw the world
 };
 
 }  // namespace engine

@@ -95,6 +95,7 @@ DrawList DrawListBuilder::Build() {
     currentClip.reset();
     for (auto& [owner, cached] : layouts) cached.used = false;
     AddWorld();
+    list.interfaceFrom = list.commands.size();
     AddInterface();
     SetClip(std::nullopt);
     // A layout nobody asked for this frame belongs to a text that is gone or hidden.
@@ -215,6 +216,7 @@ void DrawListBuilder::AddPieces(const TextLayout& layout, Vector2 origin, float 
         quad.center = {at.x + width / 2, at.y + width / 2};
         quad.size = {width, width};
         quad.color = {1, 1, 1, color.a};
+        quad.baseline = at.y;
         list.commands.emplace_back(std::move(quad));
     }
 }

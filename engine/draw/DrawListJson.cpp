@@ -28,14 +28,22 @@ Json SpriteName(const std::shared_ptr<const Sprite>& sprite) {
     return sprite ? Json(sprite->name()) : Json(nullptr);
 }
 
+// The sprite's own size in pixels, to tell how far it is stretched.
+Json SourceSize(const std::shared_ptr<const Sprite>& sprite) {
+    return sprite ? Json{sprite->width(), sprite->height()} : Json(nullptr);
+}
+
 Json ToJson(const QuadCommand& quad) {
-    return {{"type", "quad"},
-            {"sprite", SpriteName(quad.sprite)},
-            {"center", {Pixels(quad.center.x), Pixels(quad.center.y)}},
-            {"size", {Pixels(quad.size.x), Pixels(quad.size.y)}},
-            {"rotation", Pixels(quad.rotation)},
-            {"flip", {quad.flipX, quad.flipY}},
-            {"color", ToJson(quad.color)}};
+    Json json{{"type", "quad"},
+              {"sprite", SpriteName(quad.sprite)},
+              {"source", SourceSize(quad.sprite)},
+              {"center", {Pixels(quad.center.x), Pixels(quad.center.y)}},
+              {"size", {Pixels(quad.size.x), Pixels(quad.size.y)}},
+              {"rotation", Pixels(quad.rotation)},
+              {"flip", {quad.flipX, quad.flipY}},
+              {"color", ToJson(quad.color)}};
+    if (quad.baseline) json["baseline"] = Pixels(*quad.baseline);
+    return json;
 }
 
 Json ToJson(const RectCommand& rect) {
@@ -46,6 +54,7 @@ Json ToJson(const NineSliceCommand& slice) {
     const SliceBorders& b = slice.borders;
     return {{"type", "nineSlice"},
             {"sprite", SpriteName(slice.sprite)},
+            {"source", SourceSize(slice.sprite)},
             {"rect", ToJson(slice.rect)},
             {"borders", {Pixels(b.left), Pixels(b.top), Pixels(b.right), Pixels(b.bottom)}},
             {"borderScale", Rounded(slice.borderScale, 1000)},
@@ -73,7 +82,9 @@ nlohmann::ordered_json DrawListToJson(const DrawList& list) {
     for (const DrawCommand& command : list.commands) {
         commands.push_back(std::visit([](const auto& each) { return ToJson(each); }, command));
     }
-    return {{"screen", {list.screenWidth, list.screenHeight}}, {"commands", std::move(commands)}};
+    return {{"screen", {list.screenWidth, list.screenHeight}},
+            {"interfaceFrom", list.interfaceFrom},
+            {"commands", std::move(commands)}};
 }
 
 }  // namespace engine

@@ -180,6 +180,7 @@ TEST_F(DrawListInterface, IconsStandOnTheBaselineAtTheTextsColourAlpha) {
     ASSERT_EQ(icons.size(), 1u);
     EXPECT_EQ(icons[0].sprite->name(), "coin_Red");
     EXPECT_FLOAT_EQ(icons[0].center.y - icons[0].size.y / 2, texts[0].origin.y);
+    EXPECT_EQ(icons[0].baseline, texts[0].origin.y);
     EXPECT_FLOAT_EQ(icons[0].size.y, 32);
     EXPECT_FLOAT_EQ(icons[0].center.x - icons[0].size.x / 2, texts[0].origin.x + texts[0].width);
     EXPECT_EQ(icons[0].color, (Color{1, 1, 1, 0.5f}));
