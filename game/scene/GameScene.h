@@ -16,10 +16,11 @@ struct GameAssets {
     PlayerData& playerData;
     engine::SpriteLibrary& sprites;
     bool developerMode = false;
-    std::filesystem::path soundFolder;  // where the clips are; none: clips without files, heard headless only
-    bool autoplay = false;              // the scene plays itself
-    bool autoplayBuys = true;           // and buys, not only harvests
-    PacingRecord* pacing = nullptr;     // set: a pacing recorder writes the run's pacing here
+    std::filesystem::path soundFolder =
+        {};                          // where the clips are; none: clips without files, heard headless only
+    bool autoplay = false;           // the scene plays itself
+    bool autoplayBuys = true;        // and buys, not only harvests
+    PacingRecord* pacing = nullptr;  // set: a pacing recorder writes the run's pacing here
 };
 
 inline constexpr std::string_view gameSceneName = "Game";

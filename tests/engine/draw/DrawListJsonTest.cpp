@@ -12,11 +12,11 @@ TEST(DrawListJson, WritesEachCommandWithItsTypeRounded) {
     list.commands.emplace_back(TextCommand{"1万", {5, 6}, 20, 30, Color::White(), {0, 0, 100, 40}});
     list.commands.emplace_back(ClipCommand{});
     const nlohmann::ordered_json json = DrawListToJson(list);
-    EXPECT_EQ(json["screen"], nlohmann::json::parse("[540, 960]"));
+    EXPECT_EQ(json["screen"], nlohmann::ordered_json::parse("[540, 960]"));
     const auto& commands = json["commands"];
     ASSERT_EQ(commands.size(), 4u);
     EXPECT_EQ(commands[0]["type"], "clip");
-    EXPECT_EQ(commands[0]["rect"], nlohmann::json::parse("[0, 10, 100, 50]"));
+    EXPECT_EQ(commands[0]["rect"], nlohmann::ordered_json::parse("[0, 10, 100, 50]"));
     EXPECT_EQ(commands[1]["type"], "rect");
     EXPECT_DOUBLE_EQ(commands[1]["rect"][0].get<double>(), 1.23);
     EXPECT_DOUBLE_EQ(commands[1]["color"][0].get<double>(), 0.123);
