@@ -76,6 +76,18 @@ ScreenRect Extent(const TextLayout& layout, float lineHeight, float baselineFrac
     return {left, bottom, right - left, top - bottom};
 }
 
+TextAlignment AlignmentOf(TextMesh::Anchor anchor) {
+    switch (anchor) {
+        case TextMesh::Anchor::Left:
+            return TextAlignment::Left;
+        case TextMesh::Anchor::Right:
+            return TextAlignment::Right;
+        case TextMesh::Anchor::Center:
+            break;
+    }
+    return TextAlignment::Center;
+}
+
 }  // namespace
 
 DrawListBuilder::DrawListBuilder() : measurer(&fixedMeasurer) {}
@@ -115,20 +127,20 @@ void DrawListBuilder::AddWorld() {
     std::stable_sort(items.begin(), items.end(),
                      [](const WorldItem& a, const WorldItem& b) { return a.sortingOrder < b.sortingOrder; });
     for (const WorldItem& item : items) {
-        if (item.sprite) AddSpriteRenderer(*item.sprite, pixelsPerUnit);
-        if (item.text) AddTextMesh(*item.text, pixelsPerUnit);
+        if (item.sprite) AddSpriteRenderer(*item.sprite, *camera, pixelsPerUnit);
+        if (item.text) AddTextMesh(*item.text, *camera, pixelsPerUnit);
     }
 }
 
-void DrawListBuilder::AddSpriteRenderer(const SpriteRenderer& renderer, float pixelsPerUnit) {
+void DrawListBuilder::AddSpriteRenderer(const SpriteRenderer& renderer, const Camera& camera,
+                                        float pixelsPerUnit) {
     if (Invisible(renderer.color)) return;
     const Transform& transform = renderer.transform();
     const Vector3 scale = transform.lossyScale();
     const Vector2 size = renderer.sprite->size();
-    const Camera* camera = Camera::main();
     QuadCommand quad;
     quad.sprite = renderer.sprite;
-    quad.center = Planar(camera->WorldToScreenPoint(transform.position()));
+    quad.center = Planar(camera.WorldToScreenPoint(transform.position()));
     quad.size = {std::abs(size.x * scale.x) * pixelsPerUnit, std::abs(size.y * scale.y) * pixelsPerUnit};
     quad.rotation = transform.rotation();
     quad.flipX = scale.x < 0;
@@ -137,14 +149,16 @@ void DrawListBuilder::AddSpriteRenderer(const SpriteRenderer& renderer, float pi
     list.commands.emplace_back(std::move(quad));
 }
 
-// A world text is centred on its object, one line unless it holds line breaks.
-void DrawListBuilder::AddTextMesh(const TextMesh& mesh, float pixelsPerUnit) {
+// A world text sits at its object by its anchor, one line unless it holds line breaks: a box of no size
+// there.
+void DrawListBuilder::AddTextMesh(const TextMesh& mesh, const Camera& camera, float pixelsPerUnit) {
     if (Invisible(mesh.color)) return;
-    const TextBox box{mesh.characterSize, 0, 0, TextAlignment::Center, TextVerticalAlignment::Middle, false};
+    const TextBox box{
+        mesh.characterSize, 0, 0, AlignmentOf(mesh.anchor), TextVerticalAlignment::Middle, false};
     const TextLayout& layout =
         LayoutOf(&mesh, {mesh.text, nullptr, box}, [&mesh] { return ParseRichText(mesh.text); });
     const float scale = std::abs(mesh.transform().lossyScale().y) * pixelsPerUnit;
-    const Vector2 origin = Planar(Camera::main()->WorldToScreenPoint(mesh.transform().position()));
+    const Vector2 origin = Planar(camera.WorldToScreenPoint(mesh.transform().position()));
     const ScreenRect extent = Extent(layout, mesh.characterSize, measurer->BaselineFraction());
     const ScreenRect area{origin.x + extent.x * scale, origin.y + extent.y * scale, extent.width * scale,
                           extent.height * scale};

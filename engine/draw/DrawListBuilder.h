@@ -14,6 +14,7 @@
 
 namespace engine {
 
+class Camera;
 class Image;
 class SpriteRenderer;
 class Text;
@@ -52,8 +53,8 @@ private:
     };
 
     void AddWorld();
-    void AddSpriteRenderer(const SpriteRenderer& renderer, float pixelsPerUnit);
-    void AddTextMesh(const TextMesh& mesh, float pixelsPerUnit);
+    void AddSpriteRenderer(const SpriteRenderer& renderer, const Camera& camera, float pixelsPerUnit);
+    void AddTextMesh(const TextMesh& mesh, const Camera& camera, float pixelsPerUnit);
     void AddInterface();
     void AddImage(const Image& image);
     void AddText(const Text& text);

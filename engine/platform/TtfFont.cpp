@@ -37,24 +37,28 @@ std::pair<char32_t, std::size_t> DecodeOne(std::string_view text) {
 
 }  // namespace
 
+// A configuration of its own, freed at the end, rather than fontconfig's process-wide one, which would stay
+// allocated for good: the font is looked up once, at the start.
 std::optional<FontFile> FindFontFile(const std::string& family) {
-    if (!FcInit()) return std::nullopt;
-    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(family.c_str()));
-    if (!pattern) return std::nullopt;
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-    FcPatternDestroy(pattern);
-    if (!match) return std::nullopt;
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    if (!config) return std::nullopt;
     std::optional<FontFile> found;
-    FcChar8* path = nullptr;
-    if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) {
-        int index = 0;
-        FcPatternGetInteger(match, FC_INDEX, 0, &index);
-        found = FontFile{reinterpret_cast<const char*>(path), index};
+    if (FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(family.c_str()))) {
+        FcConfigSubstitute(config, pattern, FcMatchPattern);
+        FcDefaultSubstitute(pattern);
+        FcResult result = FcResultNoMatch;
+        if (FcPattern* match = FcFontMatch(config, pattern, &result)) {
+            FcChar8* path = nullptr;
+            int index = 0;
+            if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) {
+                FcPatternGetInteger(match, FC_INDEX, 0, &index);
+                found = FontFile{reinterpret_cast<const char*>(path), index};
+            }
+            FcPatternDestroy(match);
+        }
+        FcPatternDestroy(pattern);
     }
-    FcPatternDestroy(match);
+    FcConfigDestroy(config);
     return found;
 }
 

@@ -40,9 +40,11 @@ engine::Template PlantTemplate(const SceneValues& values) {
     });
 }
 
+// The coin icon (a unit across) stands just left of where the amount starts, so neither hides the other.
 engine::Template CoinPopupTemplate() {
     return engine::Template("CoinPopup", [](engine::GameObject& root) {
-        engine::AddTextWithIcon(root);
+        engine::AddTextWithIcon(root).anchor = engine::TextMesh::Anchor::Left;
+        root.FindChild(engine::TextMesh::iconName)->transform().SetLocalPosition({-0.55f, 0, 0});
         root.AddComponent<CoinPopup>();
     });
 }
