@@ -171,6 +171,17 @@ void AddPlayOptions(CLI::App& app, CommandLine& line) {
            "Headless: the part of the screen no notch hides, X,Y,W,H in pixels (default the whole screen)")
         ->check(NumbersSeparatedBy(',', 4, "X,Y,W,H, four whole numbers"));
     app.add_option("--catalogue", line.catalogue, "Play with this catalogue instead of the shipped one");
+    app.add_option_function<std::string>(
+           "--window",
+           [&line](const std::string& text) { ReadNumbers(text, 'x', line.windowWidth, line.windowHeight); },
+           "The window's size in pixels, WxH (default 540x960), which is the game's screen; also a "
+           "screenshot's")
+        ->check(NumbersSeparatedBy('x', 2, "WxH, two whole numbers above 0"));
+    app.add_option("--dump-draw", line.dumpDraw, "Write the draw list of the last frame to this JSON file");
+    app.add_option("--screenshot", line.screenshot,
+                   "Run headless and draw the last frame into this PNG file, at the --window size");
+    app.add_option("--screenshot-at", line.screenshotAt, "Also draw one at these game seconds (repeatable)")
+        ->check(FiniteNumber<double>("double"));
 }
 
 void AddFormatCommand(CLI::App& app, CommandLine& line) {
@@ -218,24 +229,34 @@ void AddValidateCommand(CLI::App& app, CommandLine& line) {
     validate->callback([&line] { line.command = CommandLine::Command::Validate; });
 }
 
+void CheckTimes(const std::vector<std::string>& times, const char* option, int seconds) {
+    for (const std::string& at : times) {
+        const double value = std::strtod(at.c_str(), nullptr);
+        if (value < 0 || value > seconds)
+            throw CLI::ValidationError(option, fmt::format("{} is not within the run's {} s", at, seconds));
+    }
+}
+
 // Options that are each fine alone but not together.
 void CheckTogether(const CommandLine& line) {
     if (!line.dumpUiAt.empty() && !line.dumpUi)
         throw CLI::ValidationError("--dump-ui-at", "needs --dump-ui FILE, whose name the dumps take");
-    for (const std::string& at : line.dumpUiAt) {
-        const double seconds = std::strtod(at.c_str(), nullptr);
-        if (seconds < 0 || seconds > line.seconds)
-            throw CLI::ValidationError("--dump-ui-at",
-                                       fmt::format("{} is not within the run's {} s", at, line.seconds));
-    }
+    CheckTimes(line.dumpUiAt, "--dump-ui-at", line.seconds);
+    if (!line.screenshotAt.empty() && !line.screenshot)
+        throw CLI::ValidationError("--screenshot-at",
+                                   "needs --screenshot FILE, whose name the pictures take");
+    CheckTimes(line.screenshotAt, "--screenshot-at", line.seconds);
     if (line.autoplay == CommandLine::Autoplay::HarvestAndBuy && line.script)
         throw CLI::ValidationError(
             "--autoplay", "buys by itself, which a --script would not expect; use --autoplay harvest");
     if (!line.safeArea) return;
     const engine::ScreenRect& area = *line.safeArea;
-    if (area.x + area.width > static_cast<float>(line.screenWidth) ||
-        area.y + area.height > static_cast<float>(line.screenHeight))
-        throw CLI::ValidationError("--safe-area", "must lie within the --screen");
+    const bool onScreen = line.headless && !line.screenshot;
+    const int width = onScreen ? line.screenWidth : line.windowWidth;
+    const int height = onScreen ? line.screenHeight : line.windowHeight;
+    if (area.x + area.width > static_cast<float>(width) || area.y + area.height > static_cast<float>(height))
+        throw CLI::ValidationError(
+            "--safe-area", onScreen ? "must lie within the --screen" : "must lie within the --window");
 }
 
 }  // namespace
@@ -252,6 +273,12 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     AddValidateCommand(app, line);
     try {
         app.parse(argc, argv);
+        line.secondsGiven = app.count("--seconds") > 0;
+        // A screenshot is drawn from a headless run, so that it is the same on every run.
+        if (line.screenshot) line.headless = true;
+        if (line.screenshot && app.count("--screen") > 0)
+            throw CLI::ValidationError("--screen",
+                                       "does not go with --screenshot, which draws at the --window size");
         CheckTogether(line);
     } catch (const CLI::CallForHelp& help) {
         return {std::nullopt, app.exit(help)};

@@ -17,7 +17,8 @@ struct CommandLine {
 
     // Playing.
     bool headless = false;
-    int seconds = 60;                   // of game time, headless
+    int seconds = 60;                   // of game time, headless; in the window only when given
+    bool secondsGiven = false;          // the window runs until it is closed unless --seconds says otherwise
     std::optional<std::uint32_t> seed;  // of the random source; none: a fresh one each run
     std::optional<std::filesystem::path> dataDirectory;
     std::optional<std::filesystem::path> report;  // headless: also write the summary here as JSON
@@ -32,6 +33,12 @@ struct CommandLine {
     int screenHeight = 1920;
     std::optional<engine::ScreenRect> safeArea;  // headless: the part no notch hides; none: the whole screen
     std::optional<std::filesystem::path> catalogue;  // another catalogue than the shipped one
+    int windowWidth =
+        540;  // the window's size when it opens, which is the game's screen; also a screenshot's
+    int windowHeight = 960;
+    std::optional<std::filesystem::path> dumpDraw;    // write the draw list of the last frame here as JSON
+    std::optional<std::filesystem::path> screenshot;  // headless: draw the last frame into this PNG
+    std::vector<std::string> screenshotAt;            // and at these game seconds, as written
 
     // format VALUE...
     std::vector<std::string> values;

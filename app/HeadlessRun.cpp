@@ -1,7 +1,8 @@
 #include "app/HeadlessRun.h"
 
 #include <fmt/core.h>
-#include <cerrno>
+
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -10,18 +11,21 @@
 #include <optional>
 #include <random>
 #include <string>
-#include <system_error>
-#include "app/JsonFile.h"
 
+#include "app/DrawOutputs.h"
 #include "app/ExitCodes.h"
 #include "app/InterfaceDumps.h"
 #include "app/JsonFile.h"
 #include "app/QuitSignals.h"
+#include "app/RunEnding.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/draw/DrawSystem.h"
 #include "engine/math/Random.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/TtfFont.h"
+#include "engine/render/SpriteSlices.h"
 #include "engine/services/Log.h"
 #include "game/core/GameContext.h"
 #include "game/crops/FieldStatistics.h"
@@ -103,21 +107,23 @@ void PrintSummary(const RunSummary& summary, const Catalogue& catalogue) {
                field.salesCompleted, summary.plantsOnField, field.mostLivePlants);
 }
 
-// A signal is heard between frames; the quit it asks for then runs like any other.
-void QuitOnSignal(engine::Engine& engine) {
-    const int signal = quit_signals::Received();
-    if (signal == 0 || engine.IsQuitting()) return;
-    engine::Log::Info(fmt::format("{}: the work under way ends, then the game saves and quits",
-                                  quit_signals::Describe(signal)));
-    engine.Quit();
-}
-
-// What a headless run does besides playing: the script's clicks before their frames, the interface dumps
-// after theirs and at the quit, and the problem that ended the script, if one did.
+// What a headless run does besides playing: the script's clicks before their frames, the interface dumps,
+// draw lists and screenshots after theirs and at the quit, and the problem that ended the script, if one did.
 struct RunExtras {
     ScriptClicks clicks;
-    InterfaceDumps dumps;
+    std::vector<TimedOutputs> outputs;
     std::optional<std::string> scriptProblem;
+
+    void AfterFrame(std::int64_t frame) {
+        for (TimedOutputs& output : outputs) output.AfterFrame(frame);
+    }
+    void Final() {
+        for (TimedOutputs& output : outputs) output.Final();
+    }
+    bool AllWritten() const {
+        return std::all_of(outputs.begin(), outputs.end(),
+                           [](const TimedOutputs& output) { return output.AllWritten(); });
+    }
 };
 
 // A click on what is not there ends the run the way an application quits, so the save, the report and the
@@ -130,31 +136,16 @@ void RunClicksBefore(std::int64_t frame, engine::Engine& engine, RunExtras& extr
 
 // Frames until the quit has ended; the clock asks for it through the platform, a signal in between.
 std::int64_t RunUntilQuit(engine::Engine& engine, RunExtras& extras) {
-    engine.OnQuitting([&extras] { extras.dumps.Final(); });
+    engine.OnQuitting([&extras] { extras.Final(); });
     std::int64_t frames = 0;
     while (engine.IsRunning()) {
         QuitOnSignal(engine);
         RunClicksBefore(frames + 1, engine, extras);
         engine.RunFrame();
         ++frames;
-        if (engine.IsRunning()) extras.dumps.AfterFrame(frames);
+        if (engine.IsRunning()) extras.AfterFrame(frames);
     }
     return frames;
-}
-
-// Why the progress of the run is not on the disk, or nothing: the last save attempt failed, or a run that
-// played frames (and so saved when it quit) has no save that reached the disk. A run of no frames saves
-// nothing by design.
-std::optional<std::string> ProgressNotSaved(bool played) {
-    if (SaveManager::LastSaveFailed()) return "the last save failed";
-    if (played && SaveManager::totalSavesWritten() == 0) return "no save reached the disk";
-    return std::nullopt;
-}
-
-// 3 (not saved) wins over 1 (no report).
-int ExitCode(bool saved, bool reportWritten) {
-    if (!saved) return exit_code::progressNotSaved;
-    return reportWritten ? exit_code::ok : exit_code::reportNotWritten;
 }
 
 // Plays until the quit, or with no seconds only starts up: no frame, no quit and so no save, but the start-up
@@ -163,7 +154,7 @@ std::int64_t Play(engine::Engine& engine, engine::HeadlessPlatform& platform, in
                   RunExtras& extras) {
     if (seconds == 0) {
         engine.RunPendingStarts();
-        extras.dumps.Final();
+        extras.Final();
         return 0;
     }
     // The last frame asks for the quit, the way an application quits (and saves).
@@ -186,14 +177,20 @@ RunSummary Summarize(std::int64_t frames, double wallSeconds, const PlayerData& 
 
 }  // namespace
 
-// The screen's size and safe area belong to the engine, so they are set once the engine is there.
+// The screen's size and safe area belong to the engine, so they are set once the engine is there. A
+// screenshot is drawn at the window's size.
 void SetUpScreen(const CommandLine& commandLine) {
-    engine::Screen::SetSize(commandLine.screenWidth, commandLine.screenHeight);
+    if (commandLine.screenshot) {
+        engine::Screen::SetSize(commandLine.windowWidth, commandLine.windowHeight);
+    } else {
+        engine::Screen::SetSize(commandLine.screenWidth, commandLine.screenHeight);
+    }
     if (commandLine.safeArea) engine::Screen::SetSafeArea(*commandLine.safeArea);
 }
 
 int RunHeadless(const CommandLine& commandLine, const Script& script, Catalogue& catalogue,
-                std::shared_ptr<const InterfaceLayout> interface, const std::filesystem::path& dataFolder) {
+                std::shared_ptr<const InterfaceLayout> interface, const std::filesystem::path& dataFolder,
+                engine::TtfFont* font) {
     // Before the engine: the scene's components reach them until the scene is gone.
     GameContext context;
     PlayerData playerData;
@@ -206,8 +203,13 @@ int RunHeadless(const CommandLine& commandLine, const Script& script, Catalogue&
     SetUpScreen(commandLine);
     ScheduleScript(script, platform, headlessFrameTime);
     engine::SpriteLibrary sprites(dataFolder / "sprites");
+    const engine::SpriteSlices slices = engine::SpriteSlices::Load(dataFolder / "sprites" / "slices.json");
+    engine::DrawSystem& drawing = engine.GetSystem<engine::DrawSystem>();
+    drawing.builder().SetSprites(&sprites, &slices);
+    drawing.builder().SetMeasurer(font);
     GameAssets assets{catalogue, playerData, sprites, commandLine.developerMode};
     assets.interface = std::move(interface);
+    assets.soundFolder = dataFolder / "sounds";
     assets.autoplay = commandLine.autoplay != CommandLine::Autoplay::Off;
     assets.autoplayBuys = commandLine.autoplay == CommandLine::Autoplay::HarvestAndBuy;
     PacingRecord pacing;
@@ -217,8 +219,9 @@ int RunHeadless(const CommandLine& commandLine, const Script& script, Catalogue&
 
     const auto started = std::chrono::steady_clock::now();
     RunExtras extras{ScriptClicks(script, headlessFrameTime),
-                     InterfaceDumps(commandLine.dumpUi, commandLine.dumpUiAt, headlessFrameTime),
-                     std::nullopt};
+                     DrawOutputs(commandLine, drawing, font, headlessFrameTime), std::nullopt};
+    extras.outputs.emplace_back(commandLine.dumpUi, commandLine.dumpUiAt, headlessFrameTime,
+                                WriteInterfaceDump);
     const std::int64_t frames = Play(engine, platform, commandLine.seconds, extras);
     const double wallSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
@@ -236,5 +239,5 @@ int RunHeadless(const CommandLine& commandLine, const Script& script, Catalogue&
         fmt::print(stderr, "idlefarm: {}\n", *extras.scriptProblem);
         return exit_code::usageOrDataError;
     }
-    return ExitCode(!notSaved, reportWritten && extras.dumps.AllWritten());
+    return RunExitCode(!notSaved, reportWritten && extras.AllWritten());
 }

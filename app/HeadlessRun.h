@@ -8,6 +8,10 @@
 #include "game/core/Catalogue.h"
 #include "game/scene/InterfaceLayout.h"
 
+namespace engine {
+class TtfFont;
+}
+
 // Headless frames are this long, 60 a second.
 inline constexpr float headlessFrameTime = 1.0f / 60.0f;
 
@@ -16,6 +20,8 @@ inline constexpr float headlessFrameTime = 1.0f / 60.0f;
 // prints a summary (also as JSON with --report). With no seconds only the start-up runs: the summary reports
 // the loaded save and nothing is saved. The script's steps drive the input. Returns the exit code
 // (ExitCodes.h). `interface` is the checked layout of the game's interface; `dataFolder` holds the sprites
-// and sounds.
+// and sounds. Texts are measured with `font`, which screenshots need; without one, with a fixed advance, the
+// same on every machine.
 int RunHeadless(const CommandLine& commandLine, const Script& script, Catalogue& catalogue,
-                std::shared_ptr<const InterfaceLayout> interface, const std::filesystem::path& dataFolder);
+                std::shared_ptr<const InterfaceLayout> interface, const std::filesystem::path& dataFolder,
+                engine::TtfFont* font);

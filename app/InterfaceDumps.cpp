@@ -1,11 +1,9 @@
 #include "app/InterfaceDumps.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <nlohmann/json.hpp>
 
 #include "app/JsonFile.h"
-#include "app/Script.h"
 #include "engine/core/Time.h"
 #include "engine/ui/InterfaceDump.h"
 
@@ -44,49 +42,13 @@ Json ToJson(const engine::DumpedObject& object) {
     return json;
 }
 
-// "ui.json" and "2.5" give "ui.2.5.json".
-std::filesystem::path AtTime(const std::filesystem::path& file, const std::string& seconds) {
-    std::filesystem::path named = file;
-    named.replace_extension();
-    named += "." + seconds + ".json";
-    return named;
-}
-
 }  // namespace
 
-InterfaceDumps::InterfaceDumps(std::optional<std::filesystem::path> file,
-                               const std::vector<std::string>& times, float frameTime)
-    : file(std::move(file)) {
-    if (!this->file) return;
-    for (const std::string& seconds : times) {
-        asked.push_back(
-            {FrameAt(std::strtod(seconds.c_str(), nullptr), frameTime), AtTime(*this->file, seconds)});
-    }
-}
-
-void InterfaceDumps::AfterFrame(std::int64_t frame) {
-    for (Asked& dump : asked) {
-        if (dump.written || dump.frame != frame) continue;
-        Write(dump.file);
-        dump.written = true;
-    }
-}
-
-// A time at the run's very end names a frame that the quit may not reach: its dump is the quit's.
-void InterfaceDumps::Final() {
-    for (Asked& dump : asked) {
-        if (dump.written) continue;
-        Write(dump.file);
-        dump.written = true;
-    }
-    if (file) Write(*file);
-}
-
-void InterfaceDumps::Write(const std::filesystem::path& target) {
+bool WriteInterfaceDump(const std::filesystem::path& target) {
     Json objects = Json::array();
     for (const engine::DumpedObject& object : engine::DumpInterface()) objects.push_back(ToJson(object));
     Json document;
     document["time"] = std::round(engine::Time::time() * 1000) / 1000;
     document["objects"] = std::move(objects);
-    if (!WriteJsonFile(target, document, "interface dump")) allWritten = false;
+    return WriteJsonFile(target, document, "interface dump");
 }

@@ -20,7 +20,7 @@ namespace {
 using Json = nlohmann::json;
 
 // What a step's fields must be: "at" and exactly one action.
-constexpr std::string_view actions[] = {"click", "touch", "key"};
+constexpr std::string_view actions[] = {"click", "touch", "key", "window"};
 
 const std::map<std::string, engine::Key, std::less<>>& KeysByName() {
     static const std::map<std::string, engine::Key, std::less<>> keys = [] {
@@ -37,6 +37,14 @@ const std::map<std::string, engine::Key, std::less<>>& KeysByName() {
     return keys;
 }
 
+const std::map<std::string, ScriptStep::WindowChange, std::less<>> windowChanges = {
+    {"focus-lost", ScriptStep::WindowChange::FocusLost},
+    {"focus-gained", ScriptStep::WindowChange::FocusGained},
+    {"minimised", ScriptStep::WindowChange::Minimised},
+    {"restored", ScriptStep::WindowChange::Restored},
+    {"closed", ScriptStep::WindowChange::Closed},
+};
+
 // The step's problem, or nothing; fills `step` as it goes.
 std::optional<std::string> ReadStep(const Json& value, ScriptStep& step) {
     if (!value.is_object()) return "is not an object";
@@ -45,14 +53,15 @@ std::optional<std::string> ReadStep(const Json& value, ScriptStep& step) {
         const bool known = name == "at" || name == "for" ||
                            std::find(std::begin(actions), std::end(actions), name) != std::end(actions);
         if (!known)
-            return fmt::format("has an unknown field \"{}\" (steps take at, click, touch, for, key)", name);
+            return fmt::format("has an unknown field \"{}\" (steps take at, click, touch, for, key, window)",
+                               name);
     }
     if (!value.contains("at") || !value["at"].is_number() || value["at"].get<double>() < 0)
         return "needs \"at\": game seconds from the start, 0 or more";
     step.at = value["at"].get<double>();
     int given = 0;
     for (std::string_view action : actions) given += static_cast<int>(value.contains(action));
-    if (given != 1) return "needs exactly one of \"click\", \"touch\" and \"key\"";
+    if (given != 1) return "needs exactly one of \"click\", \"touch\", \"key\" and \"window\"";
     if (value.contains("click")) {
         if (value.contains("for")) return "has \"for\", which only a touch takes";
         if (!value["click"].is_string() || value["click"].get<std::string>().empty())
@@ -68,6 +77,17 @@ std::optional<std::string> ReadStep(const Json& value, ScriptStep& step) {
         if (found == KeysByName().end()) return "has a \"key\" that is not A to Z, Escape, Space or Return";
         step.kind = ScriptStep::Kind::Key;
         step.key = found->second;
+        return std::nullopt;
+    }
+    if (value.contains("window")) {
+        const Json& change = value["window"];
+        if (value.contains("for")) return "has \"for\", which only a touch takes";
+        const auto found =
+            change.is_string() ? windowChanges.find(change.get<std::string>()) : windowChanges.end();
+        if (found == windowChanges.end())
+            return "has a \"window\" that is not focus-lost, focus-gained, minimised, restored or closed";
+        step.kind = ScriptStep::Kind::Window;
+        step.windowChange = found->second;
         return std::nullopt;
     }
     const Json& touch = value["touch"];
@@ -112,10 +132,32 @@ std::variant<Script, std::string> LoadScript(const std::filesystem::path& file, 
     return script;
 }
 
+// Headless, a change of the window is what the application hears of it.
+void ScheduleWindowChange(ScriptStep::WindowChange change, std::int64_t frame,
+                          engine::HeadlessPlatform& platform) {
+    switch (change) {
+        case ScriptStep::WindowChange::FocusLost:
+        case ScriptStep::WindowChange::FocusGained:
+            platform.SetFocus(frame, change == ScriptStep::WindowChange::FocusGained);
+            break;
+        case ScriptStep::WindowChange::Minimised:
+        case ScriptStep::WindowChange::Restored:
+            platform.SetPause(frame, change == ScriptStep::WindowChange::Minimised);
+            break;
+        case ScriptStep::WindowChange::Closed:
+            platform.RequestQuit(frame);
+            break;
+    }
+}
+
 void ScheduleScript(const Script& script, engine::HeadlessPlatform& platform, float frameTime) {
     for (const ScriptStep& step : script.steps) {
         if (step.kind == ScriptStep::Kind::Click) continue;
         const std::int64_t frame = FrameAt(step.at, frameTime);
+        if (step.kind == ScriptStep::Kind::Window) {
+            ScheduleWindowChange(step.windowChange, frame, platform);
+            continue;
+        }
         if (step.kind == ScriptStep::Kind::Key) {
             platform.PressKey(frame, step.key);
             continue;

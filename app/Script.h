@@ -18,15 +18,19 @@
 // `at` is game seconds from the start; a step runs at the first frame that starts at or after it; times never
 // decrease and ties run in file order. A click is a touch down and up at the centre of the named object's
 // rectangle, through the interface's hit test; a touch holds one finger at screen pixels (origin bottom left)
-// for `for` seconds (one frame by default); a key is pressed for one frame.
+// for `for` seconds (one frame by default); a key is pressed for one frame; a window step
+// ({"at": 2, "window": "minimised"}) loses or gains the focus, minimises, restores or closes the window.
 struct ScriptStep {
-    enum class Kind { Click, Touch, Key };
+    enum class Kind { Click, Touch, Key, Window };
+    // What happens to the window: headless, the focus, pause and quit events it would cause.
+    enum class WindowChange { FocusLost, FocusGained, Minimised, Restored, Closed };
     Kind kind = Kind::Touch;
     double at = 0;
     std::string path;          // Click: from a scene root down (engine/core/ScenePath.h)
     engine::Vector2 position;  // Touch
     double duration = 0;       // Touch; 0: one frame
     engine::Key key = engine::Key::A;
+    WindowChange windowChange = WindowChange::FocusLost;
 };
 
 struct Script {

@@ -6,8 +6,11 @@
 #include "app/Commands.h"
 #include "app/DataFolder.h"
 #include "app/ExitCodes.h"
+#include "app/GameFont.h"
 #include "app/HeadlessRun.h"
 #include "app/Script.h"
+#include "app/TemporaryFolder.h"
+#include "app/WindowRun.h"
 #include "engine/services/DataDirectory.h"
 #include "engine/services/Log.h"
 #include "game/core/CatalogueLoader.h"
@@ -61,11 +64,7 @@ std::shared_ptr<const InterfaceLayout> LoadInterfaceOrReport(const Catalogue& ca
     return load.layout;
 }
 
-int Play(const CommandLine& commandLine) {
-    if (!commandLine.headless) {
-        fmt::print(stderr, "idlefarm: the desktop window is not built yet; run with --headless\n");
-        return exit_code::usageOrDataError;
-    }
+int Play(CommandLine commandLine) {
     auto catalogue = LoadCatalogueOrReport(commandLine);
     if (!catalogue) return exit_code::usageOrDataError;
     auto interface = LoadInterfaceOrReport(*catalogue);
@@ -84,8 +83,34 @@ int Play(const CommandLine& commandLine) {
         }
         script = std::get<Script>(std::move(loaded));
     }
+    // What a person sees needs the font; a headless run that draws nothing measures without one.
+    std::unique_ptr<engine::TtfFont> font;
+    if (!commandLine.headless || commandLine.screenshot) {
+        std::string problem;
+        font = OpenGameFont(problem);
+        if (!font) {
+            fmt::print(stderr, "idlefarm: {}\n", problem);
+            return exit_code::usageOrDataError;
+        }
+    }
+    // A screenshot never touches the player's save.
+    std::string scratchProblem;
+    const bool needsScratch = commandLine.screenshot && !commandLine.dataDirectory;
+    std::optional<TemporaryFolder> scratch =
+        needsScratch ? TemporaryFolder::Make(scratchProblem) : std::nullopt;
+    if (needsScratch && !scratch) {
+        fmt::print(stderr, "idlefarm: {}\n", scratchProblem);
+        return exit_code::usageOrDataError;
+    }
+    if (scratch) commandLine.dataDirectory = scratch->path();
+    // The same picture on every run, unless another seed is asked for.
+    if (commandLine.screenshot && !commandLine.seed) commandLine.seed = 0;
     SetUpDataDirectory(commandLine);
-    return RunHeadless(commandLine, script, *catalogue, interface, *shipped);
+    const int exitCode = commandLine.headless
+                             ? RunHeadless(commandLine, script, *catalogue, interface, *shipped, font.get())
+                             : RunWindow(commandLine, script, *catalogue, interface, *shipped, *font);
+    engine::Log::CloseFile();
+    return exitCode;
 }
 
 }  // namespace

@@ -13,6 +13,8 @@ find_package(SDL2 REQUIRED)
 find_package(SDL2_image REQUIRED)
 find_package(SDL2_mixer REQUIRED)
 find_package(SDL2_ttf REQUIRED)
+# The window's font is found through fontconfig, which has only pkg-config.
+pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
 find_package(GTest REQUIRED)
 if(IDLEFARM_BENCHMARKS)
     find_package(benchmark REQUIRED)

@@ -28,6 +28,9 @@ int Input::touchCount() {
 Vector2 Input::mousePosition() {
     return Current().pointer;
 }
+Vector2 Input::mouseScrollDelta() {
+    return Current().scrollDelta;
+}
 
 const Touch& Input::GetTouch(int index) {
     assert(index >= 0 && index < touchCount());
@@ -56,6 +59,7 @@ void Input::State::ApplySimulatedTouch() {
 void Input::State::BeginFrame() {
     pressed.clear();
     released.clear();
+    scrollDelta = {};
 }
 
 void Input::State::Press(Key key) {

@@ -59,6 +59,8 @@ public:
     static int touchCount();
     static const Touch& GetTouch(int index);  // 0 <= index < touchCount()
     static Vector2 mousePosition();           // pixels, like touches
+    // How far the mouse wheel turned during this frame, in notches: y > 0 away from the player (up).
+    static Vector2 mouseScrollDelta();
 
     // Used by platforms: the state that the accessors read.
     struct State {
@@ -67,6 +69,7 @@ public:
         std::set<Key> released;
         std::vector<Touch> touches;
         Vector2 pointer;
+        Vector2 scrollDelta;
 
         // A finger that code puts on the screen (a simulated player) for the next frame, on top of what the
         // platform reports: the engine applies it after the platform's own input, and lifts it in the first
@@ -74,7 +77,7 @@ public:
         std::optional<Vector2> simulatedTouch;
         bool simulatedTouchDown = false;  // the touch of this frame is the simulated one
 
-        void BeginFrame();  // forgets what was pressed and released during the last frame
+        void BeginFrame();  // forgets what was pressed, released and scrolled during the last frame
         void Press(Key key);
         void Release(Key key);
         void ApplySimulatedTouch();

@@ -10,9 +10,9 @@ namespace engine {
 
 class GameObject;
 
-// Text shown in the world at its object's transform, centred on it: the floating texts of sales. `text` is
-// UTF-8 and may carry inline icon tags such as "<sprite=3>", which are kept as given for the drawing backend
-// to replace. Drawn by the window backend; headless it only keeps its state, which tests read.
+// Text shown in the world at its object's transform, one line centred on it, or starting or ending there: the
+// floating texts of sales. `text` is UTF-8 and may carry inline icon tags such as "<sprite=3>", which are
+// kept as given. The draw list shows it; headless it only keeps its state, which tests read.
 class TextMesh : public Component {
 public:
     // The child that shows the icon beside the text, made by AddTextWithIcon.
@@ -22,6 +22,8 @@ public:
     Color color;
     float characterSize = 1;  // height of a line in world units, before the transform's scale
     int sortingOrder = 0;     // higher draws later (on top), as for sprites
+    enum class Anchor { Left, Center, Right };
+    Anchor anchor = Anchor::Center;  // the point of the line at the object's position, at mid-height
 };
 
 // Gives `object` a TextMesh and a child named "Icon" with a SpriteRenderer, the shape of a floating sale

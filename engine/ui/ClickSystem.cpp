@@ -16,6 +16,7 @@ void ClickSystem::LateFrame(float /*deltaTime*/) {
     if (touchDown && touch.phase == TouchPhase::Began) Release();
     if (!touchDown) Press(touch.position);
     lastPosition = touch.position;
+    if ((lastPosition - downPosition).Length() > dragDistance) pressed = {};
     if (touch.phase == TouchPhase::Ended) Release();
 }
 
@@ -26,6 +27,7 @@ void ClickSystem::OnSceneCleared() {
 
 void ClickSystem::Press(Vector2 position) {
     touchDown = true;
+    downPosition = position;
     pressed = {};
     Button* button = Interface::ButtonAt(position);
     if (button && button->interactable) pressed = button->GetHandle<Button>();

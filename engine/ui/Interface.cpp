@@ -32,11 +32,7 @@ bool IsOverOwnElement(Vector2 screenPixels) {
     });
 }
 
-// A graphic in drawing order, with the screen area outside which it is hidden (a scroll area's viewport).
-struct Shown {
-    Graphic* graphic = nullptr;
-    std::optional<ScreenRect> clip;
-};
+using Shown = ShownGraphic;
 
 ScreenRect Intersection(const ScreenRect& a, const ScreenRect& b) {
     const float left = std::max(a.x, b.x);
@@ -138,6 +134,10 @@ std::vector<Graphic*> Interface::GraphicsInDrawingOrder() {
     std::vector<Graphic*> graphics;
     for (const Shown& shown : CollectEveryCanvas()) graphics.push_back(shown.graphic);
     return graphics;
+}
+
+std::vector<ShownGraphic> Interface::ShownInDrawingOrder() {
+    return CollectEveryCanvas();
 }
 
 std::vector<Graphic*> Interface::GraphicsAt(Vector2 screenPixels) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,13 @@ struct ClickResult {
     std::string Describe() const;
 };
 
+// A graphic as it is drawn: with the screen area outside which it is hidden (a scroll area's viewport), if
+// any.
+struct ShownGraphic {
+    Graphic* graphic = nullptr;
+    std::optional<ScreenRect> clip;
+};
+
 // The hit test of the interface. The graphics of every canvas count, in drawing order: canvases by their
 // sorting order, and in a canvas its tree's order, children after their parent and later siblings after
 // earlier ones; the later one is in front. Graphics that take no touches (disabled, inactive, not raycast
@@ -60,6 +68,8 @@ public:
 
     // Every shown graphic of every canvas, back first: the order they are drawn in.
     static std::vector<Graphic*> GraphicsInDrawingOrder();
+    // The same, each with where it is clipped.
+    static std::vector<ShownGraphic> ShownInDrawingOrder();
     // The graphics that take touches at this point, the frontmost first.
     static std::vector<Graphic*> GraphicsAt(Vector2 screenPixels);
     // The button a touch here lands on: the nearest enabled Button on the front graphic's object or above it;

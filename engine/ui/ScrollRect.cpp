@@ -2,10 +2,16 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollSystem.h"
 
 namespace engine {
+
+void ScrollRect::Awake() {
+    if (Engine::Exists()) Engine::Current().GetSystem<ScrollSystem>();
+}
 
 Vector2 ScrollRect::position() const {
     const RectTransform* scrolled = content.Get();

@@ -31,6 +31,10 @@ public:
     // The rectangle the content shows in, and takes touches in: `viewport`, else this object's own.
     const RectTransform* viewportRect() const;
 
+protected:
+    // The engine's scroll system starts with the first scroll area.
+    void Awake() override;
+
 private:
     float ScrollRange() const;
 };

@@ -151,6 +151,10 @@ std::string Text(Leading leading, bool f2) {
 
 }  // namespace
 
+std::span<const std::string_view> IdleExtension::Units() {
+    return kUnits;
+}
+
 std::string IdleExtension::HumanReadableString(const engine::BigInteger& value, bool f2) {
     if (value.Sign() <= 0) return "0";
     return Text(LeadingOf(value.Raw()), f2);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "engine/math/BigInteger.h"
 
@@ -20,6 +22,8 @@ class IdleExtension {
 public:
     static std::string HumanReadableString(const engine::BigInteger& value, bool f2);
     static std::string HumanReadableString(std::int32_t value, bool f2);
+    // Every unit the display form can show, from 万 up: a font that draws amounts needs all their characters.
+    static std::span<const std::string_view> Units();
 };
 
 }  // namespace Extensions

@@ -44,9 +44,11 @@ engine::Template PlantTemplate(const SceneValues& values) {
     });
 }
 
+// The coin icon (a unit across) stands just left of where the amount starts, so neither hides the other.
 engine::Template CoinPopupTemplate() {
     return engine::Template("CoinPopup", [](engine::GameObject& root) {
-        engine::AddTextWithIcon(root);
+        engine::AddTextWithIcon(root).anchor = engine::TextMesh::Anchor::Left;
+        root.FindChild(engine::TextMesh::iconName)->transform().SetLocalPosition({-0.55f, 0, 0});
         root.AddComponent<CoinPopup>();
     });
 }
@@ -99,12 +101,13 @@ void AddHarvesters(engine::Scene& scene, const SceneValues& values) {
 }
 
 // Clips by sound id: 0 tap, 1 refusal, 3 success, 5 harvest; the ids between have no caller.
-void AddAudio(engine::Scene& scene) {
+void AddAudio(engine::Scene& scene, const std::filesystem::path& soundFolder) {
     engine::GameObject& object = scene.CreateObject("AudioManager");
     object.AddComponent<engine::AudioSource>();
     auto& audio = object.AddComponent<AudioManager>();
     for (const char* name : {"Tap", "Refusal", "Unused2", "Success", "Unused4", "Harvest"}) {
-        audio.clips.emplace_back(name);
+        audio.clips.push_back(soundFolder.empty() ? engine::AudioClip(name)
+                                                  : engine::AudioClip::FromFolder(soundFolder, name));
     }
 }
 
@@ -156,7 +159,7 @@ void AddSaveProblemNotice(engine::Scene& scene) {
 // interface comes after it: its components reach the game manager when they wake.
 void BuildGameScene(engine::Scene& scene, GameAssets& assets) {
     AddSaveManager(scene, assets);
-    AddAudio(scene);
+    AddAudio(scene, assets.soundFolder);
     AddField(scene, assets.catalogue.scene, assets.sprites);
     AddHarvesters(scene, assets.catalogue.scene);
     GameManager& gameManager = AddGameManager(scene, assets);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string_view>
 
@@ -17,6 +18,8 @@ struct GameAssets {
     PlayerData& playerData;
     engine::SpriteLibrary& sprites;
     bool developerMode = false;
+    std::filesystem::path soundFolder =
+        {};                          // where the clips are; none: clips without files, heard headless only
     bool autoplay = false;           // the scene plays itself
     bool autoplayBuys = true;        // and buys, not only harvests
     PacingRecord* pacing = nullptr;  // set: a pacing recorder writes the run's pacing here

@@ -198,7 +198,7 @@ TEST_F(HeadlessRunTest, AScriptOrAScreenThatCannotBePlayedIsRefusedBeforeTheRun)
         std::string reason;
     };
     const Case cases[] = {
-        {"[{\"at\": 1}]", {}, "step 0 needs exactly one of \"click\", \"touch\" and \"key\""},
+        {"[{\"at\": 1}]", {}, "step 0 needs exactly one of \"click\", \"touch\", \"key\" and \"window\""},
         {"[{\"at\": 1, \"jump\": 2}]", {}, "step 0 has an unknown field \"jump\""},
         {"[{\"at\": 2, \"key\": \"S\"}, {\"at\": 1, \"key\": \"S\"}]",
          {},

@@ -60,6 +60,17 @@ TEST_F(ClickTest, ATouchThatComesUpElsewhereClicksNothing) {
     EXPECT_TRUE(rightClicks.frames.empty());
 }
 
+// A finger that slides on the button is scrolling, not pressing, once it has moved more than 10 pixels.
+TEST_F(ClickTest, ATouchThatMovedMoreThanTheDragDistanceClicksNothing) {
+    platform.HoldTouch(onLeft, 2, 3);
+    platform.HoldTouch({onLeft.x + 10, onLeft.y}, 4, 5);  // 10 pixels: still a press
+    platform.HoldTouch(onLeft, 10, 11);
+    platform.HoldTouch({onLeft.x, onLeft.y + 11}, 12, 13);
+    platform.HoldTouch(onLeft, 14, 15);  // back where it went down: the press was given up all the same
+    engine.Run(20);
+    EXPECT_EQ(leftClicks.frames, (Frames{6}));
+}
+
 TEST_F(ClickTest, AButtonThatIsNotInteractableOrCoveredTakesNoClick) {
     left.interactable = false;
     platform.HoldTouch(onLeft, 2, 3);

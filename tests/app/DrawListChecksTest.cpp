@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+#include "Program.h"
+#include "tests/engine/services/TempFolder.h"
+
+// What every frame of the game must draw, whatever the art: checked on the draw list of a headless run that
+// harvests (so sale texts float on the field), at a small phone's 540 x 960 and at the reference 1080 x 1920.
+namespace {
+
+namespace fs = std::filesystem;
+using app::testing::Ending;
+using app::testing::RunProgram;
+using Json = nlohmann::json;
+
+struct Area {
+    double x, y, width, height;
+};
+
+Area AreaOf(const Json& rect) {
+    return {rect[0].get<double>(), rect[1].get<double>(), rect[2].get<double>(), rect[3].get<double>()};
+}
+
+class DrawListChecks : public ::testing::Test {
+protected:
+    Json DrawnAt(const std::string& screen) {
+        const fs::path list = folder.Path() / ("draw-" + screen + ".json");
+        const Ending ending = RunProgram({"--headless", "--seconds", "20", "--autoplay", "harvest", "--seed",
+                                          "3", "--screen", screen, "--data-dir",
+                                          (folder.Path() / screen).string(), "--dump-draw", list.string()});
+        EXPECT_EQ(ending.exitCode, 0) << ending.err;
+        std::ifstream in(list);
+        return Json::parse(in, nullptr, false);
+    }
+
+    engine::TempFolder folder;
+};
+
+TEST_F(DrawListChecks, TextsAreReadableAndStayInTheirRectanglesWithIconsOnTheBaseline) {
+    const Json drawn = DrawnAt("540x960");
+    ASSERT_TRUE(drawn.is_object());
+    int texts = 0;
+    bool clipped = false;
+    for (const Json& command : drawn["commands"]) {
+        if (command["type"] == "clip") clipped = !command["rect"].is_null();
+        if (command["type"] == "quad" && command.contains("baseline")) {
+            const double bottom = command["center"][1].get<double>() - command["size"][1].get<double>() / 2;
+            EXPECT_NEAR(bottom, command["baseline"].get<double>(), 1) << command;
+        }
+        if (command["type"] != "text") continue;
+        ++texts;
+        EXPECT_GE(command["lineHeight"].get<double>(), 14) << command;
+        if (clipped) continue;
+        const Area area = AreaOf(command["area"]);
+        const double left = command["origin"][0].get<double>();
+        EXPECT_GE(left, area.x - 0.5) << command;
+        EXPECT_LE(left + command["width"].get<double>(), area.x + area.width + 0.5) << command;
+    }
+    EXPECT_GT(texts, 0);  // the sale texts at least
+}
+
+// Interface pictures are drawn at most 1.1 times their pixels on the largest screen, so none looks blurred;
+// a nine-slice panel stretches its middle, never its borders.
+TEST_F(DrawListChecks, NoInterfacePictureIsBlownUp) {
+    const Json drawn = DrawnAt("1080x1920");
+    ASSERT_TRUE(drawn.is_object());
+    const Json& commands = drawn["commands"];
+    for (std::size_t i = drawn["interfaceFrom"].get<std::size_t>(); i < commands.size(); ++i) {
+        const Json& command = commands[i];
+        if (command["type"] == "nineSlice") EXPECT_LE(command["borderScale"].get<double>(), 1.1) << command;
+        if (command["type"] != "quad") continue;
+        EXPECT_LE(command["size"][0].get<double>(), 1.1 * command["source"][0].get<double>()) << command;
+        EXPECT_LE(command["size"][1].get<double>(), 1.1 * command["source"][1].get<double>()) << command;
+    }
+}
+
+TEST_F(DrawListChecks, AHeadlessListIsTheSameOnEveryRun) {
+    const Json first = DrawnAt("540x960");
+    fs::remove_all(folder.Path() / "540x960");
+    EXPECT_EQ(first, DrawnAt("540x960"));
+}
+
+}  // namespace
