@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -14,13 +15,16 @@
 #include "game/save/SaveStorage.h"
 #include "game/services/EventObject.h"
 
+class AscensionManager;
 class AudioManager;
 class Coin;
 class DropData;
 class GameManager;
+class OfflineManager;
 class PlayerController;
 class PopupWindow;
 class SaveManager;
+class SceneLoadManager;
 class UIManager;
 
 // Everything of the game that there is one of per run of the program: the single managers of the game scene,
@@ -49,6 +53,14 @@ public:
     PlayerController* playerController = nullptr;
     AudioManager* audioManager = nullptr;
     UIManager* uiManager = nullptr;
+    AscensionManager* ascensionManager = nullptr;
+    OfflineManager* offlineManager = nullptr;
+    SceneLoadManager* sceneLoadManager = nullptr;
+
+    // The scene loader's curtain across the reload it covers: raised for a scene change and not yet
+    // lowered, and the picture it shows.
+    bool sceneChanged = false;
+    std::int32_t loadImage = 0;
 
     // The popup on screen, and whether a popup has hidden the store panel.
     PopupWindow* popupWindow = nullptr;

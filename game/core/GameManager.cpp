@@ -8,14 +8,17 @@
 #include "engine/services/Log.h"
 #include "engine/tasks/Waits.h"
 #include "game/core/CatalogueIds.h"
+#include "game/core/Extension.h"
 #include "game/core/GameContext.h"
 #include "game/core/SingleInstance.h"
+#include "game/progress/OfflineManager.h"
 #include "game/save/PlayerData.h"
 #include "game/save/SaveManager.h"
 
 namespace {
 constexpr float periodicSaveSeconds = 60;
 constexpr float tickSeconds = 5;
+constexpr float reviewDelaySeconds = 60;
 }  // namespace
 
 GameManager* GameManager::instance() {
@@ -102,6 +105,7 @@ void GameManager::Start() {
     StartRoutine([this](engine::CancellationToken token) -> engine::Routine {
         RunStartRoutine();
         co_await engine::NextFrame(token);
+        if (OfflineManager* offline = OfflineManager::instance()) offline->Focused();
         engine::Log::Info("load complete");
     });
 }
@@ -136,6 +140,16 @@ void GameManager::InitializeDatas() {
     OnInitialize().Invoke();
     for (::Coin* coin : coins) coin->OnInitialize();
     for (Store* store : stores) store->OnInitialize();
+}
+
+// There is no review service yet: the request is a log line.
+void GameManager::ReadyToReview() {
+    reviewRequest = true;
+    Extensions::Extension::DelaySecond(*this, reviewDelaySeconds, [this] {
+        if (!reviewRequest) return;
+        reviewRequest = false;
+        engine::Log::Info("Review requested");
+    });
 }
 
 void GameManager::AddCallBack(engine::CallbackList<>& action, const engine::Callback<>& addAction) {

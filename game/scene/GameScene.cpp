@@ -10,12 +10,15 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "game/core/GameManager.h"
+#include "game/core/SceneLoadManager.h"
 #include "game/crops/AudioManager.h"
 #include "game/crops/CameraSetting.h"
 #include "game/crops/CoinPopup.h"
 #include "game/crops/Collector.h"
 #include "game/crops/Plant.h"
 #include "game/crops/PlayerController.h"
+#include "game/progress/AscensionManager.h"
+#include "game/progress/OfflineManager.h"
 #include "game/save/SaveManager.h"
 #include "game/scene/Autoplay.h"
 #include "game/scene/PacingRecorder.h"
@@ -133,12 +136,17 @@ void AddGameManager(engine::Scene& scene, GameAssets& assets) {
 
 // The save manager and the player controller come before the game manager: its start routine raises Load,
 // which the save manager answers, and the touch-radius stores find the player controller when they load.
+// The ascension and offline managers are there by then too: the "SUN" and "EARTH" stores register with the
+// first as they load, and the start routine pays the absence through the second.
 void BuildGameScene(engine::Scene& scene, GameAssets& assets) {
     AddSaveManager(scene, assets);
     AddAudio(scene);
     AddField(scene, assets.catalogue.scene, assets.sprites);
     AddHarvesters(scene, assets.catalogue.scene);
     AddGameManager(scene, assets);
+    scene.CreateObject("AscensionManager").AddComponent<AscensionManager>();
+    scene.CreateObject("OfflineManager").AddComponent<OfflineManager>();
+    scene.CreateObject("SceneLoadManager").AddComponent<SceneLoadManager>();
     scene.CreateObject("SaveOnQuit").AddComponent<SaveOnQuit>();
     if (assets.autoplay) scene.CreateObject("Autoplay").AddComponent<Autoplay>().buys = assets.autoplayBuys;
     if (assets.pacing)

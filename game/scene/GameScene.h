@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/render/SpriteLibrary.h"
 #include "game/core/Catalogue.h"
+#include "game/core/SceneLoadManager.h"
 #include "game/save/PlayerData.h"
 
 struct PacingRecord;
@@ -20,7 +21,7 @@ struct GameAssets {
     PacingRecord* pacing = nullptr;  // set: a pacing recorder writes the run's pacing here
 };
 
-inline constexpr std::string_view gameSceneName = "Game";
+inline constexpr std::string_view gameSceneName = SceneLoadManager::sceneName;
 
 // The object hierarchy of the game scene, as an editor would hold it: the managers with their designer fields
 // wired to the assets, the field with its walls, camera and harvester, and the templates of plants and sale

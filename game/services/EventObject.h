@@ -29,7 +29,14 @@ public:
     void DropGiantTurnip(DropData& data, float rate, engine::Vector3 plant);
     // Adds `amount` to the Diamond currency (nothing when the game has none).
     void GetDiamond(std::int64_t amount);
+    // The ascension popups open only once their unlocker is bought; before, the refusal sound plays.
+    void AscensionPopupSun();
+    void AscensionPopupEarth();
+    void AscensionStartSun();
+    void AscensionStartEarth();
 
 private:
     static void DropGiantOf(const DropData& data, const char* kind);
+    // True when the flag's value is above 0; else the refusal sound plays.
+    static bool IsUnlockedOrRefuse(const char* unlockFlagID);
 };
