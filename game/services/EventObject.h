@@ -11,7 +11,8 @@ class DropData;
 // The reward actions: those that event stores run on giant sales (interest on the crop's currency, and
 // showers of giant Berries or Turnips of that currency), which take the position of the sold plant as it was
 // when its sale began (by the time the sale lands the plant may be gone), and those designers bind by name,
-// such as the diamonds of an achievement tier. A data asset without state, one in the game context.
+// such as the diamonds of an achievement tier and the ascensions' popups and starts. A data asset without
+// state, one in the game context.
 class EventObject {
 public:
     static EventObject& Shared();
