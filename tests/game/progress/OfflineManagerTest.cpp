@@ -7,6 +7,7 @@
 #include "GameSceneTest.h"
 #include "PopupTemplates.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/services/Clock.h"
 #include "engine/ui/Text.h"
@@ -137,6 +138,21 @@ TEST_F(OfflineManagerTest, ThePopupShowsWhatTheAbsencePaidAndForHowLong) {
     EXPECT_EQ(popup->rewardText->text, PopupWindow::RewardText());
     EXPECT_EQ(popup->gameObject().FindChild("TimeText")->GetComponent<engine::Text>()->text,
               "Away 02:00:00\nPaid for 02:39:36");
+}
+
+// The game started on a save written an hour ago (the program was killed then) pays that hour once its
+// start routine has read the save, in the frame it completes.
+TEST_F(OfflineManagerTest, TheStartRoutinePaysTheTimeSinceTheLastSave) {
+    engine::Destroy(*engine.scene().Find("SaveOnQuit"));  // no save as the scene goes, as at a kill
+    Frames(1);
+    clock.Advance(hours(1));
+    engine.LoadScene(gameSceneName);
+    Frames(1);
+    EXPECT_EQ(Offline().secondsCounted, 0);
+    Frames(1);
+    EXPECT_EQ(Offline().secondsCounted, 3600);
+    Frames(1);
+    EXPECT_EQ(Red().Amount(), 1000 + Red().temporaryAmount);
 }
 
 // A day after the last review request the game asks again; before, it does not.
