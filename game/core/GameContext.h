@@ -88,6 +88,12 @@ public:
     std::optional<SaveStorage> saveStorage;
     int savesWritten = 0;  // saves that reached the disk over the whole run
 
+    // Purchases of many levels under way (they span frames), and whether an ascension is ending the run: it
+    // waits for those purchases and lets no new one start, so that no level of the old run outlives its
+    // reset.
+    std::atomic<int> purchasesUnderWay{0};
+    bool ascending = false;
+
     FieldStatistics fieldStatistics;
     ActionRegistry::Bindings actionBindings;  // the operations bound to designer actions, by name
     EventObject eventObject;

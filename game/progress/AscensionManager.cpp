@@ -43,6 +43,22 @@ std::optional<int> SunWeightOf(CoinType type) {
     return std::nullopt;
 }
 
+// Marks the run as ending for as long as the ascension's routine runs, however it ends.
+class EndingRun {
+public:
+    EndingRun() : ascending(GameContext::Current().ascending) { ascending = true; }
+    ~EndingRun() { ascending = false; }
+    EndingRun(const EndingRun&) = delete;
+    EndingRun& operator=(const EndingRun&) = delete;
+
+private:
+    bool& ascending;
+};
+
+bool NoPurchaseUnderWay() {
+    return GameContext::Current().purchasesUnderWay == 0;
+}
+
 // The curtain pictures: one per ascension.
 constexpr std::int32_t sunCurtain = 0;
 constexpr std::int32_t earthCurtain = 1;
@@ -132,11 +148,14 @@ void AscensionManager::StartAscensionEarth() {
     Ascend(AscensionType::Earth, CoinType::Earth, earthReward);
 }
 
-// The reward's addition ends on a later update step, after the resets: so the currency's total-amount flag,
-// cleared with the others, holds the reward as its value. The save waits for it, so that a kill right after
-// an ascension keeps the reward.
+// A purchase of many levels still running would raise its store after the reset, so the resets wait for
+// those to end. The reward's addition ends on a later update step, after the resets: so the currency's
+// total-amount flag, cleared with the others, holds the reward as its value. The save waits for it, so that a
+// kill right after an ascension keeps the reward.
 void AscensionManager::Ascend(AscensionType layer, CoinType rewardCoin, const BigInteger& reward) {
-    StartRoutine([this, layer, rewardCoin, reward](engine::CancellationToken token) -> engine::Routine {
+    StartRoutine([layer, rewardCoin, reward](engine::CancellationToken token) -> engine::Routine {
+        const EndingRun ending;
+        if (!NoPurchaseUnderWay()) co_await engine::WaitUntil(NoPurchaseUnderWay, token);
         std::optional<engine::Task<bool>> payment;
         if (Coin* coin = GameManager::FindCoin(rewardCoin)) payment.emplace(coin->AddAmountTask(reward));
         Reset(layer);

@@ -317,6 +317,30 @@ TEST_F(AscensionTest, TheAscensionsSaveHoldsTheRewardItsPopupShowed) {
     GameManager::Save().Remove(engine::Callback<>::Keyed(this, 1, keepSavedSun));
 }
 
+// A purchase of many levels under way when the ascension starts ends first, in the old run, and the reset
+// then clears what it bought; none starts while the ascension runs.
+TEST_F(AscensionTest, APurchaseUnderWayEndsBeforeTheResetAndNoneStartsDuringIt) {
+    StartGame();
+    Store& store = StoreOf("CarrotAmount");
+    store.coinType = CoinType::Diamond;
+    store.costRule = CostRule::Growing(1, 0);
+    store.maxLevel = 100000;
+    CoinOf(CoinType::Diamond).AddAmount(BigInteger::Pow10(6));
+    Frames(2);
+    store.LevelUpToMax().Forget();
+    Frames(3);
+    ASSERT_GT(store.Level(), 0);
+    ActionRegistry::Run({{"AscensionStartSun", {}}});
+    bool started = true;
+    [](Store& bought,
+       bool& result) -> engine::Task<> { result = co_await bought.LevelUpToMax(); }(store, started).Forget();
+    EXPECT_FALSE(started);
+    for (int frame = 0; frame < 2000 && StartsCompleted() == 1; ++frame) Frames(1);
+    ASSERT_EQ(StartsCompleted(), 2);
+    EXPECT_EQ(StoreOf("CarrotAmount").Level(), 0);
+    EXPECT_EQ(CoinOf(CoinType::Diamond).Amount(), BigInteger::Pow10(6) - 1000);
+}
+
 // Every component of the old scene took its handlers with it: the lists of the game manager, of the coins
 // and of the stores hold as many after ten ascensions as at the first start.
 TEST_F(AscensionTest, TenAscensionsLeaveTheCallbackListsAsTheFirstStartMadeThem) {

@@ -6,6 +6,7 @@
 #include "TestCatalogue.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/services/Log.h"
 #include "game/core/GameManager.h"
 #include "game/crops/FieldStatistics.h"
 #include "game/crops/Plant.h"
@@ -82,12 +83,14 @@ TEST_F(ReloadConcurrency, ReloadsDuringSalesAPurchaseAndASaveLoseNoCreditedSale)
 // workers, and reload the scene under them; every reward lands and every sale is credited once.
 TEST_F(ReloadConcurrency, AscensionsDuringSalesAndAPurchasePayEveryRewardAndLoseNoSale) {
     constexpr int ascensions = 30;
+    engine::LogCapture log;
+    const auto startsCompleted = [&log] { return log.Count(engine::Log::Level::Info, "load complete"); };
     Start();
-    engine.Run(2);
-    GameManager::FindCoin(CoinType::Diamond)->AddAmount(BigInteger::Pow10(30));
     engine.Run(2);
     BigInteger rewards;
     for (int round = 0; round < ascensions; ++round) {
+        GameManager::FindCoin(CoinType::Diamond)->AddAmount(20);
+        engine.Run(1);
         for (int i = 0; i < plantsPerRound; ++i) Plant::Create(Carrot(), 1, 0);
         SellEveryPlant();
         Carrot().priceShop->LevelUpToMax().Forget();
@@ -96,14 +99,20 @@ TEST_F(ReloadConcurrency, AscensionsDuringSalesAndAPurchasePayEveryRewardAndLose
         ascension.sunReward = ascension.CalculateSunReward();
         rewards += ascension.sunReward;
         ascension.StartAscension();
-        const GameManager* before = GameManager::instance();
-        for (int frame = 0; frame < 20 && GameManager::instance() == before; ++frame) engine.Run(1);
-        engine.Run(2);
+        const int before = startsCompleted();
+        // The frames after it wait for the workers, so that their count does not depend on the machine's
+        // speed.
+        for (int frame = 0; frame < 200 && startsCompleted() == before; ++frame) {
+            engine.scheduler().WaitIdle();
+            engine.Run(1);
+        }
+        ASSERT_EQ(startsCompleted(), before + 1);
     }
     EXPECT_EQ(FieldStatistics::Current().salesCompleted, ascensions * plantsPerRound);
     EXPECT_EQ(GameManager::FindCoin(CoinType::Sun)->Amount(), rewards);
     EXPECT_EQ(rewards, ascensions);
     EXPECT_EQ(PlayerData::GetFlag("SunAscension")->AchievedScore(), ascensions);
+    EXPECT_EQ(Carrot().priceShop->Level(), 0);
 }
 
 }  // namespace
