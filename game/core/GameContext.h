@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -15,13 +16,16 @@
 #include "game/save/SaveStorage.h"
 #include "game/services/EventObject.h"
 
+class AscensionManager;
 class AudioManager;
 class Coin;
 class DropData;
 class GameManager;
+class OfflineManager;
 class PlayerController;
 class PopupWindow;
 class SaveManager;
+class SceneLoadManager;
 class Tab;
 class UIManager;
 
@@ -51,6 +55,14 @@ public:
     PlayerController* playerController = nullptr;
     AudioManager* audioManager = nullptr;
     UIManager* uiManager = nullptr;
+    AscensionManager* ascensionManager = nullptr;
+    OfflineManager* offlineManager = nullptr;
+    SceneLoadManager* sceneLoadManager = nullptr;
+
+    // The scene loader's curtain across the reload it covers: raised for a scene change and not yet
+    // lowered, and the picture it shows.
+    bool sceneChanged = false;
+    std::int32_t loadImage = 0;
 
     // The popup on screen, and whether a popup has hidden the store panel.
     PopupWindow* popupWindow = nullptr;
@@ -78,6 +90,12 @@ public:
     // once a run, not at every save.
     std::optional<SaveStorage> saveStorage;
     int savesWritten = 0;  // saves that reached the disk over the whole run
+
+    // Purchases of many levels under way (they span frames), and whether an ascension is ending the run: it
+    // waits for those purchases and lets no new one start, so that no level of the old run outlives its
+    // reset.
+    std::atomic<int> purchasesUnderWay{0};
+    bool ascending = false;
 
     FieldStatistics fieldStatistics;
     ActionRegistry::Bindings actionBindings;  // the operations bound to designer actions, by name

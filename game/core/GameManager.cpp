@@ -9,8 +9,10 @@
 #include "engine/tasks/Waits.h"
 #include "engine/ui/Image.h"
 #include "game/core/CatalogueIds.h"
+#include "game/core/Extension.h"
 #include "game/core/GameContext.h"
 #include "game/core/SingleInstance.h"
+#include "game/progress/OfflineManager.h"
 #include "game/save/PlayerData.h"
 #include "game/save/SaveManager.h"
 #include "game/ui/Tab.h"
@@ -19,6 +21,7 @@
 namespace {
 constexpr float periodicSaveSeconds = 60;
 constexpr float tickSeconds = 5;
+constexpr float reviewDelaySeconds = 60;
 }  // namespace
 
 GameManager* GameManager::instance() {
@@ -96,6 +99,7 @@ void GameManager::Start() {
     StartRoutine([this](engine::CancellationToken token) -> engine::Routine {
         RunStartRoutine();
         co_await engine::NextFrame(token);
+        if (OfflineManager* offline = OfflineManager::instance()) offline->Focused();
         engine::Log::Info("load complete");
     });
 }
@@ -140,6 +144,16 @@ void GameManager::InitializeDatas() {
     OnInitialize().Invoke();
     for (::Coin* coin : coins) coin->OnInitialize();
     for (Store* store : stores) store->OnInitialize();
+}
+
+// There is no review service yet: the request is a log line.
+void GameManager::ReadyToReview() {
+    reviewRequest = true;
+    Extensions::Extension::DelaySecond(*this, reviewDelaySeconds, [this] {
+        if (!reviewRequest) return;
+        reviewRequest = false;
+        engine::Log::Info("Review requested");
+    });
 }
 
 void GameManager::AddCallBack(engine::CallbackList<>& action, const engine::Callback<>& addAction) {

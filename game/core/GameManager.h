@@ -73,6 +73,9 @@ public:
     // after each claim.
     void AchievementNotificationUpdate();
 
+    // Asks for a store review 60 seconds from now; a second call meanwhile makes no second request.
+    void ReadyToReview();
+
     // Adds `addAction` to `action` unless it is there, logging "null + added", "contains" or "added".
     static void AddCallBack(engine::CallbackList<>& action, const engine::Callback<>& addAction);
 

@@ -5,6 +5,7 @@
 
 #include "game/core/GameManager.h"
 #include "game/crops/PlayerController.h"
+#include "game/progress/AscensionManager.h"
 
 namespace {
 
@@ -35,8 +36,10 @@ void ModStore::OnLoaded() {
     if (target.empty() || !GameManager::instance()) return;
     if (target == "ALL") {
         TargetCrops([](const DropData&) { return true; });
-    } else if (target == "SUN" || target == "EARTH") {
-        return;  // the ascension rewards take these stores, never the crops
+    } else if (target == "SUN") {
+        if (AscensionManager* ascension = AscensionManager::instance()) ascension->AddSunMod(*this);
+    } else if (target == "EARTH") {
+        if (AscensionManager* ascension = AscensionManager::instance()) ascension->AddEarthMod(*this);
     } else if (target == "TouchRadius") {
         if (PlayerController* touch = PlayerController::instance()) touch->AddRadiusMod(this);
     } else if (target.find("Coin") != std::string::npos) {

@@ -1,11 +1,13 @@
 #include "game/economy/Store.h"
 
+#include <atomic>
 #include <cmath>
 #include <limits>
 #include <string>
 
 #include "engine/services/Log.h"
 #include "engine/tasks/Waits.h"
+#include "game/core/GameContext.h"
 #include "game/core/GameManager.h"
 #include "game/progress/Flag.h"
 #include "game/save/PlayerData.h"
@@ -25,6 +27,18 @@ std::int32_t ToLevel(const BigInteger& score, const std::string& id) {
     }
     return static_cast<std::int32_t>(score.ToLongLong());
 }
+
+// Counts a purchase of many levels for as long as it runs, however it ends.
+class PurchaseUnderWay {
+public:
+    PurchaseUnderWay() : count(GameContext::Current().purchasesUnderWay) { ++count; }
+    ~PurchaseUnderWay() { --count; }
+    PurchaseUnderWay(const PurchaseUnderWay&) = delete;
+    PurchaseUnderWay& operator=(const PurchaseUnderWay&) = delete;
+
+private:
+    std::atomic<int>& count;
+};
 
 }  // namespace
 
@@ -91,8 +105,11 @@ void Store::LevelUp() {
 }
 
 // The first check runs on a worker and must not write flags there: the unlock test does not mark the store
-// new. The coin is looked up before, on the main loop, whose scene set-up rebuilds the registry.
+// new. The coin is looked up before, on the main loop, whose scene set-up rebuilds the registry. While an
+// ascension ends the run none starts: its levels would outlive the reset.
 engine::Task<bool> Store::LevelUpToMax() {
+    if (GameContext::Current().ascending) co_return false;
+    const PurchaseUnderWay counted;
     Coin* coin = GameManager::FindCoin(coinType);
     co_await engine::SwitchToWorker();
     int bought = 0;

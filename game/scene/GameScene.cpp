@@ -11,12 +11,15 @@
 #include "engine/render/TextMesh.h"
 #include "game/core/GameContext.h"
 #include "game/core/GameManager.h"
+#include "game/core/SceneLoadManager.h"
 #include "game/crops/AudioManager.h"
 #include "game/crops/CameraSetting.h"
 #include "game/crops/CoinPopup.h"
 #include "game/crops/Collector.h"
 #include "game/crops/Plant.h"
 #include "game/crops/PlayerController.h"
+#include "game/progress/AscensionManager.h"
+#include "game/progress/OfflineManager.h"
 #include "game/save/SaveManager.h"
 #include "game/scene/Autoplay.h"
 #include "game/scene/InterfaceBuilder.h"
@@ -155,14 +158,19 @@ void AddSaveProblemNotice(engine::Scene& scene) {
 }  // namespace
 
 // The save manager and the player controller come before the game manager: its start routine raises Load,
-// which the save manager answers, and the touch-radius stores find the player controller when they load. The
-// interface comes after it: its components reach the game manager when they wake.
+// which the save manager answers, and the touch-radius stores find the player controller when they load.
+// The ascension and offline managers are there by then too: the "SUN" and "EARTH" stores register with the
+// first as they load, and the start routine pays the absence through the second.
+// The interface comes last: its components reach the game manager when they wake.
 void BuildGameScene(engine::Scene& scene, GameAssets& assets) {
     AddSaveManager(scene, assets);
     AddAudio(scene, assets.soundFolder);
     AddField(scene, assets.catalogue.scene, assets.sprites);
     AddHarvesters(scene, assets.catalogue.scene);
     GameManager& gameManager = AddGameManager(scene, assets);
+    scene.CreateObject("AscensionManager").AddComponent<AscensionManager>();
+    scene.CreateObject("OfflineManager").AddComponent<OfflineManager>();
+    scene.CreateObject("SceneLoadManager").AddComponent<SceneLoadManager>();
     if (assets.interface) {
         BuildInterface(scene, assets.interface, assets.catalogue, gameManager);
         AddSaveProblemNotice(scene);

@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/render/SpriteLibrary.h"
 #include "game/core/Catalogue.h"
+#include "game/core/SceneLoadManager.h"
 #include "game/save/PlayerData.h"
 #include "game/scene/InterfaceLayout.h"
 
@@ -27,7 +28,7 @@ struct GameAssets {
         nullptr;  // checked against the catalogue; none: no interface
 };
 
-inline constexpr std::string_view gameSceneName = "Game";
+inline constexpr std::string_view gameSceneName = SceneLoadManager::sceneName;
 
 // The object hierarchy of the game scene, as an editor would hold it: the managers with their designer fields
 // wired to the assets, the field with its walls, camera and harvester, the templates of plants and sale

@@ -7,16 +7,21 @@
 #include "engine/services/Log.h"
 #include "game/core/GameContext.h"
 #include "game/core/GameManager.h"
+#include "game/crops/AudioManager.h"
 #include "game/crops/CoinPopup.h"
 #include "game/crops/DropData.h"
 #include "game/crops/FieldStatistics.h"
 #include "game/economy/IdleExtension.h"
+#include "game/progress/AscensionManager.h"
+#include "game/progress/Flag.h"
+#include "game/save/PlayerData.h"
 
 using engine::BigInteger;
 
 namespace {
 constexpr int giantsPerShower = 3;
-}
+constexpr int refusalSound = 1;
+}  // namespace
 
 EventObject& EventObject::Shared() {
     return GameContext::Current().eventObject;
@@ -26,6 +31,14 @@ void EventObject::BindActions(ActionRegistry::Bindings& bindings) {
     bindings.insert_or_assign("GetDiamond", [this](const ActionCall::Argument& argument) {
         if (const auto* amount = std::get_if<std::int64_t>(&argument)) GetDiamond(*amount);
     });
+    bindings.insert_or_assign("AscensionPopupSun",
+                              [this](const ActionCall::Argument&) { AscensionPopupSun(); });
+    bindings.insert_or_assign("AscensionPopupEarth",
+                              [this](const ActionCall::Argument&) { AscensionPopupEarth(); });
+    bindings.insert_or_assign("AscensionStartSun",
+                              [this](const ActionCall::Argument&) { AscensionStartSun(); });
+    bindings.insert_or_assign("AscensionStartEarth",
+                              [this](const ActionCall::Argument&) { AscensionStartEarth(); });
 }
 
 BigInteger EventObject::InterestPercent(float rate) {
@@ -54,6 +67,31 @@ void EventObject::DropGiantTurnip(DropData& data, float, engine::Vector3) {
 
 void EventObject::GetDiamond(std::int64_t amount) {
     if (Coin* diamond = GameManager::FindCoin(CoinType::Diamond)) diamond->AddAmount(amount);
+}
+
+bool EventObject::IsUnlockedOrRefuse(const char* unlockFlagID) {
+    const Flag* unlocker = PlayerData::GetFlag(unlockFlagID);
+    if (unlocker && unlocker->Score() > 0) return true;
+    if (AudioManager* audio = AudioManager::instance()) audio->PlaySound(refusalSound);
+    return false;
+}
+
+void EventObject::AscensionPopupSun() {
+    if (!IsUnlockedOrRefuse("SunCoinUnlocker")) return;
+    if (AscensionManager* ascension = AscensionManager::instance()) ascension->AscensionPopupSun();
+}
+
+void EventObject::AscensionPopupEarth() {
+    if (!IsUnlockedOrRefuse("EarthCoinUnlocker")) return;
+    if (AscensionManager* ascension = AscensionManager::instance()) ascension->AscensionPopupEarth();
+}
+
+void EventObject::AscensionStartSun() {
+    if (AscensionManager* ascension = AscensionManager::instance()) ascension->StartAscension();
+}
+
+void EventObject::AscensionStartEarth() {
+    if (AscensionManager* ascension = AscensionManager::instance()) ascension->StartAscensionEarth();
 }
 
 // A currency without such a crop has no shower: logged, so a designer sees the missing crop.

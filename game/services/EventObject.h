@@ -12,7 +12,8 @@ class DropData;
 // The reward actions: those that event stores run on giant sales (interest on the crop's currency, and
 // showers of giant Berries or Turnips of that currency), which take the position of the sold plant as it was
 // when its sale began (by the time the sale lands the plant may be gone), and those designers bind by name,
-// such as the diamonds of an achievement tier. A data asset without state, one in the game context.
+// such as the diamonds of an achievement tier and the ascensions' popups and starts. A data asset without
+// state, one in the game context.
 class EventObject {
 public:
     static EventObject& Shared();
@@ -35,7 +36,14 @@ public:
     void DropGiantTurnip(DropData& data, float rate, engine::Vector3 plant);
     // Adds `amount` to the Diamond currency (nothing when the game has none).
     void GetDiamond(std::int64_t amount);
+    // The ascension popups open only once their unlocker is bought; before, the refusal sound plays.
+    void AscensionPopupSun();
+    void AscensionPopupEarth();
+    void AscensionStartSun();
+    void AscensionStartEarth();
 
 private:
     static void DropGiantOf(const DropData& data, const char* kind);
+    // True when the flag's value is above 0; else the refusal sound plays.
+    static bool IsUnlockedOrRefuse(const char* unlockFlagID);
 };

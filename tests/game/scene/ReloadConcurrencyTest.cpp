@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "HeadlessGame.h"
 #include "TestCatalogue.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/services/Log.h"
 #include "game/core/GameManager.h"
 #include "game/crops/FieldStatistics.h"
 #include "game/crops/Plant.h"
+#include "game/progress/AscensionManager.h"
 #include "game/save/PlayerData.h"
 
 namespace {
@@ -32,6 +36,10 @@ protected:
         price.valuePerLevel = 1;
         price.maxLevel = 100000;
         price.costRule = CostRule::Growing(1, 0);
+        auto sun = std::make_unique<Coin>();
+        sun->type = CoinType::Sun;
+        sun->ascensionType = AscensionType::Sun;
+        catalogue->coins.push_back(std::move(sun));
     }
 
     DropData& Carrot() { return *catalogue->gameData.dropDatas[0]; }
@@ -69,6 +77,42 @@ TEST_F(ReloadConcurrency, ReloadsDuringSalesAPurchaseAndASaveLoseNoCreditedSale)
     EXPECT_EQ(FlagScore("RedTotalAmount"), income);
     EXPECT_EQ(GameManager::FindCoin(CoinType::Red)->Amount(), 1000 + income);
     EXPECT_GT(Carrot().priceShop->Level(), 0);
+}
+
+// Ascensions reset the stores, coins and flags that sales and a purchase of many levels are writing on the
+// workers, and reload the scene under them; every reward lands and every sale is credited once.
+TEST_F(ReloadConcurrency, AscensionsDuringSalesAndAPurchasePayEveryRewardAndLoseNoSale) {
+    constexpr int ascensions = 30;
+    engine::LogCapture log;
+    const auto startsCompleted = [&log] { return log.Count(engine::Log::Level::Info, "load complete"); };
+    Start();
+    engine.Run(2);
+    BigInteger rewards;
+    for (int round = 0; round < ascensions; ++round) {
+        GameManager::FindCoin(CoinType::Diamond)->AddAmount(20);
+        engine.Run(1);
+        for (int i = 0; i < plantsPerRound; ++i) Plant::Create(Carrot(), 1, 0);
+        SellEveryPlant();
+        Carrot().priceShop->LevelUpToMax().Forget();
+        AscensionManager& ascension = *AscensionManager::instance();
+        PlayerData::SetFlag("RedTotalAmount", 10000);
+        ascension.sunReward = ascension.CalculateSunReward();
+        rewards += ascension.sunReward;
+        ascension.StartAscension();
+        const int before = startsCompleted();
+        // The frames after it wait for the workers, so that their count does not depend on the machine's
+        // speed.
+        for (int frame = 0; frame < 200 && startsCompleted() == before; ++frame) {
+            engine.scheduler().WaitIdle();
+            engine.Run(1);
+        }
+        ASSERT_EQ(startsCompleted(), before + 1);
+    }
+    EXPECT_EQ(FieldStatistics::Current().salesCompleted, ascensions * plantsPerRound);
+    EXPECT_EQ(GameManager::FindCoin(CoinType::Sun)->Amount(), rewards);
+    EXPECT_EQ(rewards, ascensions);
+    EXPECT_EQ(PlayerData::GetFlag("SunAscension")->AchievedScore(), ascensions);
+    EXPECT_EQ(Carrot().priceShop->Level(), 0);
 }
 
 }  // namespace

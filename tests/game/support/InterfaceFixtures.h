@@ -26,9 +26,9 @@ inline engine::RectTransform& Place(engine::GameObject& object, engine::Vector2 
 }
 
 // A popup as designers make one: a panel in the middle of the screen, its two buttons along the bottom and
-// the texts above them.
-inline engine::Template PopupTemplate(const std::string& name) {
-    return engine::Template(name, [](engine::GameObject& root) {
+// the texts above them; `extraText` names one more text child, at the top, when it is not empty.
+inline engine::Template PopupTemplate(const std::string& name, const std::string& extraText = "") {
+    return engine::Template(name, [extraText](engine::GameObject& root) {
         Place(root, {0.2f, 0.3f}, {0.8f, 0.7f});
         const auto addButton = [&root](const char* child, float left) {
             engine::GameObject& button = root.scene().CreateObject(child, &root);
@@ -46,6 +46,7 @@ inline engine::Template PopupTemplate(const std::string& name) {
         addText("Text3", 0.35f);
         addText("MainText", 0.55f);
         addText("RewardText", 0.75f);
+        if (!extraText.empty()) addText(extraText.c_str(), 0.8f);
         root.AddComponent<PopupWindow>();
     });
 }

@@ -1,0 +1,75 @@
+#include "game/core/SceneLoadManager.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
+#include "game/core/Extension.h"
+#include "game/core/GameContext.h"
+#include "game/core/SingleInstance.h"
+
+SceneLoadManager* SceneLoadManager::instance() {
+    return GameContext::Current().sceneLoadManager;
+}
+
+bool SceneLoadManager::changed() {
+    return GameContext::Current().sceneChanged;
+}
+
+std::int32_t SceneLoadManager::loadImage() {
+    return GameContext::Current().loadImage;
+}
+
+void SceneLoadManager::Awake() {
+    TakeInstance(GameContext::Current().sceneLoadManager, *this);
+}
+
+void SceneLoadManager::OnDestroy() {
+    ReleaseInstance(GameContext::Current().sceneLoadManager, *this);
+}
+
+void SceneLoadManager::StartLoadScene(std::int32_t sprite) {
+    GameContext& context = GameContext::Current();
+    context.loadImage = sprite;
+    context.sceneChanged = true;
+    if (!image) {
+        LoadScene();
+        return;
+    }
+    ShowPicture(sprite);
+    engine::GameObject& curtain = image->gameObject();
+    curtain.transform().SetLocalScale({0, 0, 0});
+    engine::Tween::Scale(curtain, {1, 1, 1}, growSeconds, engine::Ease::InOutCubic).OnComplete([this] {
+        LoadScene();
+    });
+}
+
+void SceneLoadManager::LoadScene() {
+    engine::Engine::Current().LoadScene(sceneName);
+}
+
+// The first start of the game has no curtain up, and shows none.
+void SceneLoadManager::Start() {
+    if (!changed() || !image) return;
+    ShowPicture(loadImage());
+    image->transform().SetLocalScale({1, 1, 1});
+    Extensions::Extension::DelaySecond(*this, holdSeconds, [this] { Close(); });
+}
+
+void SceneLoadManager::Close() {
+    GameContext& context = GameContext::Current();
+    const bool raised = context.sceneChanged;
+    context.sceneChanged = false;
+    if (!raised || !image) return;
+    engine::GameObject& curtain = image->gameObject();
+    engine::Tween::Scale(curtain, {0, 0, 0}, shrinkSeconds, engine::Ease::InQuart).OnComplete([&curtain] {
+        curtain.SetActive(false);
+    });
+}
+
+// A picture index the designer did not fill keeps the curtain's own picture.
+void SceneLoadManager::ShowPicture(std::int32_t index) {
+    if (index >= 0 && index < static_cast<std::int32_t>(loadImages.size()))
+        image->spriteName = loadImages[index];
+    image->gameObject().SetActive(true);
+}

@@ -1,0 +1,178 @@
+#include "game/progress/AscensionManager.h"
+
+#include <array>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "engine/tasks/Routine.h"
+#include "engine/tasks/Waits.h"
+#include "game/core/GameContext.h"
+#include "game/core/GameManager.h"
+#include "game/core/SceneLoadManager.h"
+#include "game/core/SingleInstance.h"
+#include "game/crops/ModStore.h"
+#include "game/economy/Coin.h"
+#include "game/economy/IdleExtension.h"
+#include "game/save/PlayerData.h"
+#include "game/ui/PopupWindow.h"
+#include "game/ui/UIManager.h"
+
+using engine::BigInteger;
+
+namespace {
+
+// The weight of each basic currency's earnings in the Sun reward, in ten-thousandths.
+struct SunWeight {
+    CoinType type;
+    int weight;
+};
+constexpr std::array<SunWeight, 5> sunWeights{{
+    {CoinType::Green, 4},
+    {CoinType::Yellow, 9},
+    {CoinType::Red, 1},
+    {CoinType::Purple, 16},
+    {CoinType::White, 25},
+}};
+
+std::optional<int> SunWeightOf(CoinType type) {
+    for (const SunWeight& entry : sunWeights) {
+        if (entry.type == type) return entry.weight;
+    }
+    return std::nullopt;
+}
+
+// Marks the run as ending for as long as the ascension's routine runs, however it ends.
+class EndingRun {
+public:
+    EndingRun() : ascending(GameContext::Current().ascending) { ascending = true; }
+    ~EndingRun() { ascending = false; }
+    EndingRun(const EndingRun&) = delete;
+    EndingRun& operator=(const EndingRun&) = delete;
+
+private:
+    bool& ascending;
+};
+
+bool NoPurchaseUnderWay() {
+    return GameContext::Current().purchasesUnderWay == 0;
+}
+
+// The curtain pictures: one per ascension.
+constexpr std::int32_t sunCurtain = 0;
+constexpr std::int32_t earthCurtain = 1;
+
+}  // namespace
+
+AscensionManager* AscensionManager::instance() {
+    return GameContext::Current().ascensionManager;
+}
+
+void AscensionManager::Awake() {
+    TakeInstance(GameContext::Current().ascensionManager, *this);
+}
+
+void AscensionManager::OnDestroy() {
+    ReleaseInstance(GameContext::Current().ascensionManager, *this);
+}
+
+void AscensionManager::AddSunMod(ModStore& mod) {
+    sunMods.push_back(&mod);
+}
+
+void AscensionManager::AddEarthMod(ModStore& mod) {
+    earthMods.push_back(&mod);
+}
+
+BigInteger AscensionManager::FoldModifiers(BigInteger start, const std::vector<ModStore*>& mods) {
+    float factor = 1;
+    for (CalculateType kind : {CalculateType::Add, CalculateType::AddRatio, CalculateType::Multi}) {
+        for (const ModStore* mod : mods) {
+            if (mod->Calculate() != kind) continue;
+            const std::int32_t level = mod->Level();
+            const float value = mod->valuePerLevel;
+            if (kind == CalculateType::Add) {
+                start += BigInteger::FromFloat(value * static_cast<float>(level));
+            } else if (kind == CalculateType::AddRatio) {
+                factor += value * static_cast<float>(level);
+            } else if (level >= 1) {
+                factor *= std::pow(value, static_cast<float>(level));
+            }
+        }
+    }
+    return start * BigInteger::FromFloat(factor * 100) / 100;
+}
+
+// Each currency's total since the last ascension, weighted and divided on its own, so that a small total
+// adds nothing.
+BigInteger AscensionManager::CalculateSunReward() const {
+    BigInteger total;
+    for (const Coin* coin : GameManager::instance()->coins) {
+        const auto weight = SunWeightOf(coin->type);
+        if (!weight) continue;
+        total +=
+            PlayerData::GetFlagScore(coin->TotalAmountFlagID(), AscensionType::Default) * *weight / 10000;
+    }
+    return FoldModifiers(std::move(total), sunMods);
+}
+
+BigInteger AscensionManager::CalculateEarthReward() const {
+    return FoldModifiers(1, earthMods);
+}
+
+void AscensionManager::AscensionPopupSun() {
+    sunReward = CalculateSunReward();
+    OpenPopup(sun, CoinType::Sun, sunReward);
+}
+
+void AscensionManager::AscensionPopupEarth() {
+    earthReward = CalculateEarthReward();
+    OpenPopup(earth, CoinType::Earth, earthReward);
+}
+
+void AscensionManager::OpenPopup(const engine::Template& popup, CoinType rewardCoin,
+                                 const BigInteger& reward) {
+    UIManager* ui = UIManager::instance();
+    std::string text = ui ? ui->Earn() : std::string();
+    text += ": <sprite=" + std::to_string(static_cast<int>(rewardCoin)) + ">" +
+            Extensions::IdleExtension::HumanReadableString(reward, true);
+    PopupWindow::Create(popup, text);
+}
+
+void AscensionManager::StartAscension() {
+    Ascend(AscensionType::Sun, CoinType::Sun, sunReward);
+}
+
+void AscensionManager::StartAscensionEarth() {
+    Ascend(AscensionType::Earth, CoinType::Earth, earthReward);
+}
+
+// A purchase of many levels still running would raise its store after the reset, so the resets wait for
+// those to end. The reward's addition ends on a later update step, after the resets: so the currency's
+// total-amount flag, cleared with the others, holds the reward as its value. The save waits for it, so that a
+// kill right after an ascension keeps the reward.
+void AscensionManager::Ascend(AscensionType layer, CoinType rewardCoin, const BigInteger& reward) {
+    StartRoutine([layer, rewardCoin, reward](engine::CancellationToken token) -> engine::Routine {
+        const EndingRun ending;
+        if (!NoPurchaseUnderWay()) co_await engine::WaitUntil(NoPurchaseUnderWay, token);
+        std::optional<engine::Task<bool>> payment;
+        if (Coin* coin = GameManager::FindCoin(rewardCoin)) payment.emplace(coin->AddAmountTask(reward));
+        Reset(layer);
+        PlayerData::AddFlagScore(layer == AscensionType::Sun ? "SunAscension" : "EarthAscension", 1);
+        if (payment) co_await *payment;
+        GameManager::Save().Invoke();
+        co_await engine::NextFrame(token);
+        if (SceneLoadManager* loader = SceneLoadManager::instance())
+            loader->StartLoadScene(layer == AscensionType::Sun ? sunCurtain : earthCurtain);
+    });
+}
+
+// A Sun ascension clears the stores and coins of the lowest layer; an Earth one those of the Sun layer too.
+// Every flag's value goes to 0 either way.
+void AscensionManager::Reset(AscensionType layer) {
+    for (Store* store : GameManager::instance()->Stores()) store->Ascension(layer);
+    for (Coin* coin : GameManager::instance()->coins) coin->Ascension(layer);
+    FlagList& flags = PlayerData::Current().flags;
+    for (std::size_t index = 0; index < flags.size(); ++index) flags.at(index).Ascension(layer);
+}
