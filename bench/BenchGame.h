@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "HeadlessGame.h"
 #include "engine/core/GameObject.h"
@@ -23,6 +24,26 @@ inline std::unique_ptr<Catalogue> MakeMinimalCatalogue() {
     boost->id = "AllModAd";
     boost->maxLevel = 1;
     catalogue->gameData.mods.push_back(std::move(boost));
+    return catalogue;
+}
+
+// One crop kind, the Carrot drawn with `sprite`, that never drops by itself: the benchmark decides how many
+// plants lie on the field.
+inline std::unique_ptr<Catalogue> MakeOneCropCatalogue(const char* sprite) {
+    auto catalogue = MakeMinimalCatalogue();
+    auto crop = std::make_unique<DropData>();
+    crop->id = "Carrot";
+    crop->basePrice = 10;
+    crop->dropTime = 1e9f;
+    crop->sprites = {sprite};
+    for (auto [shop, id] :
+         {std::pair{&crop->dropAmountShop, "CarrotAmount"}, std::pair{&crop->dropChanceShop, "CarrotChance"},
+          std::pair{&crop->priceShop, "CarrotPrice"}}) {
+        *shop = std::make_unique<ModStore>();
+        (*shop)->id = id;
+    }
+    catalogue->gameData.dropDatas.push_back(std::move(crop));
+    catalogue->scene.maxDrops = 1000000;
     return catalogue;
 }
 

@@ -18,30 +18,11 @@
 
 namespace {
 
-// One crop kind that never drops by itself, so that the benchmark decides how many plants lie on the field.
-std::unique_ptr<Catalogue> MakeCatalogue() {
-    auto catalogue = MakeMinimalCatalogue();
-    auto crop = std::make_unique<DropData>();
-    crop->id = "Carrot";
-    crop->basePrice = 10;
-    crop->dropTime = 1e9f;
-    crop->sprites = {"Carrot"};
-    for (auto [shop, id] :
-         {std::pair{&crop->dropAmountShop, "CarrotAmount"}, std::pair{&crop->dropChanceShop, "CarrotChance"},
-          std::pair{&crop->priceShop, "CarrotPrice"}}) {
-        *shop = std::make_unique<ModStore>();
-        (*shop)->id = id;
-    }
-    catalogue->gameData.dropDatas.push_back(std::move(crop));
-    catalogue->scene.maxDrops = 1000000;
-    return catalogue;
-}
-
 // The game at 60 frames a second with `count` plants on the field, drawn into a 540 x 960 window each frame.
 class DrawnField : public BenchGame {
 public:
     DrawnField(int count, SDL_Renderer* target, engine::TtfFont* font)
-        : BenchGame(MakeCatalogue(), 1.0f / 60), count(count), renderer(target, font) {
+        : BenchGame(MakeOneCropCatalogue("Carrot"), 1.0f / 60), count(count), renderer(target, font) {
         engine::DrawSystem& drawing = engine.GetSystem<engine::DrawSystem>();
         drawing.builder().SetSprites(&sprites, nullptr);
         drawing.builder().SetMeasurer(font);

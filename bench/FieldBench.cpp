@@ -24,29 +24,10 @@
 
 namespace {
 
-// One crop kind that never drops by itself, so that the benchmark decides how many plants lie on the field.
-std::unique_ptr<Catalogue> MakeCatalogue() {
-    auto catalogue = MakeMinimalCatalogue();
-    auto crop = std::make_unique<DropData>();
-    crop->id = "Carrot";
-    crop->basePrice = 10;
-    crop->dropTime = 1e9f;
-    crop->sprites = {"RedBerry"};
-    for (auto [shop, id] :
-         {std::pair{&crop->dropAmountShop, "CarrotAmount"}, std::pair{&crop->dropChanceShop, "CarrotChance"},
-          std::pair{&crop->priceShop, "CarrotPrice"}}) {
-        *shop = std::make_unique<ModStore>();
-        (*shop)->id = id;
-    }
-    catalogue->gameData.dropDatas.push_back(std::move(crop));
-    catalogue->scene.maxDrops = 1000000;
-    return catalogue;
-}
-
 // The game, one physics step per frame, with `count` plants thrown on the field.
 class Field : public BenchGame {
 public:
-    explicit Field(int count) : BenchGame(MakeCatalogue(), 0.02f) {
+    explicit Field(int count) : BenchGame(MakeOneCropCatalogue("RedBerry"), 0.02f) {
         TopUp(count);
         engine.Run(20);  // past the scale tweens and the first push
     }

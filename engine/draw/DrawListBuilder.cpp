@@ -53,14 +53,6 @@ float PixelsPerUnit(const RectTransform& rect, const ScreenRect& onScreen) {
     return 0;
 }
 
-ScreenRect Intersection(const ScreenRect& a, const ScreenRect& b) {
-    const float left = std::max(a.x, b.x);
-    const float bottom = std::max(a.y, b.y);
-    const float right = std::min(a.x + a.width, b.x + b.width);
-    const float top = std::min(a.y + a.height, b.y + b.height);
-    return {left, bottom, std::max(right - left, 0.0f), std::max(top - bottom, 0.0f)};
-}
-
 // The smallest rectangle around a layout's pieces, in its own units: lines reach from the baseline down by
 // what the baseline leaves of the line.
 ScreenRect Extent(const TextLayout& layout, float lineHeight, float baselineFraction) {

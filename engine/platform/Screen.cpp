@@ -4,6 +4,14 @@
 
 namespace engine {
 
+ScreenRect Intersection(const ScreenRect& a, const ScreenRect& b) {
+    const float left = std::max(a.x, b.x);
+    const float bottom = std::max(a.y, b.y);
+    const float right = std::min(a.x + a.width, b.x + b.width);
+    const float top = std::min(a.y + a.height, b.y + b.height);
+    return {left, bottom, std::max(right - left, 0.0f), std::max(top - bottom, 0.0f)};
+}
+
 void Screen::SetSize(int width, int height) {
     detail::ScreenState& state = State();
     state.width = std::max(width, 1);

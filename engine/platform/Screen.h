@@ -20,6 +20,9 @@ struct ScreenRect {
     friend bool operator==(const ScreenRect&, const ScreenRect&) = default;
 };
 
+// The part that two rectangles share; zero wide or high where they do not meet.
+ScreenRect Intersection(const ScreenRect& a, const ScreenRect& b);
+
 namespace detail {
 struct ScreenState {
     int width = 1080;

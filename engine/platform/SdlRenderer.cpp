@@ -38,14 +38,6 @@ SDL_Rect Covering(const ScreenRect& rect) {
     return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
 }
 
-ScreenRect Intersection(const ScreenRect& a, const ScreenRect& b) {
-    const float left = std::max(a.x, b.x);
-    const float top = std::max(a.y, b.y);
-    const float right = std::min(a.x + a.width, b.x + b.width);
-    const float bottom = std::min(a.y + a.height, b.y + b.height);
-    return {left, top, std::max(right - left, 0.0f), std::max(bottom - top, 0.0f)};
-}
-
 // The border sizes on the target: as the sprite's pixels scale, shrunk alike where two would overlap.
 struct Borders {
     float left, top, right, bottom;

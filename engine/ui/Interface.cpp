@@ -34,14 +34,6 @@ bool IsOverOwnElement(Vector2 screenPixels) {
 
 using Shown = ShownGraphic;
 
-ScreenRect Intersection(const ScreenRect& a, const ScreenRect& b) {
-    const float left = std::max(a.x, b.x);
-    const float bottom = std::max(a.y, b.y);
-    const float right = std::min(a.x + a.width, b.x + b.width);
-    const float top = std::min(a.y + a.height, b.y + b.height);
-    return {left, bottom, std::max(right - left, 0.0f), std::max(top - bottom, 0.0f)};
-}
-
 // What a scroll area holds shows only inside its viewport.
 std::optional<ScreenRect> ClipUnder(const GameObject& object, std::optional<ScreenRect> clip) {
     const auto* scroll = object.GetComponent<ScrollRect>();
