@@ -6,10 +6,13 @@
 #include "HeadlessGame.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/ScenePath.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/services/Log.h"
+#include "engine/ui/Interface.h"
 #include "game/core/Catalogue.h"
+#include "game/core/CatalogueLoader.h"
 #include "game/core/GameManager.h"
 #include "game/scene/InterfaceLoader.h"
 
@@ -47,6 +50,15 @@ inline std::unique_ptr<Catalogue> MakeOneCropCatalogue(const char* sprite) {
     return catalogue;
 }
 
+// The shipped catalogue with crops that do not drop by themselves: the benchmark decides how many plants lie
+// on the field.
+inline std::unique_ptr<Catalogue> ShippedCatalogueWithoutDrops() {
+    std::unique_ptr<Catalogue> catalogue = LoadCatalogue(IDLEFARM_DATA_DIR "/catalogue.json").catalogue;
+    for (auto& crop : catalogue->gameData.dropDatas) crop->dropTime = 1e9f;
+    catalogue->scene.maxDrops = 1000000;
+    return catalogue;
+}
+
 // The real game scene on a catalogue, headless, with a data folder of its own and a quiet log, past its start
 // routine; the periodic save is measured on its own, so it never comes here. With `withInterface`, the scene
 // has the shipped interface.
@@ -60,6 +72,12 @@ public:
         Start();
         engine.Run(3);
         GameManager::instance()->time = 1e9f;
+    }
+
+    // Opens the Farm screen of the shipped interface, as a press of its tab does, and waits out the slide.
+    void OpenFarmScreen() {
+        engine::Interface::Click(*engine::FindByPath(engine.scene(), "Canvas/SafeAreaPanel/TabBar/FarmTab"));
+        engine.Run(30);
     }
 
     // Keeps the plants moving: a bench of settled bodies would measure sleeping ones.

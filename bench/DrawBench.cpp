@@ -13,20 +13,23 @@
 #include "engine/platform/SdlPlatform.h"
 #include "engine/platform/SdlRenderer.h"
 #include "engine/platform/TtfFont.h"
+#include "engine/render/SpriteSlices.h"
 #include "game/crops/FieldStatistics.h"
 #include "game/crops/Plant.h"
 
 namespace {
 
-// The game at 60 frames a second with `count` plants on the field, drawn into a 540 x 960 window each frame.
+// The shipped game at 60 frames a second with `count` Carrots on the field and the Farm screen open, drawn
+// into a 540 x 960 window each frame.
 class DrawnField : public BenchGame {
 public:
     DrawnField(int count, SDL_Renderer* target, engine::TtfFont* font)
-        : BenchGame(MakeOneCropCatalogue("Carrot"), 1.0f / 60), count(count), renderer(target, font) {
+        : BenchGame(ShippedCatalogueWithoutDrops(), 1.0f / 60, true), count(count), renderer(target, font) {
         engine::DrawSystem& drawing = engine.GetSystem<engine::DrawSystem>();
-        drawing.builder().SetSprites(&sprites, nullptr);
+        drawing.builder().SetSprites(&sprites, &slices);
         drawing.builder().SetMeasurer(font);
         drawing.SetRenderer(&renderer);
+        OpenFarmScreen();
         TopUp();
         engine.Run(20);  // past the scale tweens of the new plants
     }
@@ -39,6 +42,7 @@ public:
     }
 
     int count;
+    engine::SpriteSlices slices = engine::SpriteSlices::Load(IDLEFARM_DATA_DIR "/sprites/slices.json");
     engine::SdlRenderer renderer;
 };
 

@@ -17,7 +17,6 @@ namespace {
 
 constexpr int shopRows = 60;
 constexpr int plantsOnField = 300;
-constexpr const char* farmTab = "Canvas/SafeAreaPanel/TabBar/FarmTab";
 constexpr const char* redTab = "Canvas/SafeAreaPanel/---Store---/FarmScreen/CoinTabs/RedTab";
 constexpr const char* farmShop = "Canvas/SafeAreaPanel/---Store---/FarmScreen/Scroll/CoinShop";
 
@@ -27,10 +26,9 @@ std::string ShelfId(int i) {
     return id;
 }
 
-// The shipped catalogue with a long shelf of Red stores, and crops that do not drop by themselves: the
-// benchmark decides how many plants lie on the field.
+// The shipped catalogue with a long shelf of Red stores.
 std::unique_ptr<Catalogue> ShippedCatalogue() {
-    std::unique_ptr<Catalogue> catalogue = LoadCatalogue(IDLEFARM_DATA_DIR "/catalogue.json").catalogue;
+    std::unique_ptr<Catalogue> catalogue = ShippedCatalogueWithoutDrops();
     for (int i = 0; i < shopRows; ++i) {
         auto store = std::make_unique<Store>();
         store->id = ShelfId(i);
@@ -40,8 +38,6 @@ std::unique_ptr<Catalogue> ShippedCatalogue() {
         store->maxLevel = 100;
         catalogue->gameData.shops.push_back(std::move(store));
     }
-    for (auto& crop : catalogue->gameData.dropDatas) crop->dropTime = 1e9f;
-    catalogue->scene.maxDrops = 1000000;
     return catalogue;
 }
 
@@ -55,8 +51,7 @@ public:
         shop = engine::FindByPath(engine.scene(), farmShop)->GetComponent<ShopUI>();
         for (int i = 0; i < shopRows; ++i) tab->idList.push_back(ShelfId(i));
         shop->Subscribe(tab->number, tab->idList);  // the tabs subscribed when the game loaded
-        engine::Interface::Click(*engine::FindByPath(engine.scene(), farmTab));
-        engine.Run(30);  // past the panel's slide
+        OpenFarmScreen();
     }
 
     // Replaces the plants that were sold: the harvester would otherwise sweep the field empty.
