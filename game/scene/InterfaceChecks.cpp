@@ -130,6 +130,11 @@ private:
         if (!Carries(*root, use.rootCarries))
             problems.push_back({use.field, "the template " + use.name + " has no " +
                                                std::string(use.rootCarries) + " on its root"});
+        for (std::string_view child : use.children) {
+            if (!FindNode(root->children, child))
+                problems.push_back(
+                    {use.field, "the template " + use.name + " has no child " + std::string(child)});
+        }
     }
 
     // Panel paths name objects of the scene, wherever the button is: panels are found in the running scene.
