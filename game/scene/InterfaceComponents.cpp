@@ -204,7 +204,7 @@ ComponentField PartField(std::string_view name, Part* T::*member, std::string_vi
 // have the `children` that the component looks up in its copies.
 template <typename T>
 ComponentField TemplateField(std::string_view name, engine::Template T::*member,
-                             std::string_view rootCarries = {}, std::vector<std::string_view> children = {}) {
+                             std::string_view rootCarries = {}, std::vector<LayoutPart> children = {}) {
     return {name, [member, rootCarries, children](const Json& value, const std::string& path,
                                                   LayoutReading& reading, LayoutComponent& component) {
                 auto templateName = ReadText(value, path, reading.problems);
@@ -293,8 +293,10 @@ ComponentField UnlockFlagField(std::string_view name, std::string T::*member) {
 
 // What the managers write into their popups' copies: the reward line of an ascension, and the earnings and
 // times of an absence.
-const std::vector<std::string_view> ascensionPopupParts = {"Button1", "Button2", "Text3"};
-const std::vector<std::string_view> rewardPopupParts = {"Button1", "Button2", "RewardText", "TimeText"};
+const std::vector<LayoutPart> ascensionPopupParts = {
+    {"Button1", "Button"}, {"Button2", "Button"}, {"Text3", "Text"}};
+const std::vector<LayoutPart> rewardPopupParts = {
+    {"Button1", "Button"}, {"Button2", "Button"}, {"RewardText", "Text"}, {"TimeText", "Text"}};
 
 const std::vector<ComponentType>& ComponentTypes() {
     static const std::vector<ComponentType> types = {

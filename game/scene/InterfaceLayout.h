@@ -48,13 +48,20 @@ struct LayoutReference {
     std::string_view carries;  // what that object must carry ("Image", "Tab"); empty: any object
 };
 
-// A template name in a field, the component the template's root must carry (empty: any) and the children,
-// by their paths from the root, that its user looks up.
+// A child that the user of a template looks up in its copies, by its path from the root, and what it must
+// carry ("Button", "Text"; empty: anything).
+struct LayoutPart {
+    std::string_view path;
+    std::string_view carries;
+};
+
+// A template name in a field, the component the template's root must carry (empty: any) and the children
+// that its user looks up.
 struct LayoutTemplateUse {
     std::string field;
     std::string name;
     std::string_view rootCarries;
-    std::vector<std::string_view> children = {};
+    std::vector<LayoutPart> children = {};
 };
 
 // An action list in a field or a button, kept for the checks of panel paths and component actions.

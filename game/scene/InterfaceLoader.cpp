@@ -111,7 +111,7 @@ private:
     void BindPath(FieldReader& fields, std::string_view name, std::string_view carries,
                   std::optional<LayoutReference>& target);
     void BindTemplate(FieldReader& fields, std::string_view name, std::string_view rootCarries,
-                      std::vector<std::string_view> children, std::optional<LayoutTemplateUse>& target);
+                      std::vector<LayoutPart> children, std::optional<LayoutTemplateUse>& target);
 
     LayoutReading reading;
     int depth = 0;  // of the node being read
@@ -199,8 +199,7 @@ void LayoutReader::BindPath(FieldReader& fields, std::string_view name, std::str
 }
 
 void LayoutReader::BindTemplate(FieldReader& fields, std::string_view name, std::string_view rootCarries,
-                                std::vector<std::string_view> children,
-                                std::optional<LayoutTemplateUse>& target) {
+                                std::vector<LayoutPart> children, std::optional<LayoutTemplateUse>& target) {
     fields.Bind(name, [this, rootCarries, children, &target](const Json& value, const std::string& path) {
         if (auto templateName = ::ReadText(value, path, reading.problems))
             target = LayoutTemplateUse{path, *templateName, rootCarries, children};
@@ -231,9 +230,11 @@ void LayoutReader::ReadGameManager(const Json& value, const std::string& path, G
 void LayoutReader::ReadEventObject(const Json& value, const std::string& path,
                                    EventObjectLayout& eventObject) {
     FieldReader fields(reading.problems);
-    BindTemplate(fields, "messagePanel", "PopupWindow", {"Button1", "Button2", "MainText"},
+    BindTemplate(fields, "messagePanel", "PopupWindow",
+                 {{"Button1", "Button"}, {"Button2", "Button"}, {"MainText", "Text"}},
                  eventObject.messagePanel);
-    BindTemplate(fields, "loadPanel", "PopupWindow", {"Button1", "Button2"}, eventObject.loadPanel);
+    BindTemplate(fields, "loadPanel", "PopupWindow", {{"Button1", "Button"}, {"Button2", "Button"}},
+                 eventObject.loadPanel);
     fields.Read(value, path);
 }
 

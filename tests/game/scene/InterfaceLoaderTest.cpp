@@ -34,7 +34,8 @@ TEST(InterfaceLoaderTest, EachBadLayoutNamesItsProblemAtItsPath) {
     const std::string row = R"({"name": "Row", "components": [{"type": "AchievementSlot"}]})";
     // A popup template with its two buttons and nothing else.
     const std::string popup = R"({"templates": [{"name": "P", "components": [{"type": "PopupWindow"}],
-        "children": [{"name": "Button1"}, {"name": "Button2"}, {"name": "TimeText"}]}])";
+        "children": [{"name": "Button1", "button": {}}, {"name": "Button2", "button": {}},
+                     {"name": "TimeText", "text": {}}]}])";
     const Case cases[] = {
         {"{}", "ui.json: objects: is required"},
         {R"({"objects": [], "objects": []})",
@@ -112,9 +113,13 @@ TEST(InterfaceLoaderTest, EachBadLayoutNamesItsProblemAtItsPath) {
         {popup +
              R"(, "objects": [{"name": "A", "components": [{"type": "OfflineManager", "rewardPopup": "P"}]}]})",
          "ui.json: objects[0].components[0].rewardPopup: the template P has no child RewardText"},
-        {R"({"templates": [{"name": "P", "children": [{"name": "Button1"}, {"name": "Button2"}, {"name": "Text3"}]}],
+        {R"({"templates": [{"name": "P", "children": [{"name": "Button1", "button": {}}, {"name": "Button2", "button": {}}, {"name": "Text3", "text": {}}]}],
             "objects": [{"name": "A", "components": [{"type": "AscensionManager", "sun": "P"}]}]})",
          "ui.json: objects[0].components[0].sun: the template P has no PopupWindow on its root"},
+        {R"({"templates": [{"name": "P", "components": [{"type": "PopupWindow"}],
+            "children": [{"name": "Button1", "button": {}}, {"name": "Button2"}]}],
+            "eventObject": {"loadPanel": "P"}, "objects": []})",
+         "ui.json: eventObject.loadPanel: the template P's child Button2 has no Button"},
         {popup + R"(, "eventObject": {"messagePanel": "P"}, "objects": []})",
          "ui.json: eventObject.messagePanel: the template P has no child MainText"},
         {Object(R"(, "components": [{"type": "SceneLoadManager", "image": "A", "loadImages": ["curtain"]}])"),
@@ -181,7 +186,8 @@ TEST(InterfaceLoaderTest, AWellFormedLayoutHasNoProblems) {
                      "children": [{"name": "Button", "button": {"onClick": [{"call": "Slot.LevelUp"}]}}]},
                     {"name": "Popup", "components": [{"type": "PopupWindow"}],
                      "children": [{"name": "Button1", "button": {"onClick": [{"call": "AscensionStartSun"}]}},
-                                  {"name": "Button2"}, {"name": "Text3"}, {"name": "RewardText"},
+                                  {"name": "Button2", "button": {}}, {"name": "Text3", "text": {}},
+                                  {"name": "RewardText", "text": {}},
                                   {"name": "TimeText", "text": {"alignment": "Center", "verticalAlignment": "Middle",
                                                                 "wrap": false}}]}],
       "objects": [{"name": "Canvas", "components": [{"type": "Canvas"},
