@@ -155,12 +155,21 @@ void AddSaveProblemNotice(engine::Scene& scene) {
     notice.messages = GameContext::Current().saveMessages;
 }
 
+// The managers the layout does not carry (none without an interface) come bare: no popups and no curtain.
+void AddManagersTheLayoutLacks(engine::Scene& scene, const InterfaceLayout* layout) {
+    auto lacks = [layout](std::string_view type) { return !layout || !layout->SceneCarries(type); };
+    if (lacks("AscensionManager")) scene.CreateObject("AscensionManager").AddComponent<AscensionManager>();
+    if (lacks("OfflineManager")) scene.CreateObject("OfflineManager").AddComponent<OfflineManager>();
+    if (lacks("SceneLoadManager")) scene.CreateObject("SceneLoadManager").AddComponent<SceneLoadManager>();
+}
+
 }  // namespace
 
 // The save manager and the player controller come before the game manager: its start routine raises Load,
 // which the save manager answers, and the touch-radius stores find the player controller when they load.
-// The ascension and offline managers are there by then too: the "SUN" and "EARTH" stores register with the
-// first as they load, and the start routine pays the absence through the second.
+// The ascension and offline managers are there by then too, from the layout with their popups or bare: the
+// "SUN" and "EARTH" stores register with the first as they load, and the start routine pays the absence
+// through the second. Everything wakes together once the scene is built.
 // The interface comes last: its components reach the game manager when they wake.
 void BuildGameScene(engine::Scene& scene, GameAssets& assets) {
     AddSaveManager(scene, assets);
@@ -168,9 +177,7 @@ void BuildGameScene(engine::Scene& scene, GameAssets& assets) {
     AddField(scene, assets.catalogue.scene, assets.sprites);
     AddHarvesters(scene, assets.catalogue.scene);
     GameManager& gameManager = AddGameManager(scene, assets);
-    scene.CreateObject("AscensionManager").AddComponent<AscensionManager>();
-    scene.CreateObject("OfflineManager").AddComponent<OfflineManager>();
-    scene.CreateObject("SceneLoadManager").AddComponent<SceneLoadManager>();
+    AddManagersTheLayoutLacks(scene, assets.interface.get());
     if (assets.interface) {
         BuildInterface(scene, assets.interface, assets.catalogue, gameManager);
         AddSaveProblemNotice(scene);

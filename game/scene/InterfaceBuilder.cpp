@@ -46,6 +46,9 @@ void AddText(GameObject& object, const LayoutText& layout, const InterfaceLayout
     text.text = layout.text;
     text.fontSize = layout.fontSize;
     text.color = layout.color;
+    text.alignment = layout.alignment;
+    text.verticalAlignment = layout.verticalAlignment;
+    text.wrap = layout.wrap;
     if (!layout.spriteSheet.empty()) text.spriteSheet = interface.FindSpriteSheet(layout.spriteSheet);
     text.raycastTarget = layout.raycastTarget;
     text.SetEnabled(layout.enabled);

@@ -18,6 +18,7 @@ bool Carries(const LayoutNode& node, std::string_view kind) {
     if (kind.empty()) return true;
     if (kind == "Image") return node.image.has_value();
     if (kind == "Text") return node.text.has_value();
+    if (kind == "Button") return node.button.has_value();
     return std::any_of(node.components.begin(), node.components.end(),
                        [kind](const LayoutComponent& component) { return component.type->name == kind; });
 }
@@ -130,6 +131,17 @@ private:
         if (!Carries(*root, use.rootCarries))
             problems.push_back({use.field, "the template " + use.name + " has no " +
                                                std::string(use.rootCarries) + " on its root"});
+        for (const LayoutPart& part : use.children) {
+            const LayoutNode* child = FindNode(root->children, part.path);
+            if (!child) {
+                problems.push_back(
+                    {use.field, "the template " + use.name + " has no child " + std::string(part.path)});
+            } else if (!Carries(*child, part.carries)) {
+                problems.push_back({use.field, "the template " + use.name + "'s child " +
+                                                   std::string(part.path) + " has no " +
+                                                   std::string(part.carries)});
+            }
+        }
     }
 
     // Panel paths name objects of the scene, wherever the button is: panels are found in the running scene.

@@ -16,6 +16,9 @@
 #include "game/core/Catalogue.h"
 #include "game/core/CatalogueActions.h"
 #include "game/core/CatalogueFields.h"
+#include "game/core/SceneLoadManager.h"
+#include "game/progress/AscensionManager.h"
+#include "game/progress/OfflineManager.h"
 #include "game/ui/AchievementCreator.h"
 #include "game/ui/AchievementSlot.h"
 #include "game/ui/CoinDisplay.h"
@@ -94,6 +97,20 @@ ComponentField ValueField(std::string_view name, V T::*member, Reader read) {
 template <typename T>
 ComponentField TextField(std::string_view name, std::string T::*member) {
     return ValueField(name, member, ReadText);
+}
+
+template <typename T>
+ComponentField TextListField(std::string_view name, std::vector<std::string> T::*member) {
+    return {
+        name, [member](const Json& value, const std::string& path, LayoutReading& reading,
+                       LayoutComponent& component) {
+            std::vector<std::string> texts;
+            ReadList(value, path, reading.problems, [&](const Json& item, const std::string& itemPath) {
+                if (auto text = ReadText(item, itemPath, reading.problems)) texts.push_back(*text);
+            });
+            component.values.push_back(On<T>([member, texts = std::move(texts)](
+                                                 T& target, const BuildScope&) { target.*member = texts; }));
+        }};
 }
 
 template <typename T>
@@ -183,15 +200,16 @@ ComponentField PartField(std::string_view name, Part* T::*member, std::string_vi
             }};
 }
 
-// A template of the layout by its name; with `rootCarries`, its root must carry that component.
+// A template of the layout by its name; with `rootCarries`, its root must carry that component, and it must
+// have the `children` that the component looks up in its copies.
 template <typename T>
 ComponentField TemplateField(std::string_view name, engine::Template T::*member,
-                             std::string_view rootCarries = {}) {
-    return {name, [member, rootCarries](const Json& value, const std::string& path, LayoutReading& reading,
-                                        LayoutComponent& component) {
+                             std::string_view rootCarries = {}, std::vector<LayoutPart> children = {}) {
+    return {name, [member, rootCarries, children](const Json& value, const std::string& path,
+                                                  LayoutReading& reading, LayoutComponent& component) {
                 auto templateName = ReadText(value, path, reading.problems);
                 if (!templateName) return;
-                component.templateUses.push_back({path, *templateName, rootCarries});
+                component.templateUses.push_back({path, *templateName, rootCarries, children});
                 component.values.push_back(
                     On<T>([member, templateName = *templateName](T& target, const BuildScope& scope) {
                         target.*member = scope.templates(templateName);
@@ -273,6 +291,13 @@ ComponentField UnlockFlagField(std::string_view name, std::string T::*member) {
             }};
 }
 
+// What the managers write into their popups' copies: the reward line of an ascension, and the earnings and
+// times of an absence.
+const std::vector<LayoutPart> ascensionPopupParts = {
+    {"Button1", "Button"}, {"Button2", "Button"}, {"Text3", "Text"}};
+const std::vector<LayoutPart> rewardPopupParts = {
+    {"Button1", "Button"}, {"Button2", "Button"}, {"RewardText", "Text"}, {"TimeText", "Text"}};
+
 const std::vector<ComponentType>& ComponentTypes() {
     static const std::vector<ComponentType> types = {
         {"Canvas", &Add<engine::Canvas>, {IntegerField("sortingOrder", &engine::Canvas::sortingOrder)}},
@@ -325,6 +350,19 @@ const std::vector<ComponentType>& ComponentTypes() {
          &Add<AchievementSlot>,
          {PartField("costText", &AchievementSlot::costText, "Text")}},
         {"PopupWindow", &Add<PopupWindow>, {}},
+        {"SceneLoadManager",
+         &Add<SceneLoadManager>,
+         {PartField("image", &SceneLoadManager::image, "Image"),
+          TextListField("loadImages", &SceneLoadManager::loadImages)}},
+        {"AscensionManager",
+         &Add<AscensionManager>,
+         {TemplateField("sun", &AscensionManager::sun, "PopupWindow", ascensionPopupParts),
+          TemplateField("earth", &AscensionManager::earth, "PopupWindow", ascensionPopupParts)}},
+        {"OfflineManager",
+         &Add<OfflineManager>,
+         {TemplateField("rewardPopup", &OfflineManager::rewardPopup, "PopupWindow", rewardPopupParts),
+          TextField("awayLabel", &OfflineManager::awayLabel),
+          TextField("countedLabel", &OfflineManager::countedLabel)}},
     };
     return types;
 }

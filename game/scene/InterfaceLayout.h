@@ -10,6 +10,7 @@
 #include "engine/math/Vector.h"
 #include "engine/render/Color.h"
 #include "engine/ui/SpriteSheet.h"
+#include "engine/ui/Text.h"
 #include "game/core/ActionCall.h"
 #include "game/save/SaveMessages.h"
 
@@ -47,11 +48,20 @@ struct LayoutReference {
     std::string_view carries;  // what that object must carry ("Image", "Tab"); empty: any object
 };
 
-// A template name in a field, and the component the template's root must carry (empty: any).
+// A child that the user of a template looks up in its copies, by its path from the root, and what it must
+// carry ("Button", "Text"; empty: anything).
+struct LayoutPart {
+    std::string_view path;
+    std::string_view carries;
+};
+
+// A template name in a field, the component the template's root must carry (empty: any) and the children
+// that its user looks up.
 struct LayoutTemplateUse {
     std::string field;
     std::string name;
     std::string_view rootCarries;
+    std::vector<LayoutPart> children = {};
 };
 
 // An action list in a field or a button, kept for the checks of panel paths and component actions.
@@ -91,6 +101,9 @@ struct LayoutText {
     engine::Color color;
     std::string spriteSheet;  // for the inline icons; empty: none
     std::string spriteSheetField;
+    engine::TextAlignment alignment = engine::TextAlignment::Left;
+    engine::TextVerticalAlignment verticalAlignment = engine::TextVerticalAlignment::Top;
+    bool wrap = true;
     bool enabled = true;
     bool raycastTarget = true;
 };
@@ -142,5 +155,7 @@ struct InterfaceLayout {
     std::vector<LayoutNode> objects;    // the scene's interface roots
 
     const LayoutNode* FindTemplate(std::string_view name) const;
+    // Whether an object of the scene's interface carries a component of this type ("AscensionManager").
+    bool SceneCarries(std::string_view componentType) const;
     std::shared_ptr<const engine::SpriteSheet> FindSpriteSheet(std::string_view name) const;
 };

@@ -1,6 +1,7 @@
 #include "game/scene/InterfaceLoader.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <exception>
 #include <utility>
@@ -13,6 +14,29 @@
 namespace {
 
 using engine::Vector2;
+
+// The engine's text alignments by the layout's names, in the order of their enumerations.
+constexpr std::array<std::string_view, 3> alignmentNames{"Left", "Center", "Right"};
+constexpr std::array<std::string_view, 3> verticalAlignmentNames{"Top", "Middle", "Bottom"};
+
+template <typename Enum, const std::array<std::string_view, 3>& names>
+std::optional<Enum> ParseByName(std::string_view text) {
+    auto found = std::find(names.begin(), names.end(), text);
+    if (found == names.end()) return std::nullopt;
+    return static_cast<Enum>(found - names.begin());
+}
+
+template <typename Enum, const std::array<std::string_view, 3>& names>
+std::string_view NameOf(Enum value) {
+    return names[static_cast<std::size_t>(value)];
+}
+
+constexpr EnumNames<engine::TextAlignment> alignments{"alignment",
+                                                      ParseByName<engine::TextAlignment, alignmentNames>,
+                                                      NameOf<engine::TextAlignment, alignmentNames>};
+constexpr EnumNames<engine::TextVerticalAlignment> verticalAlignments{
+    "vertical alignment", ParseByName<engine::TextVerticalAlignment, verticalAlignmentNames>,
+    NameOf<engine::TextVerticalAlignment, verticalAlignmentNames>};
 
 // Nodes are read, checked and built recursively; a deeper tree is a mistake, and would overflow the stack.
 constexpr int maxNodeDepth = 64;
@@ -87,7 +111,7 @@ private:
     void BindPath(FieldReader& fields, std::string_view name, std::string_view carries,
                   std::optional<LayoutReference>& target);
     void BindTemplate(FieldReader& fields, std::string_view name, std::string_view rootCarries,
-                      std::optional<LayoutTemplateUse>& target);
+                      std::vector<LayoutPart> children, std::optional<LayoutTemplateUse>& target);
 
     LayoutReading reading;
     int depth = 0;  // of the node being read
@@ -175,10 +199,10 @@ void LayoutReader::BindPath(FieldReader& fields, std::string_view name, std::str
 }
 
 void LayoutReader::BindTemplate(FieldReader& fields, std::string_view name, std::string_view rootCarries,
-                                std::optional<LayoutTemplateUse>& target) {
-    fields.Bind(name, [this, rootCarries, &target](const Json& value, const std::string& path) {
+                                std::vector<LayoutPart> children, std::optional<LayoutTemplateUse>& target) {
+    fields.Bind(name, [this, rootCarries, children, &target](const Json& value, const std::string& path) {
         if (auto templateName = ::ReadText(value, path, reading.problems))
-            target = LayoutTemplateUse{path, *templateName, rootCarries};
+            target = LayoutTemplateUse{path, *templateName, rootCarries, children};
     });
 }
 
@@ -202,11 +226,15 @@ void LayoutReader::ReadGameManager(const Json& value, const std::string& path, G
     fields.Read(value, path);
 }
 
+// A message popup shows its text in "MainText"; both popups close through their two buttons.
 void LayoutReader::ReadEventObject(const Json& value, const std::string& path,
                                    EventObjectLayout& eventObject) {
     FieldReader fields(reading.problems);
-    BindTemplate(fields, "messagePanel", "PopupWindow", eventObject.messagePanel);
-    BindTemplate(fields, "loadPanel", "PopupWindow", eventObject.loadPanel);
+    BindTemplate(fields, "messagePanel", "PopupWindow",
+                 {{"Button1", "Button"}, {"Button2", "Button"}, {"MainText", "Text"}},
+                 eventObject.messagePanel);
+    BindTemplate(fields, "loadPanel", "PopupWindow", {{"Button1", "Button"}, {"Button2", "Button"}},
+                 eventObject.loadPanel);
     fields.Read(value, path);
 }
 
@@ -299,6 +327,9 @@ LayoutText LayoutReader::ReadText(const Json& value, const std::string& path) {
     fields.Text("text", text.text);
     fields.Number("fontSize", text.fontSize, Lowest::AboveZero);
     BindColor(fields, "color", text.color);
+    fields.Name("alignment", text.alignment, alignments);
+    fields.Name("verticalAlignment", text.verticalAlignment, verticalAlignments);
+    fields.Boolean("wrap", text.wrap);
     fields.Bind("spriteSheet", [&](const Json& sheetValue, const std::string& sheetPath) {
         if (auto name = ::ReadText(sheetValue, sheetPath, reading.problems)) {
             text.spriteSheet = *name;

@@ -15,6 +15,7 @@ constexpr const char* diamondIconTag = "<sprite=8>";
 void CoinDisplay::Awake() {
     amount = InterfaceShared::ChildComponent<engine::Text>(gameObject(), "Amount");
     icon = InterfaceShared::ChildComponent<engine::Image>(gameObject(), "Icon");
+    backdrop = GetComponent<engine::Image>();
     GameManager::Loaded().Add({this, &CoinDisplay::CoinDisplayStart});
     if (!defaultEnable) CoinDisplayStart();
 }
@@ -40,6 +41,7 @@ void CoinDisplay::OnUpdateAmount(const engine::BigInteger& value) {
 void CoinDisplay::OnUpdateActive(bool active) {
     if (icon) icon->SetEnabled(active);
     if (amount) amount->SetEnabled(active);
+    if (backdrop) backdrop->SetEnabled(active);
 }
 
 void CoinDisplay::OnDestroy() {

@@ -10,7 +10,8 @@ class Text;
 }  // namespace engine
 
 // Shows one currency's amount and icon in the head-up display, hidden (image and text disabled, the object
-// stays active) while the currency is locked. The children "Amount" and "Icon" are its parts.
+// stays active) while the currency is locked. The children "Amount" and "Icon" are its parts; an image on
+// its own object, the backdrop behind them, hides with them.
 class CoinDisplay : public engine::Component {
 public:
     CoinType type = CoinType::Red;
@@ -20,6 +21,7 @@ public:
 
     engine::Text* amount = nullptr;
     engine::Image* icon = nullptr;
+    engine::Image* backdrop = nullptr;
 
     void CoinDisplayStart();
     void OnUpdateAmount(const engine::BigInteger& value);

@@ -17,6 +17,9 @@
 #include "game/core/ActionRegistry.h"
 #include "game/core/CatalogueLoader.h"
 #include "game/core/GameManager.h"
+#include "game/core/SceneLoadManager.h"
+#include "game/progress/AscensionManager.h"
+#include "game/progress/OfflineManager.h"
 #include "game/scene/InterfaceBuilder.h"
 #include "game/scene/InterfaceLoader.h"
 #include "game/ui/CoinStoreTab.h"
@@ -107,6 +110,29 @@ TEST_F(ShippedInterfaceTest, TheManagersGetTheirInterfaceFields) {
     EXPECT_EQ(farmTab->shopType, &At(std::string(store) + "/FarmScreen"));
     EXPECT_TRUE(farmTab->isMaintainUnlock);
     EXPECT_EQ(On<Tab>("Canvas/SafeAreaPanel/TabBar/AchievementsTab")->unlockFlagScore, 10);
+}
+
+// The prestige pieces come from the layout: the popups of the ascensions and of an absence, and the curtain
+// in front of everything, hidden until a reload.
+TEST_F(ShippedInterfaceTest, TheAscensionOfflineAndCurtainManagersComeWithTheirPieces) {
+    AscensionManager* ascension = AscensionManager::instance();
+    ASSERT_TRUE(ascension);
+    EXPECT_EQ(ascension->sun.name(), "PopupWindowSun");
+    EXPECT_EQ(ascension->earth.name(), "PopupWindowEarth");
+    OfflineManager* offline = OfflineManager::instance();
+    ASSERT_TRUE(offline);
+    EXPECT_EQ(offline->rewardPopup.name(), "PopupWindowOfflineReward");
+    SceneLoadManager* loader = SceneLoadManager::instance();
+    ASSERT_TRUE(loader);
+    EXPECT_EQ(loader->image, On<engine::Image>("CurtainCanvas/Curtain"));
+    EXPECT_FALSE(At("CurtainCanvas/Curtain").activeSelf());
+    EXPECT_EQ(loader->loadImages, (std::vector<std::string>{"curtain_Sun", "curtain_Earth"}));
+    EXPECT_GT(On<engine::Canvas>("CurtainCanvas")->sortingOrder, On<engine::Canvas>("Canvas")->sortingOrder);
+    for (const char* manager : {"AscensionManager", "OfflineManager", "SceneLoadManager"})
+        EXPECT_FALSE(engine.scene().Find(manager)) << manager << " is not made a second time";
+
+    EXPECT_EQ(On<engine::Text>("Canvas/SafeAreaPanel/TabBar/AchievementsTab/Label")->alignment,
+              engine::TextAlignment::Center);
 }
 
 TEST_F(ShippedInterfaceTest, ARowCopyHasThePartsItsSlotLooksUp) {

@@ -32,6 +32,10 @@ TEST(InterfaceLoaderTest, EachBadLayoutNamesItsProblemAtItsPath) {
         std::string problem;
     };
     const std::string row = R"({"name": "Row", "components": [{"type": "AchievementSlot"}]})";
+    // A popup template with its two buttons and nothing else.
+    const std::string popup = R"({"templates": [{"name": "P", "components": [{"type": "PopupWindow"}],
+        "children": [{"name": "Button1", "button": {}}, {"name": "Button2", "button": {}},
+                     {"name": "TimeText", "text": {}}]}])";
     const Case cases[] = {
         {"{}", "ui.json: objects: is required"},
         {R"({"objects": [], "objects": []})",
@@ -55,6 +59,10 @@ TEST(InterfaceLoaderTest, EachBadLayoutNamesItsProblemAtItsPath) {
          "ui.json: objects[0].rect.pivot: must be a list of two numbers, [x, y]"},
         {Object(R"(, "image": {"color": "red"})"),
          "ui.json: objects[0].image.color: must be a colour \"#RRGGBB\" or \"#RRGGBBAA\""},
+        {Object(R"(, "text": {"alignment": "Middle"})"),
+         "ui.json: objects[0].text.alignment: unknown alignment \"Middle\""},
+        {Object(R"(, "text": {"verticalAlignment": "Center"})"),
+         "ui.json: objects[0].text.verticalAlignment: unknown vertical alignment \"Center\""},
         {Object(R"(, "text": {"spriteSheet": "Icons"})"),
          "ui.json: objects[0].text.spriteSheet: names no sprite sheet of the layout"},
         {R"({"spriteSheets": [{"name": "S", "sprites": [], "fallbacks": ["T"]}], "objects": []})",
@@ -99,6 +107,25 @@ TEST(InterfaceLoaderTest, EachBadLayoutNamesItsProblemAtItsPath) {
         {R"({"templates": [{"name": "Row"}], "objects": [{"name": "A", "components": [{"type": "AchievementCreator", "rowTemplate": "Row"}]}]})",
          "ui.json: objects[0].components[0].rowTemplate: the template Row has no AchievementSlot on its "
          "root"},
+        {popup +
+             R"(, "objects": [{"name": "A", "components": [{"type": "AscensionManager", "earth": "P"}]}]})",
+         "ui.json: objects[0].components[0].earth: the template P has no child Text3"},
+        {popup +
+             R"(, "objects": [{"name": "A", "components": [{"type": "OfflineManager", "rewardPopup": "P"}]}]})",
+         "ui.json: objects[0].components[0].rewardPopup: the template P has no child RewardText"},
+        {R"({"templates": [{"name": "P", "children": [{"name": "Button1", "button": {}}, {"name": "Button2", "button": {}}, {"name": "Text3", "text": {}}]}],
+            "objects": [{"name": "A", "components": [{"type": "AscensionManager", "sun": "P"}]}]})",
+         "ui.json: objects[0].components[0].sun: the template P has no PopupWindow on its root"},
+        {R"({"templates": [{"name": "P", "components": [{"type": "PopupWindow"}],
+            "children": [{"name": "Button1", "button": {}}, {"name": "Button2"}]}],
+            "eventObject": {"loadPanel": "P"}, "objects": []})",
+         "ui.json: eventObject.loadPanel: the template P's child Button2 has no Button"},
+        {popup + R"(, "eventObject": {"messagePanel": "P"}, "objects": []})",
+         "ui.json: eventObject.messagePanel: the template P has no child MainText"},
+        {Object(R"(, "components": [{"type": "SceneLoadManager", "image": "A", "loadImages": ["curtain"]}])"),
+         "ui.json: objects[0].components[0].image: names A, which has no Image"},
+        {Object(R"(, "components": [{"type": "SceneLoadManager", "loadImages": "curtain"}])"),
+         "ui.json: objects[0].components[0].loadImages: must be a list"},
         {R"({"templates": [)" + row + "," + row + R"(], "objects": []})",
          "ui.json: templates[1].name: another template is named \"Row\""},
         {R"({"gameManager": {"rowTemplates": ["Row"]}, "objects": []})",
@@ -151,12 +178,25 @@ TEST(InterfaceLoaderTest, TextThatIsNotJsonSaysWhere) {
 }
 
 // What the rules allow passes: unlock flags of crops, stores and coin totals, an upgrade group, a component
-// action on an ancestor inside a template, a hidden panel by path, a button beside its shop by path.
+// action on an ancestor inside a template, a hidden panel by path, a button beside its shop by path, the
+// managers with their popups and curtain, aligned texts.
 TEST(InterfaceLoaderTest, AWellFormedLayoutHasNoProblems) {
     const std::string text = R"({
       "templates": [{"name": "Row", "components": [{"type": "Slot"}],
-                     "children": [{"name": "Button", "button": {"onClick": [{"call": "Slot.LevelUp"}]}}]}],
-      "objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+                     "children": [{"name": "Button", "button": {"onClick": [{"call": "Slot.LevelUp"}]}}]},
+                    {"name": "Popup", "components": [{"type": "PopupWindow"}],
+                     "children": [{"name": "Button1", "button": {"onClick": [{"call": "AscensionStartSun"}]}},
+                                  {"name": "Button2", "button": {}}, {"name": "Text3", "text": {}},
+                                  {"name": "RewardText", "text": {}},
+                                  {"name": "TimeText", "text": {"alignment": "Center", "verticalAlignment": "Middle",
+                                                                "wrap": false}}]}],
+      "objects": [{"name": "Canvas", "components": [{"type": "Canvas"},
+                   {"type": "AscensionManager", "sun": "Popup", "earth": "Popup"},
+                   {"type": "OfflineManager", "rewardPopup": "Popup", "awayLabel": "Away", "countedLabel": "Paid"}],
+                   "children": [
+        {"name": "Curtain", "active": false, "image": {"sprite": "curtain_Sun"},
+         "components": [{"type": "SceneLoadManager", "image": "Canvas/Curtain",
+                         "loadImages": ["curtain_Sun", "curtain_Earth"]}]},
         {"name": "Panel", "active": false, "children": [{"name": "Shop", "components": [{"type": "ShopUI"}]}]},
         {"name": "All", "button": {"onClick": [{"call": "ShopUI.LevelUpAll", "arg": "Canvas/Panel/Shop"},
                                                {"call": "EnablePanel", "arg": "Canvas/Panel"}]}},

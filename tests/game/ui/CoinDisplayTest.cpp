@@ -16,9 +16,11 @@ using game::testing::HudSceneTest;
 // A display as designers make one: the icon on the left, the amount beside it.
 class CoinDisplayTest : public HudSceneTest {
 protected:
-    CoinDisplay& AddDisplay(CoinType type, bool displayIcon, bool defaultEnable = true) {
+    CoinDisplay& AddDisplay(CoinType type, bool displayIcon, bool defaultEnable = true,
+                            bool backdrop = false) {
         const engine::Template displayTemplate("CoinDisplay", [=](engine::GameObject& root) {
             Place(root, {0, 0.95f}, {0.3f, 1});
+            if (backdrop) root.AddComponent<engine::Image>();
             Child(root, "Icon", {0, 0}, {0.2f, 1}).AddComponent<engine::Image>();
             Child(root, "Amount", {0.2f, 0}, {1, 1}).AddComponent<engine::Text>();
             auto& display = root.AddComponent<CoinDisplay>();
@@ -57,17 +59,20 @@ TEST_F(CoinDisplayTest, TheAmountShowsInItsShortFormAfterTheDiamondIconWhenAsked
     }
 }
 
-// Green is locked until its unlock flag is set: the display hides its parts, not itself.
+// Green is locked until its unlock flag is set: the display hides its parts and its backdrop, not itself.
 TEST_F(CoinDisplayTest, ALockedCurrencyHidesTheIconAndTheAmountButNotTheObject) {
-    CoinDisplay& display = AddDisplay(CoinType::Green, false);
+    CoinDisplay& display = AddDisplay(CoinType::Green, false, true, true);
+    ASSERT_TRUE(display.backdrop);
     Frames(2);
     EXPECT_FALSE(display.icon->enabled());
     EXPECT_FALSE(display.amount->enabled());
+    EXPECT_FALSE(display.backdrop->enabled());
     EXPECT_TRUE(display.gameObject().activeSelf());
     PlayerData::SetFlag("GreenCoinUnlock", 1);
     GameManager::UIUpdate().Invoke();
     EXPECT_TRUE(display.icon->enabled());
     EXPECT_TRUE(display.amount->enabled());
+    EXPECT_TRUE(display.backdrop->enabled());
 }
 
 // A display that listens at once hears the load too; the currency, which outlives it, keeps none of its
