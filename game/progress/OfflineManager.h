@@ -11,7 +11,8 @@
 // of the missed time are paid at once. The time away runs from the last moment the application lost focus
 // (the last save), at most a day, stretched by the part of it during which the price boost ran. A popup then
 // shows what the absence paid and for how long. The same component stops and restarts game time around the
-// absence, saves when the application is left, and asks for a store review again once a day has passed.
+// absence, and the automation with it, saves when the application is left, and asks for a store review again
+// once a day has passed.
 class OfflineManager : public engine::Component {
 public:
     static constexpr int shortestPaidSeconds = 30;
@@ -51,6 +52,7 @@ protected:
     void OnApplicationQuit() override;
 
 private:
+    static void SetAutomation(bool running);
     void AskForReviewAfterADay(engine::Clock::TimePoint now);
     float UsePriceBoost(std::int32_t time);
     void OpenRewardPopup();
