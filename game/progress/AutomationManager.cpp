@@ -65,7 +65,7 @@ bool AutomationManager::BlackHoleOpen() {
 
 void AutomationManager::Awake() {
     if (!TakeInstance(GameContext::Current().automationManager, *this)) return;
-    GameManager::AddCallBack(GameManager::Loaded(), {this, &AutomationManager::Loaded});
+    GameManager::Loaded().Add({this, &AutomationManager::Loaded});
 }
 
 // Cancelling is the routines' own: they end at their next resumption once this component is destroyed.
@@ -77,11 +77,19 @@ void AutomationManager::OnDestroy() {
 }
 
 void AutomationManager::Loaded() {
-    if (blackHoleFlag) blackHoleFlag->RemoveCallBack({this, &AutomationManager::SwitchBlackHole});
     blackHoleFlag = FlagHandle(blackHoleFlagID).Get();
     blackHoleFlag->AddCallBack({this, &AutomationManager::SwitchBlackHole});
     blackHoleFlag->CallBack();
+    FindThresholdFlags();
     StartRoutine([this](engine::CancellationToken ct) { return AutoLevelUp(ct); });
+}
+
+// Found here, on the main loop, so that the worker's tests only read them.
+void AutomationManager::FindThresholdFlags() {
+    for (FlagCount& unlock : unlocks) {
+        unlock.flag = FlagHandle(unlock.id);
+        unlock.flag.Get();
+    }
 }
 
 void AutomationManager::SwitchBlackHole(const BigInteger& value) {
@@ -163,7 +171,7 @@ engine::Routine AutomationManager::CalculateTask(engine::CancellationToken ct) {
 }
 
 // An entry missing from `unlocks` or a group missing from `stores` leaves the check with an empty threshold
-// or group, which picks nothing.
+// or group, which picks nothing: a threshold without a flag is never reached.
 AutomationManager::GroupCheck AutomationManager::CheckOf(std::int32_t group, bool startsPass) const {
     GroupCheck check;
     if (group < static_cast<std::int32_t>(unlocks.size())) check.unlock = unlocks[group];
@@ -179,7 +187,7 @@ engine::Task<AutomationManager::Picked> AutomationManager::PickStores(GroupCheck
     co_await engine::SwitchToWorker();
     if (check.startsPass) engine::Log::Info("Calculate");
     Picked picked;
-    if (check.group.empty() || !check.unlock.IsAchieved()) co_return picked;
+    if (check.group.empty() || check.unlock.id.empty() || !check.unlock.IsAchieved()) co_return picked;
     for (Store* store : check.group) {
         if (!store->IsUnlockedWithoutMarking()) {
             picked.locked.push_back(store);

@@ -80,6 +80,7 @@ private:
 
     engine::Routine AutoLevelUp(engine::CancellationToken ct);
     engine::Routine CalculateTask(engine::CancellationToken ct);
+    void FindThresholdFlags();
     void AddSunAndOneOffGroups();
     ShopUI* FindSunStore() const;
     static void AddCropStores(const DropData& crop, std::vector<StoreList>& cropGroups);

@@ -33,10 +33,10 @@ public:
     std::int32_t secondsAway = 0;
     std::int32_t secondsCounted = 0;
 
-    // The application is left: the moment is kept, the game saves, and game time stops.
+    // The application is left: the moment is kept, the game saves, and game time and the automation stop.
     void UnFocused();
-    // The player is back: game time runs again, and an absence of 30 seconds or more is paid. A second call
-    // within two frames does nothing, so that one absence is paid once.
+    // The player is back: game time and the automation run again, and an absence of 30 seconds or more is
+    // paid. A second call within two frames does nothing, so that one absence is paid once.
     void Focused();
     // The earnings of `time` seconds stretched by `factor` percent, into the coins' temporary amounts.
     void CalculateOfflineReward(std::int32_t time, float factor);

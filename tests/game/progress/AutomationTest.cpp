@@ -6,16 +6,20 @@
 #include <vector>
 
 #include "GameSceneTest.h"
+#include "HeadlessGame.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/services/Log.h"
+#include "game/core/CatalogueLoader.h"
 #include "game/crops/DropData.h"
 #include "game/crops/ModStore.h"
 #include "game/crops/Upgrade.h"
 #include "game/economy/Coin.h"
 #include "game/progress/AutomationManager.h"
 #include "game/save/PlayerData.h"
+#include "game/scene/InterfaceLoader.h"
+#include "game/ui/ShopUI.h"
 
 namespace {
 
@@ -191,6 +195,32 @@ TEST_F(AutomationTest, TheBlackHoleOpensAboveOneAndTellsEverySwitch) {
     }
     EXPECT_EQ(told, (std::vector<bool>{true, false, true, false}));
     Automation().BlackHoleUpdate.Remove({&listener, &Listener::Hear});
+}
+
+// The shipped catalogue and layout: the Sun group is the first store list of the Sun screen's shop, found
+// though that screen is hidden.
+class ShippedAutomationTest : public ::testing::Test, protected game::testing::HeadlessGame {
+protected:
+    ShippedAutomationTest()
+        : HeadlessGame(std::move(LoadCatalogue(IDLEFARM_DATA_DIR "/catalogue.json").catalogue), 1.0f / 60.0f,
+                       {.scheduler = {.deterministic = true}}) {
+        assets.interface = LoadInterface(IDLEFARM_DATA_DIR "/interface.json", *catalogue).layout;
+        Start();
+    }
+};
+
+TEST_F(ShippedAutomationTest, TheSunGroupIsTheFirstListOfTheSunShop) {
+    engine.Run(groupsBuilt);
+    AutomationManager& automation = *AutomationManager::instance();
+    engine::GameObject* sunScreen = engine.scene().Find("Canvas/SafeAreaPanel/---Store---/SunScreen");
+    ASSERT_TRUE(sunScreen);
+    EXPECT_FALSE(sunScreen->activeInHierarchy());
+    auto* shop = sunScreen->FindChild("Scroll/CoinShop")->GetComponent<ShopUI>();
+    ASSERT_EQ(automation.sunStore, shop);
+    ASSERT_TRUE(shop->GetAllSlot(0));
+    EXPECT_EQ(automation.stores[AutomationManager::sunGroup], *shop->GetAllSlot(0));
+    EXPECT_EQ(automation.unlocks.size(), 8);
+    EXPECT_EQ(automation.unlocks[2].id, "AutoRed");
 }
 
 }  // namespace
