@@ -31,6 +31,8 @@ class Store;
 // The unlock tests and the filtering of a group run on a worker, so they take what they read with them: a
 // copy of the group's threshold and of its store list, and nothing of this component, which may be gone by
 // the time they end. A locked store's new mark that the test would write is written on the main loop.
+// The group building and the cycle are routines of this component: once it is destroyed (a reload of the
+// scene) they end at their next step, in the middle of a pass too, and buy nothing more.
 class AutomationManager : public engine::Component {
 public:
     using StoreList = std::vector<Store*>;
