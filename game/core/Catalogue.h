@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -9,7 +10,8 @@
 #include "game/core/GameTypes.h"
 #include "game/economy/Coin.h"
 
-// A threshold on a flag as designers write it (the player controller's restore flag).
+// A threshold on a flag as designers write it (the player controller's restore flag, the automation's
+// unlocks).
 struct FlagThreshold {
     std::string id;     // empty: never reached
     std::string score;  // decimal text
@@ -37,6 +39,10 @@ struct SceneValues {
     // The touch.
     float defaultRadius = 1;    // the base of AddRatio touch-radius modifiers
     FlagThreshold restoreFlag;  // once reached, touch-radius stores come back at their best level
+
+    // Entry i: the threshold of automation group i; a group without one is never automated.
+    static constexpr std::size_t automationGroups = 8;
+    std::vector<FlagThreshold> automationUnlocks;
 
     float cameraOrthographicSize = 16;  // half the view's height in world units
     // The scale of crop pictures: a 32 px berry is a quarter unit before it grows to 1 to 2 times that, small

@@ -125,9 +125,19 @@ void RecordReader::ReadScene(const Json& value, const std::string& path, SceneVa
     fields.Bind("restoreFlag", [this, &scene](const Json& flagValue, const std::string& flagPath) {
         ReadFlagThreshold(flagValue, flagPath, scene.restoreFlag);
     });
+    BindList(fields, "automationUnlocks", scene.automationUnlocks,
+             [this](const Json& flagValue, const std::string& flagPath) {
+                 FlagThreshold threshold;
+                 ReadFlagThreshold(flagValue, flagPath, threshold);
+                 return threshold;
+             });
     fields.Number("cameraOrthographicSize", scene.cameraOrthographicSize, Lowest::AboveZero);
     fields.Number("cropPixelsPerUnit", scene.cropPixelsPerUnit, Lowest::AboveZero);
-    fields.Read(value, path);
+    fields.Read(value, path, [&] {
+        if (scene.automationUnlocks.size() <= SceneValues::automationGroups) return;
+        problems.push_back(
+            {FieldPath(path, "automationUnlocks"), "has one entry per automation group, at most 8"});
+    });
 }
 
 // An empty id is never reached, so its score does not matter; a set one is compared with the score.

@@ -18,6 +18,7 @@
 
 class AscensionManager;
 class AudioManager;
+class AutomationManager;
 class Coin;
 class DropData;
 class GameManager;
@@ -57,6 +58,7 @@ public:
     UIManager* uiManager = nullptr;
     AscensionManager* ascensionManager = nullptr;
     OfflineManager* offlineManager = nullptr;
+    AutomationManager* automationManager = nullptr;
     SceneLoadManager* sceneLoadManager = nullptr;
 
     // The scene loader's curtain across the reload it covers: raised for a scene change and not yet
@@ -100,7 +102,6 @@ public:
     FieldStatistics fieldStatistics;
     ActionRegistry::Bindings actionBindings;  // the operations bound to designer actions, by name
     EventObject eventObject;
-    bool blackHoleOpen = false;
 
 private:
     GameContext* previous;

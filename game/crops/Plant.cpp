@@ -13,9 +13,9 @@
 #include "game/core/Extension.h"
 #include "game/core/GameManager.h"
 #include "game/crops/AudioManager.h"
-#include "game/crops/BlackHole.h"
 #include "game/crops/DropData.h"
 #include "game/crops/FieldStatistics.h"
+#include "game/progress/AutomationManager.h"
 
 using engine::Random;
 using engine::Vector2;
@@ -91,7 +91,7 @@ void Plant::ShowRandomSprite(DropData& data) {
 // Decides the plant's final collider: a capsule that spans the fitted polygon, a second later unless the
 // black hole is open, never for the long crops while it is closed.
 engine::Routine Plant::SetCC(engine::PolygonCollider2D* polygon, engine::CancellationToken token) {
-    if (!BlackHole::IsBlackHoleOpen()) {
+    if (!AutomationManager::BlackHoleOpen()) {
         if (KeepsPolygon(*Data)) co_return;
         co_await engine::WaitSeconds(1, token);
     }
@@ -111,7 +111,7 @@ engine::Routine Plant::SetCC(engine::PolygonCollider2D* polygon, engine::Cancell
 // plant, for as long as the plant lives.
 engine::Routine Plant::Follow(engine::CancellationToken token) {
     while (true) {
-        co_await engine::WaitUntil([] { return BlackHole::IsBlackHoleOpen(); }, token);
+        co_await engine::WaitUntil([] { return AutomationManager::BlackHoleOpen(); }, token);
         co_await engine::NextPhysicsStep(token);
         if (rigidbody) rigidbody->AddForce((Vector2{0, 0} - rigidbody->position()) * pullStrength);
         co_await engine::WaitFrames(framesBetweenPulls, token);

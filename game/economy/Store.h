@@ -80,6 +80,8 @@ public:
     engine::Task<bool> LevelUpToMax();
     // True without an unlock flag or once its score reaches unlockFlagScore; else marks the store new.
     bool IsUnlocked();
+    // The same test without the mark: it writes nothing, so a worker may make it.
+    bool IsUnlockedWithoutMarking() const;
     bool IsNew();
     void SetIsNew(bool isNew);
 
@@ -97,7 +99,6 @@ public:
     void SetDesignerLevel(std::int32_t value);
 
 private:
-    bool IsUnlockedWithoutMarking() const;
     bool CanLevelUpWithoutMarking(const Coin& coin);
     void OnUnlockFlagUpdate(const engine::BigInteger& score);
     void WriteLevelFlag();

@@ -14,6 +14,7 @@
 #include "game/core/SingleInstance.h"
 #include "game/crops/DropData.h"
 #include "game/economy/Coin.h"
+#include "game/progress/AutomationManager.h"
 #include "game/save/PlayerData.h"
 #include "game/ui/PopupWindow.h"
 
@@ -52,6 +53,7 @@ void OfflineManager::UnFocused() {
     PlayerData::Current().SetSavedTime(engine::Clock::Now());
     GameManager::Save().Invoke();
     engine::Time::SetTimeScale(0);
+    SetAutomation(false);
 }
 
 void OfflineManager::Focused() {
@@ -59,6 +61,7 @@ void OfflineManager::Focused() {
     enable = false;
     Extension::DelayFrame(*this, 2, [this] { enable = true; });
     engine::Time::SetTimeScale(1);
+    SetAutomation(true);
     const engine::Clock::TimePoint now = engine::Clock::Now();
     const auto saved = PlayerData::Current().SavedTime();
     // No moment to count from, or one in the future (the clock was set back): nothing is paid or lost.
@@ -75,6 +78,11 @@ void OfflineManager::Focused() {
     GetOfflineReward();
     secondsAway = time;
     Extension::DelayFrame(*this, 1, [this] { OpenRewardPopup(); });
+}
+
+// The automation holds between two passes while the player is away.
+void OfflineManager::SetAutomation(bool running) {
+    if (AutomationManager* automation = AutomationManager::instance()) automation->isCalculate = running;
 }
 
 void OfflineManager::AskForReviewAfterADay(engine::Clock::TimePoint now) {

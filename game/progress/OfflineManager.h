@@ -11,7 +11,8 @@
 // of the missed time are paid at once. The time away runs from the last moment the application lost focus
 // (the last save), at most a day, stretched by the part of it during which the price boost ran. A popup then
 // shows what the absence paid and for how long. The same component stops and restarts game time around the
-// absence, saves when the application is left, and asks for a store review again once a day has passed.
+// absence, and the automation with it, saves when the application is left, and asks for a store review again
+// once a day has passed.
 class OfflineManager : public engine::Component {
 public:
     static constexpr int shortestPaidSeconds = 30;
@@ -32,10 +33,10 @@ public:
     std::int32_t secondsAway = 0;
     std::int32_t secondsCounted = 0;
 
-    // The application is left: the moment is kept, the game saves, and game time stops.
+    // The application is left: the moment is kept, the game saves, and game time and the automation stop.
     void UnFocused();
-    // The player is back: game time runs again, and an absence of 30 seconds or more is paid. A second call
-    // within two frames does nothing, so that one absence is paid once.
+    // The player is back: game time and the automation run again, and an absence of 30 seconds or more is
+    // paid. A second call within two frames does nothing, so that one absence is paid once.
     void Focused();
     // The earnings of `time` seconds stretched by `factor` percent, into the coins' temporary amounts.
     void CalculateOfflineReward(std::int32_t time, float factor);
@@ -51,6 +52,7 @@ protected:
     void OnApplicationQuit() override;
 
 private:
+    static void SetAutomation(bool running);
     void AskForReviewAfterADay(engine::Clock::TimePoint now);
     float UsePriceBoost(std::int32_t time);
     void OpenRewardPopup();

@@ -19,6 +19,7 @@
 #include "game/crops/Plant.h"
 #include "game/crops/PlayerController.h"
 #include "game/progress/AscensionManager.h"
+#include "game/progress/AutomationManager.h"
 #include "game/progress/OfflineManager.h"
 #include "game/save/SaveManager.h"
 #include "game/scene/Autoplay.h"
@@ -33,6 +34,8 @@ namespace {
 constexpr float wallThickness = 1;
 constexpr const char* backgroundSprite = "field";
 constexpr int backgroundSortingOrder = -100;  // behind every crop and sale text
+constexpr const char* blackHoleSprite = "blackhole";
+constexpr int blackHoleSortingOrder = -50;  // on the soil, under the crops
 
 engine::Template PlantTemplate(const SceneValues& values) {
     return engine::Template("Plant", [values](engine::GameObject& root) {
@@ -163,6 +166,24 @@ void AddManagersTheLayoutLacks(engine::Scene& scene, const InterfaceLayout* layo
     if (lacks("SceneLoadManager")) scene.CreateObject("SceneLoadManager").AddComponent<SceneLoadManager>();
 }
 
+// The automation's group thresholds come from the catalogue; it finds the Sun shop itself once the interface
+// is there. Its black hole sits at the field's centre, behind the crops, hidden until the switch opens it.
+void AddAutomation(engine::Scene& scene, const SceneValues& values, engine::SpriteLibrary& sprites) {
+    auto& automation = scene.CreateObject("AutomationManager").AddComponent<AutomationManager>();
+    for (const FlagThreshold& threshold : values.automationUnlocks) {
+        FlagCount& unlock = automation.unlocks.emplace_back();
+        unlock.id = threshold.id;
+        unlock.score = threshold.score;
+        unlock.type = threshold.type;
+    }
+    engine::GameObject& blackHole = scene.CreateObject("BlackHole");
+    auto& renderer = blackHole.AddComponent<engine::SpriteRenderer>();
+    renderer.sprite = sprites.Get(blackHoleSprite);
+    renderer.sortingOrder = blackHoleSortingOrder;
+    blackHole.SetActive(false);
+    automation.blackHole = &blackHole;
+}
+
 }  // namespace
 
 // The save manager and the player controller come before the game manager: its start routine raises Load,
@@ -178,6 +199,7 @@ void BuildGameScene(engine::Scene& scene, GameAssets& assets) {
     AddHarvesters(scene, assets.catalogue.scene);
     GameManager& gameManager = AddGameManager(scene, assets);
     AddManagersTheLayoutLacks(scene, assets.interface.get());
+    AddAutomation(scene, assets.catalogue.scene, assets.sprites);
     if (assets.interface) {
         BuildInterface(scene, assets.interface, assets.catalogue, gameManager);
         AddSaveProblemNotice(scene);

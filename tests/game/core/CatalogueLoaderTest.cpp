@@ -273,6 +273,10 @@ TEST(CatalogueLoaderTest, EachBadFragmentGivesItsPathAndMessage) {
          "catalogue.json: scene.restoreFlag.flag: unknown field"},
         {WithScene(R"("restoreFlag": "EarthAscension")"),
          "catalogue.json: scene.restoreFlag: must be an object"},
+        {WithScene(R"("automationUnlocks": [{"id": "AutoRed", "score": "two"}])"),
+         "catalogue.json: scene.automationUnlocks[0].score: must be a decimal integer when id is set"},
+        {WithScene(R"("automationUnlocks": [{}, {}, {}, {}, {}, {}, {}, {}, {}])"),
+         "catalogue.json: scene.automationUnlocks: has one entry per automation group, at most 8"},
     };
     for (const Case& c : cases) {
         CatalogueLoad load = ParseCatalogue(c.text, "catalogue.json");
@@ -289,6 +293,7 @@ TEST(CatalogueLoaderTest, SceneValuesAreReadUpToTheirLimits) {
                      "plantGravityScale": -1, "fieldHalfWidth": 8.5, "fieldHalfHeight": 14, "collectorRadius": 2,
                      "collectorSpeed": 0, "collectorPointOffset": -0.5, "defaultRadius": 0.75,
                      "restoreFlag": {"id": "EarthAscension", "score": "10000000000000000000000", "type": "Achieved"},
+                     "automationUnlocks": [{"id": "AutoGreen", "score": "2"}, {"id": "AutoYellow", "score": "3", "type": "Earth"}],
                      "cameraOrthographicSize": 12, "cropPixelsPerUnit": 64)"),
         "catalogue.json");
     ASSERT_EQ(Problems(load), std::vector<std::string>{});
@@ -307,6 +312,10 @@ TEST(CatalogueLoaderTest, SceneValuesAreReadUpToTheirLimits) {
     EXPECT_EQ(scene.restoreFlag.id, "EarthAscension");
     EXPECT_EQ(scene.restoreFlag.score, "10000000000000000000000");
     EXPECT_EQ(scene.restoreFlag.type, AscensionType::Achieved);
+    ASSERT_EQ(scene.automationUnlocks.size(), 2);
+    EXPECT_EQ(scene.automationUnlocks[1].id, "AutoYellow");
+    EXPECT_EQ(scene.automationUnlocks[1].score, "3");
+    EXPECT_EQ(scene.automationUnlocks[1].type, AscensionType::Earth);
     EXPECT_EQ(scene.cameraOrthographicSize, 12.0f);
     EXPECT_EQ(scene.cropPixelsPerUnit, 64.0f);
 

@@ -3,7 +3,6 @@
 #include "engine/services/Log.h"
 #include "game/core/GameContext.h"
 #include "game/core/GameManager.h"
-#include "game/crops/BlackHole.h"
 #include "game/crops/FieldStatistics.h"
 #include "game/economy/Coin.h"
 #include "game/save/PlayerData.h"
@@ -19,18 +18,15 @@ TEST(GameContext, ANewContextBeginsAFreshRunAndTheOneBeforeComesBackAfterIt) {
     GameManager::Coin()[CoinType::Red] = &red;
     PlayerData::SetCurrent(&data);
     ++FieldStatistics::Current().salesCompleted;
-    BlackHole::SetOpen(true);
     {
         GameContext inner;
         EXPECT_TRUE(GameManager::Coin().empty());
         EXPECT_EQ(FieldStatistics::Current().salesCompleted, 0);
-        EXPECT_FALSE(BlackHole::IsBlackHoleOpen());
         EXPECT_NE(&PlayerData::Current(), &data);
     }
     EXPECT_EQ(GameManager::FindCoin(CoinType::Red), &red);
     EXPECT_EQ(&PlayerData::Current(), &data);
     EXPECT_EQ(FieldStatistics::Current().salesCompleted, 1);
-    EXPECT_TRUE(BlackHole::IsBlackHoleOpen());
 }
 
 // A spare record of the context stands in, so that flags written by mistake never outlive the context.

@@ -13,10 +13,10 @@
 #include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/crops/BlackHole.h"
 #include "game/crops/Collector.h"
 #include "game/crops/FieldStatistics.h"
 #include "game/crops/Plant.h"
+#include "game/save/PlayerData.h"
 
 namespace {
 
@@ -187,7 +187,7 @@ TEST_F(PlantTest, LongCropsKeepTheirPolygonWhileTheBlackHoleIsClosed) {
     DropData& berry = *catalogue->gameData.dropDatas.back();
     for (Case c : {Case{"Carrot", false, 120, true}, Case{"Carrot", true, 1, false},
                    Case{"RedBerry", false, 62, false}}) {
-        BlackHole::SetOpen(c.open);
+        PlayerData::SetFlag("AutoBlackHole", c.open ? 2 : 1);
         Plant::Create(c.crop == "Carrot" ? Carrot() : berry, 1, 0);
         Plant& plant = NewestPlant();
         Frames(c.frames);
@@ -208,11 +208,11 @@ TEST_F(PlantTest, TheBlackHolePullsPlantsToTheCentreOnlyWhileItIsOpen) {
     engine::Vector2 settled = plant.rigidbody->position();
     Frames(60);
     EXPECT_NEAR(plant.rigidbody->position().x, settled.x, 0.01);
-    BlackHole::SetOpen(true);
+    PlayerData::SetFlag("AutoBlackHole", 2);
     Frames(120);
     engine::Vector2 pulled = plant.rigidbody->position();
     EXPECT_LT(pulled.Length(), settled.Length() - 1);
-    BlackHole::SetOpen(false);
+    PlayerData::SetFlag("AutoBlackHole", 1);
     Frames(400);
     engine::Vector2 resting = plant.rigidbody->position();
     Frames(60);

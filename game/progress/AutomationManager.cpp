@@ -1,0 +1,206 @@
+#include "game/progress/AutomationManager.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/services/Log.h"
+#include "engine/tasks/Waits.h"
+#include "game/core/GameContext.h"
+#include "game/core/GameManager.h"
+#include "game/core/SingleInstance.h"
+#include "game/crops/DropData.h"
+#include "game/economy/Coin.h"
+#include "game/economy/Store.h"
+#include "game/progress/Flag.h"
+#include "game/save/PlayerData.h"
+#include "game/ui/CoinStoreTab.h"
+#include "game/ui/ShopUI.h"
+
+using engine::BigInteger;
+
+namespace {
+
+constexpr const char* blackHoleFlagID = "AutoBlackHole";
+constexpr std::int32_t cropGroupCount = 6;  // Green to Rainbow; Black joins Rainbow
+
+bool IsUpgrade(const Store& store) {
+    return store.id.find("Upgrade") != std::string::npos;
+}
+
+// The crop group of a currency: its number, Black with Rainbow.
+std::int32_t CropGroupOf(CoinType type) {
+    if (type == CoinType::Black) return static_cast<std::int32_t>(CoinType::Rainbow);
+    return static_cast<std::int32_t>(type);
+}
+
+bool IsSunShop(const ShopUI& shop) {
+    if (!shop.defaultTab) return false;
+    const CoinStoreTab* tab = shop.defaultTab->GetComponent<CoinStoreTab>();
+    return tab && tab->coin && tab->coin->type == CoinType::Sun;
+}
+
+// Hidden screens count too: the Sun screen is hidden until the player opens it.
+ShopUI* FindSunShopUnder(const engine::GameObject& object) {
+    ShopUI* shop = object.GetComponent<ShopUI>();
+    if (shop && IsSunShop(*shop)) return shop;
+    for (int i = 0; i < object.childCount(); ++i) {
+        const engine::GameObject& child = object.GetChild(i);
+        if (child.IsDestroyed()) continue;
+        if (ShopUI* found = FindSunShopUnder(child)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+AutomationManager* AutomationManager::instance() {
+    return GameContext::Current().automationManager;
+}
+
+bool AutomationManager::BlackHoleOpen() {
+    const AutomationManager* manager = instance();
+    return manager && manager->IsBlackHoleOpen;
+}
+
+void AutomationManager::Awake() {
+    if (!TakeInstance(GameContext::Current().automationManager, *this)) return;
+    GameManager::Loaded().Add({this, &AutomationManager::Loaded});
+}
+
+// Cancelling is the routines' own: they end at their next resumption once this component is destroyed.
+void AutomationManager::OnDestroy() {
+    if (blackHoleFlag) blackHoleFlag->RemoveCallBack({this, &AutomationManager::SwitchBlackHole});
+    GameManager::Loaded().Remove({this, &AutomationManager::Loaded});
+    isCalculate = false;
+    ReleaseInstance(GameContext::Current().automationManager, *this);
+}
+
+void AutomationManager::Loaded() {
+    blackHoleFlag = FlagHandle(blackHoleFlagID).Get();
+    blackHoleFlag->AddCallBack({this, &AutomationManager::SwitchBlackHole});
+    blackHoleFlag->CallBack();
+    FindThresholdFlags();
+    StartRoutine([this](engine::CancellationToken ct) { return AutoLevelUp(ct); });
+}
+
+// Found here, on the main loop, so that the worker's tests only read them.
+void AutomationManager::FindThresholdFlags() {
+    for (FlagCount& unlock : unlocks) {
+        unlock.flag = FlagHandle(unlock.id);
+        unlock.flag.Get();
+    }
+}
+
+void AutomationManager::SwitchBlackHole(const BigInteger& value) {
+    const bool open = value > 1;
+    if (blackHole) blackHole->SetActive(open);
+    IsBlackHoleOpen = open;
+    BlackHoleUpdate.Invoke(open);
+}
+
+// Spread over frames, one small step each, so that no frame of the game's start does much.
+engine::Routine AutomationManager::AutoLevelUp(engine::CancellationToken ct) {
+    co_await engine::WaitSeconds(1, ct);
+    AddSunAndOneOffGroups();
+    std::vector<StoreList> cropGroups;
+    for (std::int32_t group = 0; group < cropGroupCount; ++group) {
+        cropGroups.emplace_back();
+        co_await engine::NextFrame(ct);
+    }
+    if (GameManager* manager = GameManager::instance()) {
+        for (const auto& crop : manager->gameData->dropDatas) {
+            AddCropStores(*crop, cropGroups);
+            co_await engine::NextFrame(ct);
+        }
+    }
+    for (std::int32_t group = 0; group < cropGroupCount; ++group) {
+        stores[group] = std::move(cropGroups[group]);
+        co_await engine::NextFrame(ct);
+    }
+    StartRoutine([this](engine::CancellationToken cycle) { return CalculateTask(cycle); });
+}
+
+// A crop kind of a currency beyond the crop groups (Sun, Earth, Diamond) is in none.
+void AutomationManager::AddCropStores(const DropData& crop, std::vector<StoreList>& cropGroups) {
+    const std::int32_t group = CropGroupOf(crop.coinType);
+    if (group >= cropGroupCount) return;
+    cropGroups[group].insert(cropGroups[group].end(),
+                             {crop.dropAmountShop.get(), crop.dropChanceShop.get(), crop.priceShop.get()});
+}
+
+void AutomationManager::AddSunAndOneOffGroups() {
+    if (!sunStore) sunStore = FindSunStore();
+    if (sunStore) {
+        if (const ShopUI::StoreList* list = sunStore->GetAllSlot(0)) stores[sunGroup] = *list;
+    }
+    GameManager* manager = GameManager::instance();
+    if (!manager) return;
+    StoreList& oneOff = stores[oneOffGroup];
+    for (Store* store : manager->Stores()) {
+        if (IsUpgrade(*store) && store->Level() <= 0) oneOff.push_back(store);
+    }
+}
+
+ShopUI* AutomationManager::FindSunStore() const {
+    const engine::Scene& current = scene();
+    for (int i = 0; i < current.rootCount(); ++i) {
+        const engine::GameObject& root = current.GetRoot(i);
+        if (root.IsDestroyed()) continue;
+        if (ShopUI* found = FindSunShopUnder(root)) return found;
+    }
+    return nullptr;
+}
+
+// The endless cycle. A pass that has begun runs to its end; isCalculate is asked only between two passes.
+engine::Routine AutomationManager::CalculateTask(engine::CancellationToken ct) {
+    while (true) {
+        for (std::int32_t group = oneOffGroup; group >= 0; --group) {
+            const Picked picked = co_await PickStores(CheckOf(group, group == oneOffGroup));
+            MarkLockedStoresNew(picked.locked);
+            for (Store* store : picked.unlocked) {
+                co_await engine::NextFrame(ct);
+                const bool bought = co_await store->LevelUpToMax();
+                GameManager* manager = GameManager::instance();
+                if (bought && manager) manager->SlotUpdate.Invoke();
+            }
+        }
+        co_await engine::WaitSeconds(1, ct);
+        co_await engine::WaitUntil([this] { return isCalculate; }, ct);
+    }
+}
+
+// An entry missing from `unlocks` or a group missing from `stores` leaves the check with an empty threshold
+// or group, which picks nothing: a threshold without a flag is never reached.
+AutomationManager::GroupCheck AutomationManager::CheckOf(std::int32_t group, bool startsPass) const {
+    GroupCheck check;
+    if (group < static_cast<std::int32_t>(unlocks.size())) check.unlock = unlocks[group];
+    if (auto found = stores.find(group); found != stores.end()) check.group = found->second;
+    check.oneOff = group == oneOffGroup;
+    check.startsPass = startsPass;
+    return check;
+}
+
+// On a worker: the flags and levels read here are guarded by their own locks, and nothing is written but the
+// copies this task owns.
+engine::Task<AutomationManager::Picked> AutomationManager::PickStores(GroupCheck check) {
+    co_await engine::SwitchToWorker();
+    if (check.startsPass) engine::Log::Info("Calculate");
+    Picked picked;
+    if (check.group.empty() || check.unlock.id.empty() || !check.unlock.IsAchieved()) co_return picked;
+    for (Store* store : check.group) {
+        if (!store->IsUnlockedWithoutMarking()) {
+            picked.locked.push_back(store);
+            continue;
+        }
+        if (check.oneOff && store->Level() > 0) continue;
+        picked.unlocked.push_back(store);
+    }
+    co_return picked;
+}
+
+// The unlock test again, on the main loop, where it may write the new mark: a store that unlocked since the
+// worker looked keeps its level.
+void AutomationManager::MarkLockedStoresNew(const StoreList& locked) {
+    for (Store* store : locked) store->IsUnlocked();
+}

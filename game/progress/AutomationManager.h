@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/core/CallbackList.h"
+#include "engine/core/Component.h"
+#include "engine/math/BigInteger.h"
+#include "engine/tasks/Routine.h"
+#include "engine/tasks/Task.h"
+#include "game/progress/FlagCount.h"
+
+namespace engine {
+class GameObject;
+}
+class DropData;
+class Flag;
+class ShopUI;
+class Store;
+
+// Once the player has unlocked it, the game buys store levels by itself. The stores fall into eight
+// automation groups: one per basic currency (0 to 5, numbered by the currency, Black with Rainbow), the first
+// store list of the Sun shop (6) and the one-off upgrades (7); each group has its own unlock threshold. An
+// endless cycle walks the unlocked groups from 7 down to 0 and levels every unlocked store of them as far as
+// the coins allow, one store per frame, then rests a second of game time and starts again once it is allowed
+// to (an ad on screen or an absence holds it between two passes). The same component opens and closes the
+// black hole, which pulls the crops on the field to its centre, as the flag "AutoBlackHole" says.
+//
+// The unlock tests and the filtering of a group run on a worker, so they take what they read with them: a
+// copy of the group's threshold and of its store list, and nothing of this component, which may be gone by
+// the time they end. A locked store's new mark that the test would write is written on the main loop.
+// The group building and the cycle are routines of this component: once it is destroyed (a reload of the
+// scene) they end at their next step, in the middle of a pass too, and buy nothing more.
+class AutomationManager : public engine::Component {
+public:
+    using StoreList = std::vector<Store*>;
+
+    static constexpr std::int32_t sunGroup = 6;
+    static constexpr std::int32_t oneOffGroup = 7;
+
+    // The live automation manager; none between scenes.
+    static AutomationManager* instance();
+    // Whether the live manager's black hole is open; closed while there is none.
+    static bool BlackHoleOpen();
+
+    // Designer fields.
+    std::vector<FlagCount> unlocks;  // entry i: the threshold of group i; a missing entry is never reached
+    ShopUI* sunStore = nullptr;      // the Sun shop; when unset, the shop whose default tab is of Sun
+    engine::GameObject* blackHole = nullptr;  // shown while the black hole is open
+
+    // Run-time fields.
+    bool IsBlackHoleOpen = false;
+    engine::CallbackList<bool> BlackHoleUpdate;  // told the new state at every switch
+    std::map<std::int32_t, StoreList> stores;    // the automation groups, built after each load
+    bool isCalculate = true;                     // false holds the cycle between two passes (ads, absences)
+
+    // Registered on the game manager's Loaded list: takes the black hole's saved state, builds the groups,
+    // then starts the cycle.
+    void Loaded();
+    // The handler of the flag "AutoBlackHole": open above 1, closed at 1 or less.
+    void SwitchBlackHole(const engine::BigInteger& value);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    // What a worker needs to pick a group's stores.
+    struct GroupCheck {
+        FlagCount unlock;
+        StoreList group;
+        bool oneOff = false;      // group 7: a bought upgrade is left alone
+        bool startsPass = false;  // the first group of a pass, which logs it
+    };
+    // The stores of a group to level this pass, and those found locked, whose new mark is still to write.
+    struct Picked {
+        StoreList unlocked;
+        StoreList locked;
+    };
+
+    engine::Routine AutoLevelUp(engine::CancellationToken ct);
+    engine::Routine CalculateTask(engine::CancellationToken ct);
+    void FindThresholdFlags();
+    void AddSunAndOneOffGroups();
+    ShopUI* FindSunStore() const;
+    static void AddCropStores(const DropData& crop, std::vector<StoreList>& cropGroups);
+    GroupCheck CheckOf(std::int32_t group, bool startsPass) const;
+    static engine::Task<Picked> PickStores(GroupCheck check);
+    static void MarkLockedStoresNew(const StoreList& locked);
+
+    std::shared_ptr<Flag> blackHoleFlag;  // the flag the switch handler sits on
+};
