@@ -43,7 +43,7 @@ protected:
 // Ten minutes of play, then the harvest stops and the field is left until every sale has finished: nothing
 // may be lost or counted twice on the way.
 TEST_F(FieldScenario, AutoplayForTenMinutesLosesNoSaleAndCountsNoneTwice) {
-    assets.autoplay = true;
+    assets.autoplay = PlayStyle::Active;
     Start();
     Frames(10 * 60 * 60);
     engine::Destroy(*engine.scene().Find("Autoplay"));
