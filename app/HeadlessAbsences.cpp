@@ -4,7 +4,9 @@
 #include <cmath>
 
 HeadlessAbsences::HeadlessAbsences(engine::HeadlessPlatform& platform, float frameTime)
-    : platform(platform), frameTime(frameTime), start(std::chrono::system_clock::now()) {
+    : platform(platform),
+      frameTime(frameTime),
+      start(std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now())) {
     engine::Clock::Set([this] { return Now(); });
 }
 

@@ -8,8 +8,9 @@
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/services/Clock.h"
 
-// The headless run's clock and the absences played on it. The clock starts at the real time of the run's
-// start and moves only with the frames (a frame time each) and by the absences, so that what an absence pays
+// The headless run's clock and the absences played on it. The clock starts at the whole second of the run's
+// start (a save keeps its time to the second, so a fraction there would round an absence either way) and
+// moves only with the frames (a frame time each) and by the absences, so that what an absence pays
 // is the same on every machine. An absence loses the focus at its frame and gives it back the frame after,
 // and the clock moves by its seconds once that second frame has run: the save made on leaving, which a worker
 // writes as the next frame begins, still reads the time of leaving. The clock replaces the engine's while
