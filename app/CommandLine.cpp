@@ -71,11 +71,46 @@ CLI::Validator FiniteNumber(std::string_view precision) {
         "NUMBER");
 }
 
+const std::map<std::string, PlayStyle, std::less<>> playStyles = {
+    {"", PlayStyle::Active},   {"active", PlayStyle::Active},   {"casual", PlayStyle::Casual},
+    {"idle", PlayStyle::Idle}, {"harvest", PlayStyle::Harvest},
+};
+
 const CLI::Validator autoplayMode(
     [](const std::string& text) -> std::string {
-        return text.empty() || text == "harvest" ? "" : "takes nothing or 'harvest', not '" + text + "'";
+        return playStyles.contains(text)
+                   ? ""
+                   : "takes nothing, 'active', 'casual', 'idle' or 'harvest', not '" + text + "'";
     },
-    "[harvest]");
+    "[STYLE]");
+
+// "SECONDS" or "SECONDS@AT": a whole number of seconds away, and the game second it starts at.
+std::optional<CommandLine::Absence> ReadAbsence(const std::string& text) {
+    const std::size_t split = text.find('@');
+    const std::string seconds = text.substr(0, split);
+    CommandLine::Absence absence;
+    const auto [rest, error] =
+        std::from_chars(seconds.data(), seconds.data() + seconds.size(), absence.seconds);
+    if (!IsDigits(seconds) || error != std::errc() || rest != seconds.data() + seconds.size())
+        return std::nullopt;
+    if (split == std::string::npos) return absence;
+    const std::string at = text.substr(split + 1);
+    char* end = nullptr;
+    const double value = std::strtod(at.c_str(), &end);
+    if (at.empty() || end != at.c_str() + at.size() || !std::isfinite(value) || value < 0)
+        return std::nullopt;
+    absence.at = value;
+    return absence;
+}
+
+const CLI::Validator absenceText(
+    [](const std::string& text) -> std::string {
+        return ReadAbsence(text) ? ""
+                                 : "must be SECONDS or SECONDS@AT (whole seconds away, the game second "
+                                   "0 or more it starts at), not '" +
+                                       text + "'";
+    },
+    "SECONDS[@AT]");
 
 // The whole numbers of a text such as "1080x1920" or "0,80,1080,1760".
 std::vector<int> SplitNumbers(const std::string& text, char separator) {
@@ -142,15 +177,19 @@ void AddPlayOptions(CLI::App& app, CommandLine& line) {
     app.add_option("--report", line.report, "Headless: also write the summary to this file as JSON");
     app.add_flag("--dev", line.developerMode, "Developer mode: the developer keys act");
     app.add_option_function<std::string>(
-           "--autoplay",
-           [&line](const std::string& mode) {
-               line.autoplay = mode == "harvest" ? CommandLine::Autoplay::HarvestOnly
-                                                 : CommandLine::Autoplay::HarvestAndBuy;
-           },
-           "Headless: a simulated finger harvests and the cheapest store is bought; 'harvest': it only "
-           "harvests")
+           "--autoplay", [&line](const std::string& style) { line.autoplay = playStyles.at(style); },
+           "A simulated player plays: 'active' (the default), 'casual' (a minute in every five, headless), "
+           "'idle' (no touches) or 'harvest' (only harvests)")
         ->expected(0, 1)
         ->check(autoplayMode);
+    app.add_option_function<std::vector<std::string>>(
+           "--away",
+           [&line](const std::vector<std::string>& texts) {
+               for (const std::string& text : texts) line.absences.push_back(*ReadAbsence(text));
+           },
+           "Headless: leave the game for SECONDS at game second AT (default the end of --seconds); "
+           "repeatable")
+        ->check(absenceText);
     app.add_option("--script", line.script, "Headless: play the timed steps of this JSON file");
     app.add_option("--dump-ui", line.dumpUi, "Headless: write what the interface shows to this JSON file");
     app.add_option("--dump-ui-at", line.dumpUiAt, "Headless: also dump it at these game seconds (repeatable)")
@@ -246,9 +285,18 @@ void CheckTogether(const CommandLine& line) {
         throw CLI::ValidationError("--screenshot-at",
                                    "needs --screenshot FILE, whose name the pictures take");
     CheckTimes(line.screenshotAt, "--screenshot-at", line.seconds);
-    if (line.autoplay == CommandLine::Autoplay::HarvestAndBuy && line.script)
+    if (line.autoplay && *line.autoplay != PlayStyle::Harvest && line.script)
         throw CLI::ValidationError(
             "--autoplay", "buys by itself, which a --script would not expect; use --autoplay harvest");
+    if (line.autoplay == PlayStyle::Casual && !line.headless)
+        throw CLI::ValidationError("--autoplay", "casual leaves the game, which only a --headless run does");
+    if (!line.absences.empty() && (!line.headless || line.screenshot))
+        throw CLI::ValidationError("--away", "needs --headless");
+    for (const CommandLine::Absence& absence : line.absences) {
+        if (absence.at && *absence.at > line.seconds)
+            throw CLI::ValidationError(
+                "--away", fmt::format("{} s is not within the run's {} s", *absence.at, line.seconds));
+    }
     if (!line.safeArea) return;
     const engine::ScreenRect& area = *line.safeArea;
     const bool onScreen = line.headless && !line.screenshot;

@@ -8,6 +8,7 @@
 
 #include "engine/platform/Screen.h"
 #include "engine/services/Log.h"
+#include "game/scene/PlayStyle.h"
 
 // What the player or designer asked for on the command line.
 struct CommandLine {
@@ -23,9 +24,13 @@ struct CommandLine {
     std::optional<std::filesystem::path> dataDirectory;
     std::optional<std::filesystem::path> report;  // headless: also write the summary here as JSON
     bool developerMode = false;                   // the developer keys act
-    // Headless: a simulated finger harvests and, unless only harvesting, the cheapest store is bought.
-    enum class Autoplay { Off, HarvestAndBuy, HarvestOnly };
-    Autoplay autoplay = Autoplay::Off;
+    std::optional<PlayStyle> autoplay;            // a simulated player plays in this style
+    // Headless: the game is left for `seconds` at game second `at` (none: at the end of the run).
+    struct Absence {
+        int seconds = 0;
+        std::optional<double> at;
+    };
+    std::vector<Absence> absences;
     std::optional<std::filesystem::path> script;  // headless: timed steps of input to play
     std::optional<std::filesystem::path> dumpUi;  // headless: write what the interface shows here at the end
     std::vector<std::string> dumpUiAt;            // headless: and at these game seconds, as written

@@ -14,6 +14,7 @@
 
 #include "app/DrawOutputs.h"
 #include "app/ExitCodes.h"
+#include "app/HeadlessAbsences.h"
 #include "app/InterfaceDumps.h"
 #include "app/JsonFile.h"
 #include "app/QuitSignals.h"
@@ -112,6 +113,7 @@ void PrintSummary(const RunSummary& summary, const Catalogue& catalogue) {
 struct RunExtras {
     ScriptClicks clicks;
     std::vector<TimedOutputs> outputs;
+    HeadlessAbsences& absences;
     std::optional<std::string> scriptProblem;
 
     void AfterFrame(std::int64_t frame) {
@@ -143,6 +145,7 @@ std::int64_t RunUntilQuit(engine::Engine& engine, RunExtras& extras) {
         RunClicksBefore(frames + 1, engine, extras);
         engine.RunFrame();
         ++frames;
+        extras.absences.AfterFrame(frames);
         if (engine.IsRunning()) extras.AfterFrame(frames);
     }
     return frames;
@@ -158,7 +161,7 @@ std::int64_t Play(engine::Engine& engine, engine::HeadlessPlatform& platform, in
         return 0;
     }
     // The last frame asks for the quit, the way an application quits (and saves).
-    platform.RequestQuit(static_cast<std::int64_t>(seconds) * framesPerSecond);
+    platform.RequestQuit(extras.absences.QuitFrame(static_cast<std::int64_t>(seconds) * framesPerSecond));
     quit_signals::Install();
     return RunUntilQuit(engine, extras);
 }
@@ -173,6 +176,24 @@ RunSummary Summarize(std::int64_t frames, double wallSeconds, const PlayerData& 
     const FieldStatistics& field = FieldStatistics::Current();
     summary.plantsOnField = field.livePlantsAtQuit >= 0 ? field.livePlantsAtQuit : field.livePlants;
     return summary;
+}
+
+// The command line's absences, each at its game second or at the end of the run; the casual player's at the
+// next frame.
+void ScheduleAbsences(const CommandLine& commandLine, HeadlessAbsences& absences, GameAssets& assets) {
+    for (const CommandLine::Absence& absence : commandLine.absences)
+        absences.Leave(FrameAt(absence.at.value_or(commandLine.seconds), headlessFrameTime), absence.seconds);
+    assets.leave = [&absences](int seconds) { absences.Leave(engine::Time::frameCount() + 1, seconds); };
+}
+
+nlohmann::ordered_json Report(const RunSummary& summary, const Catalogue& catalogue,
+                              const PacingRecord& pacing) {
+    nlohmann::ordered_json report = ToJson(summary, catalogue);
+    report["pacing"] = pacing.ToJson(summary.gameSeconds);
+    report["offline"] = pacing.AbsencesJson();
+    report["ascensions"] = pacing.AscensionsJson();
+    report["milestones"] = pacing.MilestonesJson();
+    return report;
 }
 
 }  // namespace
@@ -210,8 +231,9 @@ int RunHeadless(const CommandLine& commandLine, const Script& script, Catalogue&
     GameAssets assets{catalogue, playerData, sprites, commandLine.developerMode};
     assets.interface = std::move(interface);
     assets.soundFolder = dataFolder / "sounds";
-    assets.autoplay = commandLine.autoplay != CommandLine::Autoplay::Off;
-    assets.autoplayBuys = commandLine.autoplay == CommandLine::Autoplay::HarvestAndBuy;
+    assets.autoplay = commandLine.autoplay;
+    HeadlessAbsences absences(platform, headlessFrameTime);
+    ScheduleAbsences(commandLine, absences, assets);
     PacingRecord pacing;
     if (commandLine.report) assets.pacing = &pacing;
     RegisterGameScene(engine, assets);
@@ -219,7 +241,7 @@ int RunHeadless(const CommandLine& commandLine, const Script& script, Catalogue&
 
     const auto started = std::chrono::steady_clock::now();
     RunExtras extras{ScriptClicks(script, headlessFrameTime),
-                     DrawOutputs(commandLine, drawing, font, headlessFrameTime), std::nullopt};
+                     DrawOutputs(commandLine, drawing, font, headlessFrameTime), absences, std::nullopt};
     extras.outputs.emplace_back(commandLine.dumpUi, commandLine.dumpUiAt, headlessFrameTime,
                                 WriteInterfaceDump);
     const std::int64_t frames = Play(engine, platform, commandLine.seconds, extras);
@@ -229,9 +251,7 @@ int RunHeadless(const CommandLine& commandLine, const Script& script, Catalogue&
     PrintSummary(summary, catalogue);
     bool reportWritten = true;
     if (commandLine.report) {
-        nlohmann::ordered_json report = ToJson(summary, catalogue);
-        report["pacing"] = pacing.ToJson(summary.gameSeconds);
-        reportWritten = WriteJsonFile(*commandLine.report, report, "report");
+        reportWritten = WriteJsonFile(*commandLine.report, Report(summary, catalogue, pacing), "report");
     }
     const std::optional<std::string> notSaved = ProgressNotSaved(frames > 0);
     if (notSaved) fmt::print(stderr, "idlefarm: the progress of this run was not kept: {}\n", *notSaved);

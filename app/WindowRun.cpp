@@ -82,8 +82,7 @@ int RunWindow(const CommandLine& commandLine, const Script& script, Catalogue& c
     GameAssets assets{catalogue, playerData, sprites, commandLine.developerMode};
     assets.interface = std::move(interface);
     assets.soundFolder = dataFolder / "sounds";
-    assets.autoplay = commandLine.autoplay != CommandLine::Autoplay::Off;
-    assets.autoplayBuys = commandLine.autoplay == CommandLine::Autoplay::HarvestAndBuy;
+    assets.autoplay = commandLine.autoplay;
     RegisterGameScene(engine, assets);
     engine.LoadScene(gameSceneName);
 

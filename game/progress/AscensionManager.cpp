@@ -153,6 +153,7 @@ void AscensionManager::StartAscensionEarth() {
 // total-amount flag, cleared with the others, holds the reward as its value. The save waits for it, so that a
 // kill right after an ascension keeps the reward.
 void AscensionManager::Ascend(AscensionType layer, CoinType rewardCoin, const BigInteger& reward) {
+    started.push_back({layer, rewardCoin, reward});
     StartRoutine([layer, rewardCoin, reward](engine::CancellationToken token) -> engine::Routine {
         const EndingRun ending;
         if (!NoPurchaseUnderWay()) co_await engine::WaitUntil(NoPurchaseUnderWay, token);

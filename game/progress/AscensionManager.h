@@ -31,6 +31,13 @@ public:
     std::vector<ModStore*> earthMods;
     engine::BigInteger sunReward;
     engine::BigInteger earthReward;
+    // The ascensions started in this scene, with the reward each pays, for the reports.
+    struct Started {
+        AscensionType layer = AscensionType::Sun;
+        CoinType coin = CoinType::Sun;
+        engine::BigInteger reward;
+    };
+    std::vector<Started> started;
 
     void AddSunMod(ModStore& mod);
     void AddEarthMod(ModStore& mod);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -74,9 +75,11 @@ void OfflineManager::Focused() {
     const double away = std::nearbyint(std::chrono::duration<double>(now - *saved).count());
     if (away < shortestPaidSeconds) return;
     const auto time = static_cast<std::int32_t>(std::min<double>(away, longestPaidSeconds));
-    CalculateOfflineReward(time, UsePriceBoost(time));
+    const float factor = UsePriceBoost(time);
+    CalculateOfflineReward(time, factor);
     GetOfflineReward();
     secondsAway = time;
+    RecordPaid(away, factor);
     Extension::DelayFrame(*this, 1, [this] { OpenRewardPopup(); });
 }
 
@@ -113,6 +116,16 @@ void OfflineManager::CalculateOfflineReward(std::int32_t time, float factor) {
     GameManager* manager = GameManager::instance();
     if (!manager) return;
     for (auto& crop : manager->gameData->dropDatas) crop->CalculateOfflineEarning(effective);
+}
+
+void OfflineManager::RecordPaid(double away, float factor) {
+    PaidAbsence& absence = paidAbsences.emplace_back();
+    absence.seconds =
+        static_cast<std::int32_t>(std::min<double>(away, std::numeric_limits<std::int32_t>::max()));
+    absence.capped = away > longestPaidSeconds;
+    absence.factor = factor;
+    absence.effective = secondsCounted;
+    for (auto& [type, coin] : GameManager::Coin()) absence.paid.emplace_back(type, coin->temporaryAmount);
 }
 
 void OfflineManager::GetOfflineReward() {

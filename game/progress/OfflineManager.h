@@ -2,10 +2,14 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Template.h"
+#include "engine/math/BigInteger.h"
 #include "engine/services/Clock.h"
+#include "game/core/GameTypes.h"
 
 // While the application is in the background the game stands still; when the player comes back, the crops
 // of the missed time are paid at once. The time away runs from the last moment the application lost focus
@@ -32,6 +36,16 @@ public:
     // The last absence paid: how long it was, capped, and the time its earnings were counted for.
     std::int32_t secondsAway = 0;
     std::int32_t secondsCounted = 0;
+    // What an absence paid, for the reports: the seconds away, whether the one-day cap cut them, the price
+    // boost's stretch in percent, the seconds counted, and what each currency was paid.
+    struct PaidAbsence {
+        std::int32_t seconds = 0;
+        bool capped = false;
+        float factor = 100;
+        std::int32_t effective = 0;
+        std::vector<std::pair<CoinType, engine::BigInteger>> paid;
+    };
+    std::vector<PaidAbsence> paidAbsences;  // those of this scene, in order
 
     // The application is left: the moment is kept, the game saves, and game time and the automation stop.
     void UnFocused();
@@ -55,5 +69,6 @@ private:
     static void SetAutomation(bool running);
     void AskForReviewAfterADay(engine::Clock::TimePoint now);
     float UsePriceBoost(std::int32_t time);
+    void RecordPaid(double away, float factor);
     void OpenRewardPopup();
 };

@@ -205,7 +205,11 @@ void BuildGameScene(engine::Scene& scene, GameAssets& assets) {
         AddSaveProblemNotice(scene);
     }
     scene.CreateObject("SaveOnQuit").AddComponent<SaveOnQuit>();
-    if (assets.autoplay) scene.CreateObject("Autoplay").AddComponent<Autoplay>().buys = assets.autoplayBuys;
+    if (assets.autoplay) {
+        Autoplay& player = scene.CreateObject("Autoplay").AddComponent<Autoplay>();
+        player.style = *assets.autoplay;
+        player.leave = assets.leave;
+    }
     if (assets.pacing)
         scene.CreateObject("PacingRecorder").AddComponent<PacingRecorder>().record = assets.pacing;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "engine/core/Engine.h"
@@ -10,6 +12,7 @@
 #include "game/core/SceneLoadManager.h"
 #include "game/save/PlayerData.h"
 #include "game/scene/InterfaceLayout.h"
+#include "game/scene/PlayStyle.h"
 
 struct PacingRecord;
 
@@ -20,9 +23,10 @@ struct GameAssets {
     engine::SpriteLibrary& sprites;
     bool developerMode = false;
     std::filesystem::path soundFolder =
-        {};                          // where the clips are; none: clips without files, heard headless only
-    bool autoplay = false;           // the scene plays itself
-    bool autoplayBuys = true;        // and buys, not only harvests
+        {};  // where the clips are; none: clips without files, heard headless only
+    std::optional<PlayStyle> autoplay = std::nullopt;  // set: the scene plays itself in this style
+    std::function<void(int)> leave =
+        nullptr;                     // how the casual player leaves the game for some seconds; none: never
     PacingRecord* pacing = nullptr;  // set: a pacing recorder writes the run's pacing here
     std::shared_ptr<const InterfaceLayout> interface =
         nullptr;  // checked against the catalogue; none: no interface

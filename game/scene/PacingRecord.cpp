@@ -48,6 +48,48 @@ nlohmann::ordered_json PacingRecord::ToJson(double end) const {
     return pacing;
 }
 
+nlohmann::ordered_json PacingRecord::AbsencesJson() const {
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const Absence& absence : absences) {
+        nlohmann::ordered_json paid = nlohmann::ordered_json::object();
+        for (const auto& [type, amount] : absence.paid)
+            paid[std::string(CoinTypeName(type))] = amount.ToString();
+        list.push_back({{"at", Tenths(absence.at)},
+                        {"seconds", absence.seconds},
+                        {"capped", absence.capped},
+                        {"factor", Tenths(absence.factor)},
+                        {"effective", absence.effective},
+                        {"paid", paid}});
+    }
+    return list;
+}
+
+nlohmann::ordered_json PacingRecord::AscensionsJson() const {
+    int sun = 0;
+    int earth = 0;
+    nlohmann::ordered_json rewards = nlohmann::ordered_json::array();
+    for (const Milestone& milestone : milestones) {
+        if (milestone.event != Milestone::Event::Ascension) continue;
+        ++(milestone.coin == CoinType::Earth ? earth : sun);
+        rewards.push_back(
+            {{"coin", std::string(CoinTypeName(milestone.coin))}, {"reward", milestone.reward.ToString()}});
+    }
+    return {{"sun", sun}, {"earth", earth}, {"rewards", rewards}};
+}
+
+nlohmann::ordered_json PacingRecord::MilestonesJson() const {
+    constexpr const char* events[] = {"unlock", "unlocker", "ascension"};
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const Milestone& milestone : milestones) {
+        nlohmann::ordered_json entry = {{"second", Tenths(milestone.second)},
+                                        {"event", events[static_cast<int>(milestone.event)]},
+                                        {"coin", std::string(CoinTypeName(milestone.coin))}};
+        if (milestone.event == Milestone::Event::Ascension) entry["reward"] = milestone.reward.ToString();
+        list.push_back(std::move(entry));
+    }
+    return list;
+}
+
 void PacingRecord::CloseWait(double at) {
     if (at - lastNew > longestWait) {
         longestWait = at - lastNew;

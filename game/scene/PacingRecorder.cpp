@@ -4,26 +4,48 @@
 
 #include "engine/core/Time.h"
 #include "game/core/GameManager.h"
+#include "game/progress/AscensionManager.h"
+#include "game/progress/OfflineManager.h"
+
+namespace {
+
+bool IsUnlocker(const Store& store) {
+    return store.id.find("Unlock") != std::string::npos;
+}
+
+// The currency whose unlock flag the unlocker is; else the one it is bought with.
+CoinType UnlockedBy(const Store& unlocker) {
+    for (const Coin* coin : GameManager::instance()->coins) {
+        if (coin->unlockFlagID == unlocker.id) return coin->type;
+    }
+    return unlocker.coinType;
+}
+
+}  // namespace
 
 // Runs after the game manager's start, which has loaded the save: what was bought and unlocked before this
-// run is not part of its pacing.
+// run is not part of its pacing, nor are the currencies unlocked at the start among its milestones.
 void PacingRecorder::Start() {
     GameManager* manager = GameManager::instance();
     if (!record || !manager) return;
     for (Store* store : manager->Stores()) {
+        if (IsUnlocker(*store) && store->Level() < store->maxLevel) unlockers.push_back(store);
         // The price boost's level follows the ad, it is never bought.
         if (store == manager->allAdMod || record->bought.contains(store->id)) continue;
         unbought.emplace_back(store, store->Level());
     }
     locked = manager->coins;
-    RecordUnlocks(engine::Time::time());
+    RecordUnlocks(engine::Time::time(), false);
 }
 
 void PacingRecorder::Update() {
     if (!record) return;
     double now = engine::Time::time();
     RecordPurchases(now);
-    RecordUnlocks(now);
+    RecordUnlocks(now, true);
+    RecordUnlockers(now);
+    RecordAbsences(now);
+    RecordAscensions(now);
 }
 
 void PacingRecorder::RecordPurchases(double now) {
@@ -34,10 +56,39 @@ void PacingRecorder::RecordPurchases(double now) {
     });
 }
 
-void PacingRecorder::RecordUnlocks(double now) {
-    std::erase_if(locked, [this, now](Coin* coin) {
+void PacingRecorder::RecordUnlocks(double now, bool milestones) {
+    std::erase_if(locked, [this, now, milestones](Coin* coin) {
         if (!coin->unlock) return false;
         record->RecordUnlock(coin->type, now);
+        if (milestones)
+            record->milestones.push_back({now, PacingRecord::Milestone::Event::Unlock, coin->type, {}});
         return true;
     });
+}
+
+void PacingRecorder::RecordUnlockers(double now) {
+    std::erase_if(unlockers, [this, now](Store* store) {
+        if (store->Level() < store->maxLevel) return false;
+        record->milestones.push_back({now, PacingRecord::Milestone::Event::Unlocker, UnlockedBy(*store), {}});
+        return true;
+    });
+}
+
+void PacingRecorder::RecordAbsences(double now) {
+    const OfflineManager* offline = OfflineManager::instance();
+    if (!offline) return;
+    for (; absencesSeen < offline->paidAbsences.size(); ++absencesSeen) {
+        const OfflineManager::PaidAbsence& paid = offline->paidAbsences[absencesSeen];
+        record->absences.push_back({now, paid.seconds, paid.capped, paid.factor, paid.effective, paid.paid});
+    }
+}
+
+void PacingRecorder::RecordAscensions(double now) {
+    const AscensionManager* ascension = AscensionManager::instance();
+    if (!ascension) return;
+    for (; ascensionsSeen < ascension->started.size(); ++ascensionsSeen) {
+        const AscensionManager::Started& started = ascension->started[ascensionsSeen];
+        record->milestones.push_back(
+            {now, PacingRecord::Milestone::Event::Ascension, started.coin, started.reward});
+    }
 }

@@ -47,6 +47,29 @@ TEST(CommandLineTest, AValueThatCannotBeTakenWholeIsRefusedWithItsReason) {
         << level.err;
 }
 
+// A player style or an absence that cannot be played is refused before the run.
+TEST(CommandLineTest, AStyleOrAnAbsenceThatCannotBePlayedIsRefused) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string reason;
+    };
+    const std::vector<Case> cases = {
+        {{"--headless", "--autoplay", "lazy"}, "takes nothing, 'active', 'casual', 'idle' or 'harvest'"},
+        {{"--autoplay", "casual", "--seconds", "1"}, "casual leaves the game"},
+        {{"--headless", "--away", "10@x"}, "must be SECONDS or SECONDS@AT"},
+        {{"--headless", "--away", "-5"}, "must be SECONDS or SECONDS@AT"},
+        {{"--headless", "--away", "1.5"}, "must be SECONDS or SECONDS@AT"},
+        {{"--headless", "--away", "10@-1"}, "must be SECONDS or SECONDS@AT"},
+        {{"--headless", "--seconds", "60", "--away", "10@61"}, "61 s is not within the run's 60 s"},
+        {{"--away", "10", "--seconds", "1"}, "--away: needs --headless"},
+    };
+    for (const Case& c : cases) {
+        const Ending ending = RunProgram(c.arguments);
+        EXPECT_EQ(ending.exitCode, 2) << c.reason;
+        EXPECT_NE(ending.err.find(c.reason), std::string::npos) << ending.err;
+    }
+}
+
 // The extremes that fit are taken as they are.
 TEST(CommandLineTest, TheLargestValuesThatFitAreTaken) {
     const Ending ending =

@@ -11,6 +11,7 @@
 #include "game/crops/Plant.h"
 #include "game/progress/Flag.h"
 #include "game/scene/Autoplay.h"
+#include "game/scene/InterfaceLoader.h"
 
 namespace {
 
@@ -41,9 +42,10 @@ protected:
 };
 
 // Ten minutes of play, then the harvest stops and the field is left until every sale has finished: nothing
-// may be lost or counted twice on the way.
+// may be lost or counted twice on the way. The autoplay buys through the shipped interface.
 TEST_F(FieldScenario, AutoplayForTenMinutesLosesNoSaleAndCountsNoneTwice) {
-    assets.autoplay = true;
+    assets.autoplay = PlayStyle::Active;
+    assets.interface = LoadInterface(IDLEFARM_DATA_DIR "/interface.json", *catalogue).layout;
     Start();
     Frames(10 * 60 * 60);
     engine::Destroy(*engine.scene().Find("Autoplay"));

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "Program.h"
+#include "tests/engine/services/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using app::testing::Ending;
+using app::testing::RunProgram;
+
+nlohmann::json ReadJson(const fs::path& file) {
+    std::ifstream in(file);
+    return nlohmann::json::parse(in, nullptr, false);
+}
+
+class PlayStylesTest : public ::testing::Test {
+protected:
+    // The report of a seeded headless run in a fresh data folder of its own.
+    nlohmann::json Report(std::vector<std::string> arguments) {
+        const fs::path data = folder.Path() / ("data" + std::to_string(runs));
+        const fs::path report = folder.Path() / ("report" + std::to_string(runs++) + ".json");
+        arguments.insert(arguments.end(), {"--headless", "--seed", "7", "--data-dir", data.string(),
+                                           "--report", report.string()});
+        const Ending ending = RunProgram(arguments);
+        EXPECT_EQ(ending.exitCode, 0) << ending.err;
+        return ReadJson(report);
+    }
+
+    engine::TempFolder folder;
+    int runs = 0;
+};
+
+bool HasMilestone(const nlohmann::json& report, const std::string& event, const std::string& coin) {
+    for (const auto& milestone : report.at("milestones")) {
+        if (milestone.at("event") == event && milestone.at("coin") == coin) return true;
+    }
+    return false;
+}
+
+// A style buys only through the interface, and the same seed and arguments give the same report; the casual
+// player's absence is paid by the offline rewards.
+TEST_F(PlayStylesTest, AStylePlayedTwiceWithOneSeedGivesTheSameReport) {
+    struct Case {
+        std::string style;
+        int seconds;
+    };
+    for (const Case& c : {Case{"active", 120}, Case{"casual", 70}}) {
+        const std::vector<std::string> arguments = {"--autoplay", c.style, "--seconds",
+                                                    std::to_string(c.seconds)};
+        const nlohmann::json first = Report(arguments);
+        EXPECT_EQ(first, Report(arguments)) << c.style;
+        EXPECT_FALSE(first.at("levels").empty()) << c.style;
+        if (c.style == "active") {
+            EXPECT_TRUE(HasMilestone(first, "unlocker", "Green")) << first.at("milestones");
+            EXPECT_TRUE(HasMilestone(first, "unlock", "Green")) << first.at("milestones");
+        }
+        if (c.style == "casual") {
+            ASSERT_EQ(first.at("offline").size(), 1u) << first.at("offline");
+            // The save keeps its time to the second, so the absence may count one second more.
+            EXPECT_GE(first.at("offline")[0].at("seconds").get<int>(), 240);
+            EXPECT_LE(first.at("offline")[0].at("seconds").get<int>(), 241);
+        }
+    }
+}
+
+// Idle play never touches the field: the harvester alone sells, and nothing is bought before its first round.
+TEST_F(PlayStylesTest, TheIdlePlayerOnlyWaitsForTheHarvester) {
+    const nlohmann::json idle = Report({"--autoplay", "idle", "--seconds", "60"});
+    const nlohmann::json none = Report({"--seconds", "60"});
+    EXPECT_EQ(idle.at("plants"), none.at("plants"));
+    EXPECT_TRUE(idle.at("levels").empty());
+}
+
+// Each absence loses the focus, moves the clock and pays on the focus's return; the one at the end of the run
+// is followed by 2 s more, and one over a day is capped.
+TEST_F(PlayStylesTest, AnAbsenceIsPaidAndReportedAtItsTime) {
+    const nlohmann::json report = Report({"--seconds", "20", "--away", "300@10", "--away", "90000"});
+    const nlohmann::json& offline = report.at("offline");
+    ASSERT_EQ(offline.size(), 2u) << offline;
+    EXPECT_EQ(offline[0].at("at"), 10.0);
+    EXPECT_EQ(offline[0].at("seconds"), 300);
+    EXPECT_EQ(offline[0].at("capped"), false);
+    EXPECT_EQ(offline[0].at("effective"), 300);
+    EXPECT_NE(offline[0].at("paid").at("Red"), "0");
+    EXPECT_EQ(offline[1].at("at"), 20.0);
+    EXPECT_EQ(offline[1].at("seconds"), 90000);
+    EXPECT_EQ(offline[1].at("capped"), true);
+    EXPECT_EQ(offline[1].at("effective"), 86400);
+    EXPECT_GE(report.at("gameSeconds").get<double>(), 21.9);
+    EXPECT_EQ(report.at("ascensions"),
+              (nlohmann::json{{"sun", 0}, {"earth", 0}, {"rewards", nlohmann::json::array()}}));
+}
+
+}  // namespace
