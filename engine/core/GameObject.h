@@ -90,8 +90,8 @@ T* GameObject::GetComponent() const {
     // cast, which compares type names; a base type (a Graphic for an Image), or a type whose record is not
     // unique in the program, takes the cast.
     for (const auto& component : components) {
-        if (!component->destroyed && &typeid(*component) == &typeid(T))
-            return static_cast<T*>(component.get());
+        const Component& each = *component;
+        if (!each.destroyed && &typeid(each) == &typeid(T)) return static_cast<T*>(component.get());
     }
     for (const auto& component : components) {
         if (component->destroyed) continue;

@@ -125,6 +125,7 @@ engine::Routine Autoplay::PlayRounds(engine::CancellationToken token) {
     while (true) {
         co_await engine::WaitSeconds(interval, token);
         clicking = true;
+        if (DismissPopup()) co_await engine::WaitSeconds(slideSeconds, token);
         for (engine::GameObject* screen : ShopScreens()) {
             if (!OpenScreen(*screen)) continue;
             co_await engine::WaitSeconds(slideSeconds, token);
@@ -210,6 +211,13 @@ bool Autoplay::OpenAscensionIfWorth(engine::GameObject& screen) const {
         coin->type == CoinType::Sun ? ascension->CalculateSunReward() : ascension->CalculateEarthReward();
     if (reward <= 0 || reward < coin->Amount() * 2) return false;
     return Click(AscensionRowButton(*shop));
+}
+
+// A popup on screen hides the store panel: the player closes it first with its second button, which
+// closes every popup without its offer (the offline reward's first button would watch an ad).
+bool Autoplay::DismissPopup() const {
+    PopupWindow* popup = PopupWindow::instance();
+    return popup && Click(popup->gameObject().FindChild("Button2"));
 }
 
 // The ascension popups confirm with their first button.

@@ -46,6 +46,7 @@ private:
     void ClosePanel() const;
     void BuyUnlockers(engine::GameObject& screen) const;
     bool OpenAscensionIfWorth(engine::GameObject& screen) const;
+    bool DismissPopup() const;
     void ConfirmPopup() const;
 
     bool clicking = false;  // a round is under way: the finger rests
