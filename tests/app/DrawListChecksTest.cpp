@@ -5,6 +5,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <regex>
 #include <string>
 
 #include "Program.h"
@@ -78,6 +79,31 @@ TEST_F(DrawListChecks, NoInterfacePictureIsBlownUp) {
         EXPECT_LE(command["size"][0].get<double>(), 1.1 * command["source"][0].get<double>()) << command;
         EXPECT_LE(command["size"][1].get<double>(), 1.1 * command["source"][1].get<double>()) << command;
     }
+}
+
+// Amounts read in myriad units: after the developer key Q (50,000 of every currency) the HUD shows them as
+// "5.10万", never as five digits.
+TEST_F(DrawListChecks, TheHudShowsAmountsInMyriadUnits) {
+    const fs::path script = folder.Path() / "coins.json";
+    std::ofstream(script) << R"([{"at": 1, "key": "Q"}])";
+    const fs::path list = folder.Path() / "draw-coins.json";
+    const Ending ending =
+        RunProgram({"--headless", "--dev", "--seconds", "2", "--seed", "3", "--script", script.string(),
+                    "--data-dir", (folder.Path() / "coins").string(), "--dump-draw", list.string()});
+    ASSERT_EQ(ending.exitCode, 0) << ending.err;
+    std::ifstream in(list);
+    const Json drawn = Json::parse(in, nullptr, false);
+    const std::regex amount(R"(([0-9]+)(\.[0-9]+)?(\S*))");
+    int inMyriads = 0;
+    for (const Json& command : drawn["commands"]) {
+        if (command["type"] != "text") continue;
+        const std::string text = command["text"];
+        std::smatch parts;
+        if (!std::regex_match(text, parts, amount)) continue;
+        EXPECT_LE(parts[1].length(), 4) << text;
+        if (parts[3] == "万") ++inMyriads;
+    }
+    EXPECT_GE(inMyriads, 2) << "Red and Diamond, the currencies shown from the start";
 }
 
 TEST_F(DrawListChecks, AHeadlessListIsTheSameOnEveryRun) {
