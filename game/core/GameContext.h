@@ -15,7 +15,9 @@
 #include "game/save/SaveMessages.h"
 #include "game/save/SaveStorage.h"
 #include "game/services/EventObject.h"
+#include "game/services/ServiceStatistics.h"
 
+class AdManager;
 class AscensionManager;
 class AudioManager;
 class Coin;
@@ -24,6 +26,7 @@ class GameManager;
 class OfflineManager;
 class PlayerController;
 class PopupWindow;
+class ReviewManager;
 class SaveManager;
 class SceneLoadManager;
 class Tab;
@@ -58,6 +61,8 @@ public:
     AscensionManager* ascensionManager = nullptr;
     OfflineManager* offlineManager = nullptr;
     SceneLoadManager* sceneLoadManager = nullptr;
+    AdManager* adManager = nullptr;
+    ReviewManager* reviewManager = nullptr;
 
     // The scene loader's curtain across the reload it covers: raised for a scene change and not yet
     // lowered, and the picture it shows.
@@ -98,6 +103,7 @@ public:
     bool ascending = false;
 
     FieldStatistics fieldStatistics;
+    ServiceStatistics serviceStatistics;
     ActionRegistry::Bindings actionBindings;  // the operations bound to designer actions, by name
     EventObject eventObject;
     bool blackHoleOpen = false;
