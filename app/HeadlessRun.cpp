@@ -16,8 +16,10 @@
 #include "app/ExitCodes.h"
 #include "app/InterfaceDumps.h"
 #include "app/JsonFile.h"
+#include "app/PlatformServices.h"
 #include "app/QuitSignals.h"
 #include "app/RunEnding.h"
+#include "app/ScriptServices.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/draw/DrawSystem.h"
@@ -89,6 +91,8 @@ nlohmann::ordered_json ToJson(const RunSummary& summary, const Catalogue& catalo
         totals[std::string(CoinTypeName(coin->type))] = TotalAmount(*coin).ToString();
     report["totalAmounts"] = totals;
     report["levels"] = BoughtLevels(catalogue.gameData);
+    report["ads"] = AdsReport(GameContext::Current().serviceStatistics);
+    report["reviews"] = ReviewsReport(GameContext::Current().serviceStatistics);
     return report;
 }
 
@@ -111,6 +115,8 @@ void PrintSummary(const RunSummary& summary, const Catalogue& catalogue) {
 // draw lists and screenshots after theirs and at the quit, and the problem that ended the script, if one did.
 struct RunExtras {
     ScriptClicks clicks;
+    ScriptServiceSteps serviceSteps;
+    engine::SimulatedAdNetwork& ads;
     std::vector<TimedOutputs> outputs;
     std::optional<std::string> scriptProblem;
 
@@ -130,6 +136,7 @@ struct RunExtras {
 // dumps still say where it stood.
 void RunClicksBefore(std::int64_t frame, engine::Engine& engine, RunExtras& extras) {
     if (extras.scriptProblem || engine.IsQuitting()) return;
+    extras.serviceSteps.RunBefore(frame, extras.ads);
     extras.scriptProblem = extras.clicks.RunBefore(frame, engine.scene());
     if (extras.scriptProblem) engine.Quit();
 }
@@ -189,8 +196,8 @@ void SetUpScreen(const CommandLine& commandLine) {
 }
 
 int RunHeadless(const CommandLine& commandLine, const Script& script, Catalogue& catalogue,
-                std::shared_ptr<const InterfaceLayout> interface, const std::filesystem::path& dataFolder,
-                engine::TtfFont* font) {
+                std::shared_ptr<const InterfaceLayout> interface, const AdSettings& ads,
+                const std::filesystem::path& dataFolder, engine::TtfFont* font) {
     // Before the engine: the scene's components reach them until the scene is gone.
     GameContext context;
     PlayerData playerData;
@@ -199,7 +206,9 @@ int RunHeadless(const CommandLine& commandLine, const Script& script, Catalogue&
     // machine.
     engine::Engine engine(platform, {.scheduler = {.deterministic = true}});
     // The random source belongs to the engine, so it is seeded once the engine is there.
-    engine::Random::Shared().Seed(commandLine.seed ? *commandLine.seed : std::random_device{}());
+    const std::uint32_t seed = commandLine.seed ? *commandLine.seed : std::random_device{}();
+    engine::Random::Shared().Seed(seed);
+    PlatformServices services(commandLine, ads, seed);
     SetUpScreen(commandLine);
     ScheduleScript(script, platform, headlessFrameTime);
     engine::SpriteLibrary sprites(dataFolder / "sprites");
@@ -212,14 +221,15 @@ int RunHeadless(const CommandLine& commandLine, const Script& script, Catalogue&
     assets.soundFolder = dataFolder / "sounds";
     assets.autoplay = commandLine.autoplay != CommandLine::Autoplay::Off;
     assets.autoplayBuys = commandLine.autoplay == CommandLine::Autoplay::HarvestAndBuy;
+    services.Provide(assets);
     PacingRecord pacing;
     if (commandLine.report) assets.pacing = &pacing;
     RegisterGameScene(engine, assets);
     engine.LoadScene(gameSceneName);
 
     const auto started = std::chrono::steady_clock::now();
-    RunExtras extras{ScriptClicks(script, headlessFrameTime),
-                     DrawOutputs(commandLine, drawing, font, headlessFrameTime), std::nullopt};
+    RunExtras extras{ScriptClicks(script, headlessFrameTime), ScriptServiceSteps(script, headlessFrameTime),
+                     services.ads, DrawOutputs(commandLine, drawing, font, headlessFrameTime), std::nullopt};
     extras.outputs.emplace_back(commandLine.dumpUi, commandLine.dumpUiAt, headlessFrameTime,
                                 WriteInterfaceDump);
     const std::int64_t frames = Play(engine, platform, commandLine.seconds, extras);

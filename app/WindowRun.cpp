@@ -7,9 +7,11 @@
 #include "app/DrawOutputs.h"
 #include "app/ExitCodes.h"
 #include "app/HeadlessRun.h"
+#include "app/PlatformServices.h"
 #include "app/QuitSignals.h"
 #include "app/RunEnding.h"
 #include "app/ScriptEvents.h"
+#include "app/ScriptServices.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SilentAudio.h"
 #include "engine/core/Engine.h"
@@ -50,8 +52,8 @@ void QuitAtTheTime(engine::Engine& engine, const CommandLine& commandLine) {
 }  // namespace
 
 int RunWindow(const CommandLine& commandLine, const Script& script, Catalogue& catalogue,
-              std::shared_ptr<const InterfaceLayout> interface, const std::filesystem::path& dataFolder,
-              engine::TtfFont& font) {
+              std::shared_ptr<const InterfaceLayout> interface, const AdSettings& ads,
+              const std::filesystem::path& dataFolder, engine::TtfFont& font) {
     auto opened =
         engine::SdlPlatform::Open({.width = commandLine.windowWidth, .height = commandLine.windowHeight});
     if (const auto* problem = std::get_if<std::string>(&opened)) {
@@ -66,7 +68,9 @@ int RunWindow(const CommandLine& commandLine, const Script& script, Catalogue& c
     GameContext context;
     PlayerData playerData;
     engine::Engine engine(platform);
-    engine::Random::Shared().Seed(commandLine.seed ? *commandLine.seed : std::random_device{}());
+    const std::uint32_t seed = commandLine.seed ? *commandLine.seed : std::random_device{}();
+    engine::Random::Shared().Seed(seed);
+    PlatformServices services(commandLine, ads, seed);
     engine::Screen::SetSize(platform.screenWidth(), platform.screenHeight());
     if (commandLine.safeArea) engine::Screen::SetSafeArea(*commandLine.safeArea);
     SetUpSound(engine);
@@ -84,6 +88,7 @@ int RunWindow(const CommandLine& commandLine, const Script& script, Catalogue& c
     assets.soundFolder = dataFolder / "sounds";
     assets.autoplay = commandLine.autoplay != CommandLine::Autoplay::Off;
     assets.autoplayBuys = commandLine.autoplay == CommandLine::Autoplay::HarvestAndBuy;
+    services.Provide(assets);
     RegisterGameScene(engine, assets);
     engine.LoadScene(gameSceneName);
 
@@ -92,6 +97,7 @@ int RunWindow(const CommandLine& commandLine, const Script& script, Catalogue& c
         for (TimedOutputs& output : outputs) output.Final();
     });
     ScriptEvents scriptEvents(script, headlessFrameTime);
+    ScriptServiceSteps serviceSteps(script, headlessFrameTime);
     std::optional<std::string> scriptProblem;
     quit_signals::Install();
     std::int64_t frames = 0;
@@ -99,6 +105,7 @@ int RunWindow(const CommandLine& commandLine, const Script& script, Catalogue& c
         QuitOnSignal(engine);
         QuitAtTheTime(engine, commandLine);
         if (!scriptProblem && !engine.IsQuitting()) {
+            serviceSteps.RunBefore(frames + 1, services.ads);
             scriptProblem = scriptEvents.PushBefore(frames + 1, engine.scene(), platform);
             if (scriptProblem) engine.Quit();
         }

@@ -198,7 +198,10 @@ TEST_F(HeadlessRunTest, AScriptOrAScreenThatCannotBePlayedIsRefusedBeforeTheRun)
         std::string reason;
     };
     const Case cases[] = {
-        {"[{\"at\": 1}]", {}, "step 0 needs exactly one of \"click\", \"touch\", \"key\" and \"window\""},
+        {"[{\"at\": 1}]", {}, "step 0 needs exactly one of \"click\", \"touch\", \"key\", \"window\""},
+        {"[{\"at\": 1, \"network\": \"off\"}]", {}, "has a \"network\" that is not true or false"},
+        {"[{\"at\": 1, \"closeAd\": false}]", {}, "has a \"closeAd\" that is not true"},
+        {"[{\"at\": 1, \"closeAd\": true, \"for\": 1}]", {}, "has \"for\", which only a touch takes"},
         {"[{\"at\": 1, \"jump\": 2}]", {}, "step 0 has an unknown field \"jump\""},
         {"[{\"at\": 2, \"key\": \"S\"}, {\"at\": 1, \"key\": \"S\"}]",
          {},
@@ -212,6 +215,9 @@ TEST_F(HeadlessRunTest, AScriptOrAScreenThatCannotBePlayedIsRefusedBeforeTheRun)
         {"", {"--screen", "1080x0"}, "--screen: must be WxH"},
         {"", {"--safe-area", "0,0,1080"}, "--safe-area: must be X,Y,W,H"},
         {"", {"--safe-area", "0,100,1080,1900"}, "--safe-area: must lie within the --screen"},
+        {"", {"--network", "maybe"}, "--network: must be on or off"},
+        {"", {"--ad-failure-rate", "1.5"}, "--ad-failure-rate: must be a number from 0 to 1"},
+        {"", {"--ads", "/nonexistent/ads.json"}, "cannot open the ad settings /nonexistent/ads.json"},
     };
     const fs::path script = folder.Path() / "script.json";
     for (const Case& c : cases) {
