@@ -202,13 +202,14 @@ int RunHeadless(const CommandLine& commandLine, const Script& script, Catalogue&
     GameContext context;
     PlayerData playerData;
     engine::HeadlessPlatform platform(headlessFrameTime);
+    // Before the engine too: the scene's ads are destroyed with the scene, and the network must outlive them.
+    const std::uint32_t seed = commandLine.seed ? *commandLine.seed : std::random_device{}();
+    PlatformServices services(commandLine, ads, seed);
     // Every frame waits for the worker jobs posted before it, so game-time results never depend on the
     // machine.
     engine::Engine engine(platform, {.scheduler = {.deterministic = true}});
     // The random source belongs to the engine, so it is seeded once the engine is there.
-    const std::uint32_t seed = commandLine.seed ? *commandLine.seed : std::random_device{}();
     engine::Random::Shared().Seed(seed);
-    PlatformServices services(commandLine, ads, seed);
     SetUpScreen(commandLine);
     ScheduleScript(script, platform, headlessFrameTime);
     engine::SpriteLibrary sprites(dataFolder / "sprites");

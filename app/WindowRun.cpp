@@ -67,10 +67,11 @@ int RunWindow(const CommandLine& commandLine, const Script& script, Catalogue& c
     // Before the engine: the scene's components reach them until the scene is gone.
     GameContext context;
     PlayerData playerData;
-    engine::Engine engine(platform);
+    // Before the engine too: the scene's ads are destroyed with the scene, and the network must outlive them.
     const std::uint32_t seed = commandLine.seed ? *commandLine.seed : std::random_device{}();
-    engine::Random::Shared().Seed(seed);
     PlatformServices services(commandLine, ads, seed);
+    engine::Engine engine(platform);
+    engine::Random::Shared().Seed(seed);
     engine::Screen::SetSize(platform.screenWidth(), platform.screenHeight());
     if (commandLine.safeArea) engine::Screen::SetSafeArea(*commandLine.safeArea);
     SetUpSound(engine);

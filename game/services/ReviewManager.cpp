@@ -77,13 +77,13 @@ void ReviewManager::RequestReviewFlow() {
     StartRoutine([this](engine::CancellationToken token) -> engine::Routine {
         ServiceStatistics& statistics = GameContext::Current().serviceStatistics;
         auto request = service->RequestReviewFlow();
-        co_await engine::WaitUntil([request] { return request->IsDone(); }, token);
+        while (!request->IsDone()) co_await engine::NextFrame(token);
         if (request->Error() != 0 || !request->Info()) {
             ++statistics.reviewErrors;
             co_return;
         }
         auto launch = service->LaunchReviewFlow(*request->Info());
-        co_await engine::WaitUntil([launch] { return launch->IsDone(); }, token);
+        while (!launch->IsDone()) co_await engine::NextFrame(token);
         ++statistics.reviewsLaunched;
     });
 }

@@ -27,7 +27,11 @@ protected:
     static constexpr int framesPerSecond = 60;
 
     void SetUp() override {}
-    ~AdSceneTest() override { engine::Network::SetReachable(true); }
+    // The scene's ads go first: the network must outlive them.
+    ~AdSceneTest() override {
+        engine.scene().Clear();
+        engine::Network::SetReachable(true);
+    }
 
     void StartAds(double loadSeconds = 0.5) {
         for (auto& [id, unit] : units) unit.loadSeconds = loadSeconds;
