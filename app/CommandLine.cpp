@@ -223,6 +223,33 @@ void AddPlayOptions(CLI::App& app, CommandLine& line) {
         ->check(FiniteNumber<double>("double"));
 }
 
+const CLI::Validator shareOfOne(
+    [](const std::string& text) -> std::string {
+        char* end = nullptr;
+        const double value = std::strtod(text.c_str(), &end);
+        const bool valid = !text.empty() && end == text.c_str() + text.size() && value >= 0 && value <= 1;
+        return valid ? "" : "must be a number from 0 to 1, not '" + text + "'";
+    },
+    "RATE");
+
+const CLI::Validator onOrOff(
+    [](const std::string& text) -> std::string {
+        return text == "on" || text == "off" ? "" : "must be on or off, not '" + text + "'";
+    },
+    "on|off");
+
+void AddServiceOptions(CLI::App& app, CommandLine& line) {
+    app.add_option("--ads", line.ads, "Play with this ad settings file instead of the shipped data/ads.json");
+    app.add_option("--ad-failure-rate", line.adFailureRate,
+                   "Every ad unit fails this share of its loads, from 0 to 1")
+        ->check(shareOfOne);
+    app.add_option_function<std::string>(
+           "--network", [&line](const std::string& state) { line.networkReachable = state == "on"; },
+           "Whether the network is reachable at the start (default on)")
+        ->check(onOrOff);
+    app.add_flag("--review-fails", line.reviewFails, "Every review request ends with an error");
+}
+
 void AddFormatCommand(CLI::App& app, CommandLine& line) {
     auto* format =
         app.add_subcommand("format", "Print the display form of each integer VALUE (f2 set, then cleared)");
@@ -316,6 +343,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     CommandLine line;
     AddLogOption(app, line);
     AddPlayOptions(app, line);
+    AddServiceOptions(app, line);
     AddFormatCommand(app, line);
     AddCostCommand(app, line);
     AddValidateCommand(app, line);

@@ -44,6 +44,11 @@ struct CommandLine {
     std::optional<std::filesystem::path> dumpDraw;    // write the draw list of the last frame here as JSON
     std::optional<std::filesystem::path> screenshot;  // headless: draw the last frame into this PNG
     std::vector<std::string> screenshotAt;            // and at these game seconds, as written
+    // The simulated ad network and the local review service.
+    std::optional<std::filesystem::path> ads;  // another ad settings file than the shipped one
+    std::optional<double> adFailureRate;       // every unit fails this share of its loads
+    bool networkReachable = true;              // the network at the start (script steps may switch it)
+    bool reviewFails = false;                  // every review request ends with an error
 
     // format VALUE...
     std::vector<std::string> values;

@@ -25,3 +25,9 @@ std::optional<std::filesystem::path> FindShippedInterface() {
     if (!shipped) return std::nullopt;
     return *shipped / "interface.json";
 }
+
+std::optional<std::filesystem::path> FindShippedAds() {
+    auto shipped = FindShippedDataFolder();
+    if (!shipped) return std::nullopt;
+    return *shipped / "ads.json";
+}

@@ -10,3 +10,5 @@ std::optional<std::filesystem::path> FindShippedDataFolder();
 std::optional<std::filesystem::path> FindShippedCatalogue();
 // The interface layout in that folder, read with the catalogue.
 std::optional<std::filesystem::path> FindShippedInterface();
+// The ad settings in that folder: the ad units and the simulated ad network's console.
+std::optional<std::filesystem::path> FindShippedAds();

@@ -17,8 +17,10 @@
 #include "app/HeadlessAbsences.h"
 #include "app/InterfaceDumps.h"
 #include "app/JsonFile.h"
+#include "app/PlatformServices.h"
 #include "app/QuitSignals.h"
 #include "app/RunEnding.h"
+#include "app/ScriptServices.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/draw/DrawSystem.h"
@@ -90,6 +92,8 @@ nlohmann::ordered_json ToJson(const RunSummary& summary, const Catalogue& catalo
         totals[std::string(CoinTypeName(coin->type))] = TotalAmount(*coin).ToString();
     report["totalAmounts"] = totals;
     report["levels"] = BoughtLevels(catalogue.gameData);
+    report["ads"] = AdsReport(GameContext::Current().serviceStatistics);
+    report["reviews"] = ReviewsReport(GameContext::Current().serviceStatistics);
     return report;
 }
 
@@ -112,6 +116,8 @@ void PrintSummary(const RunSummary& summary, const Catalogue& catalogue) {
 // draw lists and screenshots after theirs and at the quit, and the problem that ended the script, if one did.
 struct RunExtras {
     ScriptClicks clicks;
+    ScriptServiceSteps serviceSteps;
+    engine::SimulatedAdNetwork& ads;
     std::vector<TimedOutputs> outputs;
     HeadlessAbsences& absences;
     std::optional<std::string> scriptProblem;
@@ -132,6 +138,7 @@ struct RunExtras {
 // dumps still say where it stood.
 void RunClicksBefore(std::int64_t frame, engine::Engine& engine, RunExtras& extras) {
     if (extras.scriptProblem || engine.IsQuitting()) return;
+    extras.serviceSteps.RunBefore(frame, extras.ads);
     extras.scriptProblem = extras.clicks.RunBefore(frame, engine.scene());
     if (extras.scriptProblem) engine.Quit();
 }
@@ -210,17 +217,20 @@ void SetUpScreen(const CommandLine& commandLine) {
 }
 
 int RunHeadless(const CommandLine& commandLine, const Script& script, Catalogue& catalogue,
-                std::shared_ptr<const InterfaceLayout> interface, const std::filesystem::path& dataFolder,
-                engine::TtfFont* font) {
+                std::shared_ptr<const InterfaceLayout> interface, const AdSettings& ads,
+                const std::filesystem::path& dataFolder, engine::TtfFont* font) {
     // Before the engine: the scene's components reach them until the scene is gone.
     GameContext context;
     PlayerData playerData;
     engine::HeadlessPlatform platform(headlessFrameTime);
+    // Before the engine too: the scene's ads are destroyed with the scene, and the network must outlive them.
+    const std::uint32_t seed = commandLine.seed ? *commandLine.seed : std::random_device{}();
+    PlatformServices services(commandLine, ads, seed);
     // Every frame waits for the worker jobs posted before it, so game-time results never depend on the
     // machine.
     engine::Engine engine(platform, {.scheduler = {.deterministic = true}});
     // The random source belongs to the engine, so it is seeded once the engine is there.
-    engine::Random::Shared().Seed(commandLine.seed ? *commandLine.seed : std::random_device{}());
+    engine::Random::Shared().Seed(seed);
     SetUpScreen(commandLine);
     ScheduleScript(script, platform, headlessFrameTime);
     engine::SpriteLibrary sprites(dataFolder / "sprites");
@@ -234,6 +244,7 @@ int RunHeadless(const CommandLine& commandLine, const Script& script, Catalogue&
     assets.autoplay = commandLine.autoplay;
     HeadlessAbsences absences(platform, headlessFrameTime);
     ScheduleAbsences(commandLine, absences, assets);
+    services.Provide(assets);
     PacingRecord pacing;
     if (commandLine.report) assets.pacing = &pacing;
     RegisterGameScene(engine, assets);
@@ -241,7 +252,11 @@ int RunHeadless(const CommandLine& commandLine, const Script& script, Catalogue&
 
     const auto started = std::chrono::steady_clock::now();
     RunExtras extras{ScriptClicks(script, headlessFrameTime),
-                     DrawOutputs(commandLine, drawing, font, headlessFrameTime), absences, std::nullopt};
+                     ScriptServiceSteps(script, headlessFrameTime),
+                     services.ads,
+                     DrawOutputs(commandLine, drawing, font, headlessFrameTime),
+                     absences,
+                     std::nullopt};
     extras.outputs.emplace_back(commandLine.dumpUi, commandLine.dumpUiAt, headlessFrameTime,
                                 WriteInterfaceDump);
     const std::int64_t frames = Play(engine, platform, commandLine.seconds, extras);

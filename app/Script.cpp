@@ -20,7 +20,7 @@ namespace {
 using Json = nlohmann::json;
 
 // What a step's fields must be: "at" and exactly one action.
-constexpr std::string_view actions[] = {"click", "touch", "key", "window"};
+constexpr std::string_view actions[] = {"click", "touch", "key", "window", "network", "closeAd"};
 
 const std::map<std::string, engine::Key, std::less<>>& KeysByName() {
     static const std::map<std::string, engine::Key, std::less<>> keys = [] {
@@ -53,15 +53,31 @@ std::optional<std::string> ReadStep(const Json& value, ScriptStep& step) {
         const bool known = name == "at" || name == "for" ||
                            std::find(std::begin(actions), std::end(actions), name) != std::end(actions);
         if (!known)
-            return fmt::format("has an unknown field \"{}\" (steps take at, click, touch, for, key, window)",
-                               name);
+            return fmt::format(
+                "has an unknown field \"{}\" (steps take at, click, touch, for, key, window, network, "
+                "closeAd)",
+                name);
     }
     if (!value.contains("at") || !value["at"].is_number() || value["at"].get<double>() < 0)
         return "needs \"at\": game seconds from the start, 0 or more";
     step.at = value["at"].get<double>();
     int given = 0;
     for (std::string_view action : actions) given += static_cast<int>(value.contains(action));
-    if (given != 1) return "needs exactly one of \"click\", \"touch\", \"key\" and \"window\"";
+    if (given != 1)
+        return "needs exactly one of \"click\", \"touch\", \"key\", \"window\", \"network\" and \"closeAd\"";
+    if (value.contains("network")) {
+        if (value.contains("for")) return "has \"for\", which only a touch takes";
+        if (!value["network"].is_boolean()) return "has a \"network\" that is not true or false";
+        step.kind = ScriptStep::Kind::Network;
+        step.reachable = value["network"].get<bool>();
+        return std::nullopt;
+    }
+    if (value.contains("closeAd")) {
+        if (value.contains("for")) return "has \"for\", which only a touch takes";
+        if (value["closeAd"] != true) return "has a \"closeAd\" that is not true";
+        step.kind = ScriptStep::Kind::CloseAd;
+        return std::nullopt;
+    }
     if (value.contains("click")) {
         if (value.contains("for")) return "has \"for\", which only a touch takes";
         if (!value["click"].is_string() || value["click"].get<std::string>().empty())
@@ -103,6 +119,10 @@ std::optional<std::string> ReadStep(const Json& value, ScriptStep& step) {
 }
 
 }  // namespace
+
+bool IsServiceStep(const ScriptStep& step) {
+    return step.kind == ScriptStep::Kind::Network || step.kind == ScriptStep::Kind::CloseAd;
+}
 
 // A hair of tolerance keeps 1.5 s at 60 frames a second on frame 91, not 92.
 std::int64_t FrameAt(double seconds, float frameTime) {
@@ -152,7 +172,7 @@ void ScheduleWindowChange(ScriptStep::WindowChange change, std::int64_t frame,
 
 void ScheduleScript(const Script& script, engine::HeadlessPlatform& platform, float frameTime) {
     for (const ScriptStep& step : script.steps) {
-        if (step.kind == ScriptStep::Kind::Click) continue;
+        if (step.kind == ScriptStep::Kind::Click || IsServiceStep(step)) continue;
         const std::int64_t frame = FrameAt(step.at, frameTime);
         if (step.kind == ScriptStep::Kind::Window) {
             ScheduleWindowChange(step.windowChange, frame, platform);

@@ -19,9 +19,11 @@
 // decrease and ties run in file order. A click is a touch down and up at the centre of the named object's
 // rectangle, through the interface's hit test; a touch holds one finger at screen pixels (origin bottom left)
 // for `for` seconds (one frame by default); a key is pressed for one frame; a window step
-// ({"at": 2, "window": "minimised"}) loses or gains the focus, minimises, restores or closes the window.
+// ({"at": 2, "window": "minimised"}) loses or gains the focus, minimises, restores or closes the window. A
+// network step ({"at": 4, "network": false}) makes the network unreachable or reachable again; a closeAd
+// step ({"at": 5, "closeAd": true}) closes the ad on screen before its end, as its close button does.
 struct ScriptStep {
-    enum class Kind { Click, Touch, Key, Window };
+    enum class Kind { Click, Touch, Key, Window, Network, CloseAd };
     // What happens to the window: headless, the focus, pause and quit events it would cause.
     enum class WindowChange { FocusLost, FocusGained, Minimised, Restored, Closed };
     Kind kind = Kind::Touch;
@@ -31,6 +33,7 @@ struct ScriptStep {
     double duration = 0;       // Touch; 0: one frame
     engine::Key key = engine::Key::A;
     WindowChange windowChange = WindowChange::FocusLost;
+    bool reachable = true;  // Network
 };
 
 struct Script {
@@ -40,6 +43,9 @@ struct Script {
 // The script in `file`, or why it cannot be run (naming the file, the step and its field). A step after the
 // last frame of a run of `seconds` (frames of `frameTime` seconds) is refused, since it would never run.
 std::variant<Script, std::string> LoadScript(const std::filesystem::path& file, int seconds, float frameTime);
+
+// Whether the step acts on the platform's services (the network, the ad on screen) rather than on input.
+bool IsServiceStep(const ScriptStep& step);
 
 // The first frame (from 1) that starts at or after `seconds`: frame k starts at (k - 1) frame times.
 std::int64_t FrameAt(double seconds, float frameTime);

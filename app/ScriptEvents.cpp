@@ -26,6 +26,9 @@ ScriptEvents::ScriptEvents(const Script& script, float frameTime) {
             case ScriptStep::Kind::Window:
                 events.push_back({frame, Event::Kind::Window, i, &step});
                 break;
+            case ScriptStep::Kind::Network:
+            case ScriptStep::Kind::CloseAd:
+                break;  // not input: ScriptServiceSteps plays them
             case ScriptStep::Kind::Touch: {
                 const std::int64_t frames =
                     step.duration > 0 ? std::max<std::int64_t>(1, FrameAt(step.duration, frameTime) - 1) : 1;

@@ -7,9 +7,11 @@
 #include "app/DrawOutputs.h"
 #include "app/ExitCodes.h"
 #include "app/HeadlessRun.h"
+#include "app/PlatformServices.h"
 #include "app/QuitSignals.h"
 #include "app/RunEnding.h"
 #include "app/ScriptEvents.h"
+#include "app/ScriptServices.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SilentAudio.h"
 #include "engine/core/Engine.h"
@@ -50,8 +52,8 @@ void QuitAtTheTime(engine::Engine& engine, const CommandLine& commandLine) {
 }  // namespace
 
 int RunWindow(const CommandLine& commandLine, const Script& script, Catalogue& catalogue,
-              std::shared_ptr<const InterfaceLayout> interface, const std::filesystem::path& dataFolder,
-              engine::TtfFont& font) {
+              std::shared_ptr<const InterfaceLayout> interface, const AdSettings& ads,
+              const std::filesystem::path& dataFolder, engine::TtfFont& font) {
     auto opened =
         engine::SdlPlatform::Open({.width = commandLine.windowWidth, .height = commandLine.windowHeight});
     if (const auto* problem = std::get_if<std::string>(&opened)) {
@@ -65,8 +67,11 @@ int RunWindow(const CommandLine& commandLine, const Script& script, Catalogue& c
     // Before the engine: the scene's components reach them until the scene is gone.
     GameContext context;
     PlayerData playerData;
+    // Before the engine too: the scene's ads are destroyed with the scene, and the network must outlive them.
+    const std::uint32_t seed = commandLine.seed ? *commandLine.seed : std::random_device{}();
+    PlatformServices services(commandLine, ads, seed);
     engine::Engine engine(platform);
-    engine::Random::Shared().Seed(commandLine.seed ? *commandLine.seed : std::random_device{}());
+    engine::Random::Shared().Seed(seed);
     engine::Screen::SetSize(platform.screenWidth(), platform.screenHeight());
     if (commandLine.safeArea) engine::Screen::SetSafeArea(*commandLine.safeArea);
     SetUpSound(engine);
@@ -83,6 +88,7 @@ int RunWindow(const CommandLine& commandLine, const Script& script, Catalogue& c
     assets.interface = std::move(interface);
     assets.soundFolder = dataFolder / "sounds";
     assets.autoplay = commandLine.autoplay;
+    services.Provide(assets);
     RegisterGameScene(engine, assets);
     engine.LoadScene(gameSceneName);
 
@@ -91,6 +97,7 @@ int RunWindow(const CommandLine& commandLine, const Script& script, Catalogue& c
         for (TimedOutputs& output : outputs) output.Final();
     });
     ScriptEvents scriptEvents(script, headlessFrameTime);
+    ScriptServiceSteps serviceSteps(script, headlessFrameTime);
     std::optional<std::string> scriptProblem;
     quit_signals::Install();
     std::int64_t frames = 0;
@@ -98,6 +105,7 @@ int RunWindow(const CommandLine& commandLine, const Script& script, Catalogue& c
         QuitOnSignal(engine);
         QuitAtTheTime(engine, commandLine);
         if (!scriptProblem && !engine.IsQuitting()) {
+            serviceSteps.RunBefore(frames + 1, services.ads);
             scriptProblem = scriptEvents.PushBefore(frames + 1, engine.scene(), platform);
             if (scriptProblem) engine.Quit();
         }

@@ -15,6 +15,7 @@
 #include "engine/services/Log.h"
 #include "game/core/CatalogueLoader.h"
 #include "game/scene/InterfaceLoader.h"
+#include "game/services/AdSettings.h"
 
 namespace {
 
@@ -64,11 +65,29 @@ std::shared_ptr<const InterfaceLayout> LoadInterfaceOrReport(const Catalogue& ca
     return load.layout;
 }
 
+// The ad settings are checked like the catalogue, and stop the program the same way.
+std::optional<AdSettings> LoadAdsOrReport(const CommandLine& commandLine) {
+    auto file = commandLine.ads ? commandLine.ads : FindShippedAds();
+    if (!file) {
+        fmt::print(stderr, "idlefarm: cannot find the shipped data folder (data/ads.json); use --ads\n");
+        return std::nullopt;
+    }
+    AdSettingsLoad load = LoadAdSettings(*file);
+    if (load.fileMissing)
+        fmt::print(stderr, "idlefarm: cannot open the ad settings {}: {}\n", file->string(),
+                   load.openProblem);
+    for (const CatalogueProblem& problem : load.problems)
+        fmt::print(stderr, "idlefarm: {}\n", FormatProblem(*file, problem));
+    return load.settings;
+}
+
 int Play(CommandLine commandLine) {
     auto catalogue = LoadCatalogueOrReport(commandLine);
     if (!catalogue) return exit_code::usageOrDataError;
     auto interface = LoadInterfaceOrReport(*catalogue);
     if (!interface) return exit_code::usageOrDataError;
+    auto ads = LoadAdsOrReport(commandLine);
+    if (!ads) return exit_code::usageOrDataError;
     auto shipped = FindShippedDataFolder();
     if (!shipped) {
         fmt::print(stderr, "idlefarm: cannot find the shipped data folder with the sprites\n");
@@ -106,9 +125,10 @@ int Play(CommandLine commandLine) {
     // The same picture on every run, unless another seed is asked for.
     if (commandLine.screenshot && !commandLine.seed) commandLine.seed = 0;
     SetUpDataDirectory(commandLine);
-    const int exitCode = commandLine.headless
-                             ? RunHeadless(commandLine, script, *catalogue, interface, *shipped, font.get())
-                             : RunWindow(commandLine, script, *catalogue, interface, *shipped, *font);
+    const int exitCode =
+        commandLine.headless
+            ? RunHeadless(commandLine, script, *catalogue, interface, *ads, *shipped, font.get())
+            : RunWindow(commandLine, script, *catalogue, interface, *ads, *shipped, *font);
     engine::Log::CloseFile();
     return exitCode;
 }

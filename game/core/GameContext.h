@@ -15,7 +15,9 @@
 #include "game/save/SaveMessages.h"
 #include "game/save/SaveStorage.h"
 #include "game/services/EventObject.h"
+#include "game/services/ServiceStatistics.h"
 
+class AdManager;
 class AscensionManager;
 class AudioManager;
 class AutomationManager;
@@ -25,6 +27,7 @@ class GameManager;
 class OfflineManager;
 class PlayerController;
 class PopupWindow;
+class ReviewManager;
 class SaveManager;
 class SceneLoadManager;
 class Tab;
@@ -60,6 +63,8 @@ public:
     OfflineManager* offlineManager = nullptr;
     AutomationManager* automationManager = nullptr;
     SceneLoadManager* sceneLoadManager = nullptr;
+    AdManager* adManager = nullptr;
+    ReviewManager* reviewManager = nullptr;
 
     // The scene loader's curtain across the reload it covers: raised for a scene change and not yet
     // lowered, and the picture it shows.
@@ -100,6 +105,7 @@ public:
     bool ascending = false;
 
     FieldStatistics fieldStatistics;
+    ServiceStatistics serviceStatistics;
     ActionRegistry::Bindings actionBindings;  // the operations bound to designer actions, by name
     EventObject eventObject;
 

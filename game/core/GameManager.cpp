@@ -15,6 +15,7 @@
 #include "game/progress/OfflineManager.h"
 #include "game/save/PlayerData.h"
 #include "game/save/SaveManager.h"
+#include "game/services/ReviewManager.h"
 #include "game/ui/Tab.h"
 #include "game/ui/UIManager.h"
 
@@ -146,13 +147,12 @@ void GameManager::InitializeDatas() {
     for (Store* store : stores) store->OnInitialize();
 }
 
-// There is no review service yet: the request is a log line.
 void GameManager::ReadyToReview() {
     reviewRequest = true;
     Extensions::Extension::DelaySecond(*this, reviewDelaySeconds, [this] {
         if (!reviewRequest) return;
         reviewRequest = false;
-        engine::Log::Info("Review requested");
+        if (ReviewManager* review = ReviewManager::instance()) review->RequestReview();
     });
 }
 

@@ -8,6 +8,7 @@ constexpr std::array<std::string_view, 10> coinNames{"Green",   "Yellow", "Red",
                                                      "Rainbow", "Sun",    "Earth", "Diamond", "Black"};
 constexpr std::array<std::string_view, 4> ascensionNames{"Default", "Sun", "Earth", "Achieved"};
 constexpr std::array<std::string_view, 3> calculateNames{"Add", "AddRatio", "Multi"};
+constexpr std::array<std::string_view, 5> adNames{"Default", "Daily", "Diamond", "IdleReward", "Price"};
 constexpr std::array<std::string_view, 3> storeTypeNames{"Level", "Once", "Any"};
 
 template <typename Enum, std::size_t Count>
@@ -56,4 +57,12 @@ std::string_view StoreTypeName(StoreType type) {
 }
 std::optional<StoreType> ParseStoreType(std::string_view name) {
     return ParseName<StoreType>(storeTypeNames, name);
+}
+
+std::string_view AdTypeName(AdType type) {
+    return NameOf(adNames, static_cast<std::int32_t>(type));
+}
+
+std::optional<AdType> ParseAdType(std::string_view name) {
+    return ParseName<AdType>(adNames, name);
 }

@@ -27,6 +27,9 @@ enum class AscensionType : std::int32_t { Default = 0, Sun = 1, Earth = 2, Achie
 // How a modifier store's contribution combines with the others of the same value.
 enum class CalculateType : std::int32_t { Add = 0, AddRatio = 1, Multi = 2 };
 
+// A kind of rewarded ad; Default is none.
+enum class AdType : std::int32_t { Default = 0, Daily = 1, Diamond = 2, IdleReward = 3, Price = 4 };
+
 // Carried in the data; no behaviour depends on it.
 enum class StoreType : std::int32_t { Level = 0, Once = 1, Any = 2 };
 
@@ -43,5 +46,7 @@ std::string_view AscensionTypeName(AscensionType type);
 std::optional<AscensionType> ParseAscensionType(std::string_view name);
 std::string_view CalculateTypeName(CalculateType type);
 std::optional<CalculateType> ParseCalculateType(std::string_view name);
+std::string_view AdTypeName(AdType type);
+std::optional<AdType> ParseAdType(std::string_view name);
 std::string_view StoreTypeName(StoreType type);
 std::optional<StoreType> ParseStoreType(std::string_view name);

@@ -26,7 +26,9 @@
 #include "game/scene/InterfaceBuilder.h"
 #include "game/scene/PacingRecorder.h"
 #include "game/scene/SaveOnQuit.h"
+#include "game/services/AdManager.h"
 #include "game/services/EventObject.h"
+#include "game/services/ReviewManager.h"
 #include "game/ui/SaveProblemNotice.h"
 
 namespace {
@@ -184,14 +186,32 @@ void AddAutomation(engine::Scene& scene, const SceneValues& values, engine::Spri
     automation.blackHole = &blackHole;
 }
 
+void AddServices(engine::Scene& scene, const GameAssets& assets) {
+    auto& ads = scene.CreateObject("AdManager").AddComponent<AdManager>();
+    ads.service = assets.ads;
+    ads.eventObject = &EventObject::Shared();
+    const AdSettings& settings = assets.adSettings;
+    ads.onTest = settings.onTest;
+    const auto unit = [&settings](AdType kind) {
+        auto found = settings.unitIds.find(kind);
+        return found == settings.unitIds.end() ? std::string() : found->second;
+    };
+    ads.dailyAndroidID = unit(AdType::Daily);
+    ads.diamondAndroidID = unit(AdType::Diamond);
+    ads.idleRewardAndroidID = unit(AdType::IdleReward);
+    ads.priceAndroidID = unit(AdType::Price);
+    scene.CreateObject("ReviewManager").AddComponent<ReviewManager>().service = assets.reviews;
+}
+
 }  // namespace
 
 // The save manager and the player controller come before the game manager: its start routine raises Load,
 // which the save manager answers, and the touch-radius stores find the player controller when they load.
 // The ascension and offline managers are there by then too, from the layout with their popups or bare: the
 // "SUN" and "EARTH" stores register with the first as they load, and the start routine pays the absence
-// through the second. Everything wakes together once the scene is built.
-// The interface comes last: its components reach the game manager when they wake.
+// through the second. Everything wakes together once the scene is built. The review manager watches its
+// milestones from the start routine's Loaded on. The interface comes last: its components reach the game
+// manager when they wake.
 void BuildGameScene(engine::Scene& scene, GameAssets& assets) {
     AddSaveManager(scene, assets);
     AddAudio(scene, assets.soundFolder);
@@ -200,6 +220,7 @@ void BuildGameScene(engine::Scene& scene, GameAssets& assets) {
     GameManager& gameManager = AddGameManager(scene, assets);
     AddManagersTheLayoutLacks(scene, assets.interface.get());
     AddAutomation(scene, assets.catalogue.scene, assets.sprites);
+    AddServices(scene, assets);
     if (assets.interface) {
         BuildInterface(scene, assets.interface, assets.catalogue, gameManager);
         AddSaveProblemNotice(scene);

@@ -13,6 +13,12 @@
 #include "game/save/PlayerData.h"
 #include "game/scene/InterfaceLayout.h"
 #include "game/scene/PlayStyle.h"
+#include "game/services/AdSettings.h"
+
+namespace engine {
+class RewardedAdService;
+class ReviewService;
+}  // namespace engine
 
 struct PacingRecord;
 
@@ -30,6 +36,10 @@ struct GameAssets {
     PacingRecord* pacing = nullptr;  // set: a pacing recorder writes the run's pacing here
     std::shared_ptr<const InterfaceLayout> interface =
         nullptr;  // checked against the catalogue; none: no interface
+    // The platform's services, which outlive every scene; none: the game runs without ads or reviews.
+    engine::RewardedAdService* ads = nullptr;
+    AdSettings adSettings = {};  // the ad manager's units
+    engine::ReviewService* reviews = nullptr;
 };
 
 inline constexpr std::string_view gameSceneName = SceneLoadManager::sceneName;

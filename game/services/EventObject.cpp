@@ -14,7 +14,10 @@
 #include "game/economy/IdleExtension.h"
 #include "game/progress/AscensionManager.h"
 #include "game/progress/Flag.h"
+#include "game/progress/OfflineManager.h"
 #include "game/save/PlayerData.h"
+#include "game/services/AdManager.h"
+#include "game/ui/PopupWindow.h"
 
 using engine::BigInteger;
 
@@ -27,18 +30,40 @@ EventObject& EventObject::Shared() {
     return GameContext::Current().eventObject;
 }
 
+// The load checks each call's argument against its action, so a wrong one never reaches a handler.
 void EventObject::BindActions(ActionRegistry::Bindings& bindings) {
-    bindings.insert_or_assign("GetDiamond", [this](const ActionCall::Argument& argument) {
-        if (const auto* amount = std::get_if<std::int64_t>(&argument)) GetDiamond(*amount);
-    });
-    bindings.insert_or_assign("AscensionPopupSun",
-                              [this](const ActionCall::Argument&) { AscensionPopupSun(); });
-    bindings.insert_or_assign("AscensionPopupEarth",
-                              [this](const ActionCall::Argument&) { AscensionPopupEarth(); });
-    bindings.insert_or_assign("AscensionStartSun",
-                              [this](const ActionCall::Argument&) { AscensionStartSun(); });
-    bindings.insert_or_assign("AscensionStartEarth",
-                              [this](const ActionCall::Argument&) { AscensionStartEarth(); });
+    const auto bindPlain = [this, &bindings](const char* name, void (EventObject::*operation)()) {
+        bindings.insert_or_assign(name,
+                                  [this, operation](const ActionCall::Argument&) { (this->*operation)(); });
+    };
+    const auto bindInteger = [this, &bindings](const char* name,
+                                               void (EventObject::*operation)(std::int64_t)) {
+        bindings.insert_or_assign(name, [this, operation](const ActionCall::Argument& argument) {
+            if (const auto* value = std::get_if<std::int64_t>(&argument)) (this->*operation)(*value);
+        });
+    };
+    const auto bindText = [this, &bindings](const char* name,
+                                            void (EventObject::*operation)(const std::string&)) {
+        bindings.insert_or_assign(name, [this, operation](const ActionCall::Argument& argument) {
+            if (const auto* text = std::get_if<std::string>(&argument)) (this->*operation)(*text);
+        });
+    };
+    bindPlain("DiamondConfirmPanel", &EventObject::DiamondConfirmPanel);
+    bindPlain("ShowDiamondAd", &EventObject::ShowDiamondAd);
+    bindPlain("AddPriceAdTime", &EventObject::AddPriceAdTime);
+    bindPlain("PriceAdConfirmPanel", &EventObject::PriceAdConfirmPanel);
+    bindInteger("GetDiamond", &EventObject::GetDiamond);
+    bindInteger("GetTimeReward", &EventObject::GetTimeReward);
+    bindPlain("DailyConfirmPanel", &EventObject::DailyConfirmPanel);
+    bindPlain("DailyReward", &EventObject::DailyReward);
+    bindPlain("AscensionStartSun", &EventObject::AscensionStartSun);
+    bindPlain("AscensionPopupSun", &EventObject::AscensionPopupSun);
+    bindPlain("AscensionStartEarth", &EventObject::AscensionStartEarth);
+    bindPlain("AscensionPopupEarth", &EventObject::AscensionPopupEarth);
+    bindText("PopupMessageWindow", &EventObject::PopupMessageWindow);
+    bindText("PopupLoadWindow", &EventObject::PopupLoadWindow);
+    bindPlain("CancelLoadAd", &EventObject::CancelLoadAd);
+    bindPlain("PopupIdleRewardConfirmPanel", &EventObject::PopupIdleRewardConfirmPanel);
 }
 
 BigInteger EventObject::InterestPercent(float rate) {
@@ -67,6 +92,65 @@ void EventObject::DropGiantTurnip(DropData& data, float, engine::Vector3) {
 
 void EventObject::GetDiamond(std::int64_t amount) {
     if (Coin* diamond = GameManager::FindCoin(CoinType::Diamond)) diamond->AddAmount(amount);
+}
+
+void EventObject::DiamondConfirmPanel() {
+    PopupWindow::Create(diamondConfirmPanel);
+}
+
+void EventObject::ShowDiamondAd() {
+    ShowAd(AdType::Diamond);
+}
+
+void EventObject::AddPriceAdTime() {
+    ShowAd(AdType::Price);
+}
+
+void EventObject::PriceAdConfirmPanel() {
+    PopupWindow::Create(priceAdConfirmPanel);
+}
+
+// The earnings go through the coins' temporary amounts, which hold an absence's earnings only until its
+// popup is closed or doubled.
+void EventObject::GetTimeReward(std::int64_t second) {
+    OfflineManager* offline = OfflineManager::instance();
+    if (!offline) return;
+    offline->CalculateOfflineReward(static_cast<std::int32_t>(second), 100);
+    offline->GetOfflineReward();
+    offline->ResetOfflineReward();
+}
+
+void EventObject::DailyConfirmPanel() {
+    PopupWindow::Create(dailyConfirmPanel);
+}
+
+void EventObject::DailyReward() {
+    ShowAd(AdType::Daily);
+}
+
+void EventObject::PopupMessageWindow(const std::string& text) {
+    PopupWindow::CreateWithMainText(messagePanel, text);
+}
+
+void EventObject::PopupLoadWindow(const std::string& text) {
+    PopupWindow::CreateWithMainText(loadPanel, text);
+}
+
+void EventObject::CancelLoadAd() {
+    if (AdManager* ads = AdManager::instance()) ads->Cancel();
+}
+
+void EventObject::PopupIdleRewardConfirmPanel() {
+    PopupWindow::Create(idleRewardConfirmPanel);
+}
+
+void EventObject::ShowAd(AdType adType) {
+    AdManager* ads = AdManager::instance();
+    if (!ads) {
+        engine::Log::Warning("No ad manager: the ad is not shown");
+        return;
+    }
+    ads->ShowReawrd(adType);
 }
 
 bool EventObject::IsUnlockedOrRefuse(const char* unlockFlagID) {

@@ -15,6 +15,7 @@
 #include "game/crops/AudioManager.h"
 #include "game/economy/Coin.h"
 #include "game/economy/IdleExtension.h"
+#include "game/services/AdManager.h"
 #include "game/ui/UIManager.h"
 
 namespace {
@@ -107,7 +108,7 @@ void PopupWindow::Destroy() {
 }
 
 void PopupWindow::Setup(bool clear) {
-    // Every popup asks the ad manager to load missing ads; there is no ad manager yet, so nothing is asked.
+    if (AdManager* ads = AdManager::instance()) ads->LoadReady();
     TakeScreen(clear);
     const std::string& name = gameObject().name();
     if (name != silentPopupName) PlayTap();
@@ -188,7 +189,12 @@ void PopupWindow::DestroyWithAnimation() {
 }
 
 void PopupWindow::IdleReward1() {
-    engine::Log::Warning("No ad manager: the idle reward ad is not shown");
+    AdManager* ads = AdManager::instance();
+    if (!ads) {
+        engine::Log::Warning("No ad manager: the idle reward ad is not shown");
+        return;
+    }
+    ads->ShowReawrd(AdType::IdleReward);
 }
 
 void PopupWindow::IdleReward2() {}

@@ -190,6 +190,39 @@ TEST_F(HeadlessRunTest, AScriptPressesItsKeysAndHoldsItsTouchesAtTheirTimes) {
     EXPECT_EQ(ReadJson(report).at("savesWritten").get<int>(), 4);
 }
 
+// The shipped units load in 2 seconds, one kind a second from the start. Headless nothing asks to see an ad
+// here, so the report counts only the loads that failed: by chance, for want of the network as they end (the
+// script's step), or not at all when the network is off from the start (the passes then ask for nothing).
+TEST_F(HeadlessRunTest, TheAdNetworkSettingsAndTheScriptsNetworkStepShowInTheReport) {
+    const fs::path script = folder.Path() / "network.json";
+    std::ofstream(script) << R"([{"at": 1.5, "network": false}, {"at": 7, "closeAd": true}])";
+    const struct {
+        std::vector<std::string> options;
+        int failedEach;
+    } cases[] = {
+        {{"--ad-failure-rate", "1"}, 1},
+        {{"--ad-failure-rate", "0"}, 0},
+        {{"--ad-failure-rate", "0", "--script", script.string()}, 1},
+        {{"--ad-failure-rate", "1", "--network", "off", "--review-fails"}, 0},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(data);
+        std::vector<std::string> arguments = Headless(8, data);
+        arguments.insert(arguments.end(), {"--seed", "3", "--report", report.string()});
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        const Ending ending = RunProgram(arguments);
+        ASSERT_EQ(ending.exitCode, 0) << ending.err;
+        const nlohmann::json written = ReadJson(report);
+        for (const char* kind : {"Daily", "Diamond", "IdleReward", "Price"}) {
+            const nlohmann::json& ad = written.at("ads").at(kind);
+            EXPECT_EQ(ad.at("failed").get<int>(), c.failedEach) << kind << " " << c.options.back();
+            EXPECT_EQ(ad.at("shown").get<int>(), 0);
+            EXPECT_EQ(ad.at("earned").get<int>(), 0);
+        }
+        EXPECT_EQ(written.at("reviews"), nlohmann::json({{"requests", 0}, {"failed", 0}, {"launched", 0}}));
+    }
+}
+
 // Nothing runs, and nothing is saved, when the script or the screen could not be played as written.
 TEST_F(HeadlessRunTest, AScriptOrAScreenThatCannotBePlayedIsRefusedBeforeTheRun) {
     struct Case {
@@ -198,7 +231,12 @@ TEST_F(HeadlessRunTest, AScriptOrAScreenThatCannotBePlayedIsRefusedBeforeTheRun)
         std::string reason;
     };
     const Case cases[] = {
-        {"[{\"at\": 1}]", {}, "step 0 needs exactly one of \"click\", \"touch\", \"key\" and \"window\""},
+        {"[{\"at\": 1}]",
+         {},
+         "step 0 needs exactly one of \"click\", \"touch\", \"key\", \"window\", \"network\""},
+        {"[{\"at\": 1, \"network\": \"off\"}]", {}, "has a \"network\" that is not true or false"},
+        {"[{\"at\": 1, \"closeAd\": false}]", {}, "has a \"closeAd\" that is not true"},
+        {"[{\"at\": 1, \"closeAd\": true, \"for\": 1}]", {}, "has \"for\", which only a touch takes"},
         {"[{\"at\": 1, \"jump\": 2}]", {}, "step 0 has an unknown field \"jump\""},
         {"[{\"at\": 2, \"key\": \"S\"}, {\"at\": 1, \"key\": \"S\"}]",
          {},
@@ -212,6 +250,9 @@ TEST_F(HeadlessRunTest, AScriptOrAScreenThatCannotBePlayedIsRefusedBeforeTheRun)
         {"", {"--screen", "1080x0"}, "--screen: must be WxH"},
         {"", {"--safe-area", "0,0,1080"}, "--safe-area: must be X,Y,W,H"},
         {"", {"--safe-area", "0,100,1080,1900"}, "--safe-area: must lie within the --screen"},
+        {"", {"--network", "maybe"}, "--network: must be on or off"},
+        {"", {"--ad-failure-rate", "1.5"}, "--ad-failure-rate: must be a number from 0 to 1"},
+        {"", {"--ads", "/nonexistent/ads.json"}, "cannot open the ad settings /nonexistent/ads.json"},
     };
     const fs::path script = folder.Path() / "script.json";
     for (const Case& c : cases) {

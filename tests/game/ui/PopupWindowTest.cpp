@@ -20,6 +20,7 @@
 #include "game/core/GameManager.h"
 #include "game/crops/AudioManager.h"
 #include "game/economy/Coin.h"
+#include "game/services/AdManager.h"
 #include "game/ui/PopupWindow.h"
 #include "game/ui/UIManager.h"
 
@@ -217,13 +218,13 @@ TEST_F(PopupWindowTest, APopupDestroyedWithoutClosingStillGivesThePanelBack) {
     EXPECT_TRUE(storePanel->activeSelf());
 }
 
-TEST_F(PopupWindowTest, TheIdleRewardAdWithoutAnAdManagerIsAWarning) {
+// The scene's ad manager has no ad service here, so it waits for the ad.
+TEST_F(PopupWindowTest, TheIdleRewardButtonAsksTheAdManagerForTheIdleRewardAd) {
     PopupWindow* popup = PopupWindow::Create(PopupTemplate("PopupWindowOfflineReward"));
-    engine::LogCapture log;
-    popup->IdleReward1();
     popup->IdleReward2();
-    EXPECT_EQ(log.Count(engine::Log::Level::Warning, "No ad manager: the idle reward ad is not shown"), 1);
-    EXPECT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(AdManager::instance()->waitToLoad, AdType::Default);
+    popup->IdleReward1();
+    EXPECT_EQ(AdManager::instance()->waitToLoad, AdType::IdleReward);
 }
 
 }  // namespace

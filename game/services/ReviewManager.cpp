@@ -1,0 +1,89 @@
+#include "game/services/ReviewManager.h"
+
+#include "engine/services/Clock.h"
+#include "engine/tasks/Waits.h"
+#include "game/core/Extension.h"
+#include "game/core/GameContext.h"
+#include "game/core/GameManager.h"
+#include "game/core/SingleInstance.h"
+#include "game/progress/Flag.h"
+#include "game/save/PlayerData.h"
+
+ReviewManager* ReviewManager::instance() {
+    return GameContext::Current().reviewManager;
+}
+
+void ReviewManager::Awake() {
+    if (!TakeInstance(GameContext::Current().reviewManager, *this)) return;
+    GameManager::Loaded().Add({this, &ReviewManager::Loaded});
+}
+
+void ReviewManager::OnDestroy() {
+    GameManager::Loaded().Remove({this, &ReviewManager::Loaded});
+    StopWatching(First());
+    StopWatching(Second());
+    StopWatching(Third());
+    ReleaseInstance(GameContext::Current().reviewManager, *this);
+}
+
+void ReviewManager::Loaded() {
+    WatchUnlessPassed(First());
+    WatchUnlessPassed(Second());
+    WatchUnlessPassed(Third());
+}
+
+void ReviewManager::WatchUnlessPassed(const Milestone& milestone) {
+    std::shared_ptr<Flag> flag = milestone.flag.Get();
+    if (!flag || flag->EarthScore() >= milestone.threshold) return;
+    flag->AddCallBack({this, milestone.handler});
+    milestone.watched = flag;
+}
+
+void ReviewManager::OnFlagUpdate1(const engine::BigInteger&) {
+    FireWhenReached(First());
+}
+
+void ReviewManager::OnFlagUpdate2(const engine::BigInteger&) {
+    FireWhenReached(Second());
+}
+
+void ReviewManager::OnFlagUpdate3(const engine::BigInteger&) {
+    FireWhenReached(Third());
+}
+
+void ReviewManager::FireWhenReached(const Milestone& milestone) {
+    std::shared_ptr<Flag> flag = milestone.flag.Get();
+    if (!flag || flag->EarthScore() < milestone.threshold) return;
+    Extensions::Extension::DelaySecond(*this, milestoneDelaySeconds, [this] { RequestReview(); });
+    StopWatching(milestone);
+}
+
+void ReviewManager::StopWatching(const Milestone& milestone) {
+    if (!milestone.watched) return;
+    milestone.watched->RemoveCallBack({this, milestone.handler});
+    milestone.watched.reset();
+}
+
+void ReviewManager::RequestReview() {
+    PlayerData::Current().SetReviewRequestTime(engine::Clock::Now());
+    ++GameContext::Current().serviceStatistics.reviewRequests;
+    RequestReviewFlow();
+}
+
+// The service's operations end in the background; each is polled once a frame. A failed request ends the
+// flow without a message or a retry.
+void ReviewManager::RequestReviewFlow() {
+    if (!service) return;
+    StartRoutine([this](engine::CancellationToken token) -> engine::Routine {
+        ServiceStatistics& statistics = GameContext::Current().serviceStatistics;
+        auto request = service->RequestReviewFlow();
+        while (!request->IsDone()) co_await engine::NextFrame(token);
+        if (request->Error() != 0 || !request->Info()) {
+            ++statistics.reviewErrors;
+            co_return;
+        }
+        auto launch = service->LaunchReviewFlow(*request->Info());
+        while (!launch->IsDone()) co_await engine::NextFrame(token);
+        ++statistics.reviewsLaunched;
+    });
+}
