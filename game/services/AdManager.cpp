@@ -1,6 +1,8 @@
 #include "game/services/AdManager.h"
+#include "game/progress/AutomationManager.h"
 
 #include <fmt/core.h>
+#include <algorithm>
 
 #include <utility>
 
@@ -190,8 +192,10 @@ void AdManager::HandleAdClosed(engine::RewardedAd&) {
     SetAutomationCalculate(true);
 }
 
+// The automation holds between two passes while an ad plays.
 void AdManager::SetAutomationCalculate(bool calculate) {
     adOpen = !calculate;
+    if (AutomationManager* automation = AutomationManager::instance()) automation->isCalculate = calculate;
 }
 
 void AdManager::HandleUserEarnedReward(engine::RewardedAd& ad, const engine::AdReward& reward) {
@@ -228,8 +232,10 @@ void AdManager::PayIdleReward() {
     PopupMessageLater(idleEarned);
 }
 
+// "No boost" is kept as a negative time (-1 in a new game): the hours bought count from 0, not from it.
 void AdManager::PayPriceBoost(double amount) {
-    PlayerData::Current().priceAdRemainingTime += static_cast<float>(amount) * secondsPerBoostHour;
+    float& remaining = PlayerData::Current().priceAdRemainingTime;
+    remaining = std::max(remaining, 0.0f) + static_cast<float>(amount) * secondsPerBoostHour;
     PopupMessageLater(AmountText(amount) + priceEarned);
 }
 

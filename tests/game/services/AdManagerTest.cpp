@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "game/core/GameContext.h"
 #include "game/core/GameManager.h"
 #include "game/economy/Coin.h"
+#include "game/progress/AutomationManager.h"
 #include "game/save/PlayerData.h"
 #include "game/services/AdManager.h"
 #include "game/services/EventObject.h"
@@ -55,11 +57,13 @@ TEST_F(AdManagerTest, ALoadedAdIsShownAtOnceWithoutTheLoadingPopupAndHoldsTheAut
     EXPECT_FALSE(Ads().adOpen);
     Frames(1);
     EXPECT_TRUE(Ads().adOpen);
+    EXPECT_FALSE(AutomationManager::instance()->isCalculate);
     EXPECT_EQ(Counts(AdType::Diamond).shown, 1);
     Seconds(0.9);
     EXPECT_TRUE(Ads().adOpen);
     Seconds(0.2);
     EXPECT_FALSE(Ads().adOpen);
+    EXPECT_TRUE(AutomationManager::instance()->isCalculate);
     EXPECT_EQ(Counts(AdType::Diamond).earned, 1);
 }
 
@@ -212,15 +216,25 @@ TEST_F(AdManagerTest, ThirtyDiamondsAreTheDailyRewardRecordedAFrameLaterWithARev
     EXPECT_EQ(requests, 1);
 }
 
+// Without a boost (a negative time, -1 in a new game) two hours are 7200 s, not 7199; with one they add on
+// to what is left, which counts down while the ad plays.
 TEST_F(AdManagerTest, ThePriceRewardAddsItsHoursToTheBoost) {
     StartAds();
     Seconds(4);
-    const float before = PlayerData::Current().priceAdRemainingTime;
-    Ads().ShowReawrd(AdType::Price);
-    UntilEarned(AdType::Price);
-    EXPECT_FLOAT_EQ(PlayerData::Current().priceAdRemainingTime, before + 7200);
-    Frames(1);
-    EXPECT_EQ(PopupText(), "2" + Ads().priceEarned);
+    struct Case {
+        float before;
+        float after;
+        float tolerance;
+    };
+    for (const Case& c : {Case{-1, 7200, 0}, Case{100, 7300, 3}}) {
+        PlayerData::Current().priceAdRemainingTime = c.before;
+        Ads().ShowReawrd(AdType::Price);
+        UntilEarned(AdType::Price);
+        EXPECT_NEAR(PlayerData::Current().priceAdRemainingTime, c.after, c.tolerance) << c.before;
+        Frames(1);
+        EXPECT_EQ(PopupText(), "2" + Ads().priceEarned);
+        Seconds(11);  // the next load pass
+    }
 }
 
 TEST_F(AdManagerTest, TheIdleRewardPaysThePendingEarningsASecondTimeThenClearsThem) {
