@@ -68,6 +68,10 @@ void CoinStoreTab::SwitchStore() {
     Tint(icon, InterfaceShared::white);
 }
 
+CoinStoreTab::~CoinStoreTab() {
+    if (coin) coin->OnUpdateUnlock.Remove({this, &CoinStoreTab::OnCoinUnlockUpdate});
+}
+
 void CoinStoreTab::OnDestroy() {
     if (coin) coin->OnUpdateUnlock.Remove({this, &CoinStoreTab::OnCoinUnlockUpdate});
 }

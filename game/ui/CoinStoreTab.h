@@ -35,6 +35,10 @@ public:
     std::optional<engine::Vector2> pos;
     std::int32_t i = 0;
 
+    // Its shop subscribes it to its currency when the game loads, also while its screen is hidden and the tab
+    // has never woken (so never gets OnDestroy): the tab leaves the currency, which outlives it, here.
+    ~CoinStoreTab() override;
+
     // Registers the tab's stores with `ui` and follows the currency's unlock.
     void Subscribe(ShopUI& ui);
     // Bound to the tab's button; the shop also calls it to select its default tab.

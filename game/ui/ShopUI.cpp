@@ -51,6 +51,12 @@ void ShopUI::Awake() {
         manager->SlotUpdate.Add({this, &ShopUI::SlotsTextUpdate});
 }
 
+ShopUI::~ShopUI() {
+    for (const auto& list : stores) {
+        if (list) StopFollowing(*list);
+    }
+}
+
 void ShopUI::OnDestroy() {
     GameManager::UIUpdate().Remove({this, &ShopUI::OnUIUpdate});
     if (GameManager* manager = GameManager::instance())

@@ -32,6 +32,9 @@ public:
     using StoreList = std::vector<Store*>;
 
     ShopUI();
+    // The coin tabs subscribe a shop to its stores when the game loads, also while its screen is hidden and
+    // the shop has never woken (so never gets OnDestroy): the shop leaves the stores, which outlive it, here.
+    ~ShopUI() override;
 
     // Designer fields.
     engine::GameObject* tabParent = nullptr;  // its children carry the coin tabs

@@ -201,3 +201,35 @@ TEST_F(ComponentActionTest, AComponentActionWithoutItsComponentIsLogged) {
 }
 
 }  // namespace
+
+namespace {
+
+// Handlers on what outlives the scene: every store's unlock list and every coin's lists.
+std::map<std::string, int> LastingHandlers() {
+    std::map<std::string, int> counts;
+    for (const auto& [type, coin] : GameManager::Coin()) {
+        counts["amount of " + std::string(CoinTypeName(type))] = coin->OnUpdateAmount.Count();
+        counts["unlock of " + std::string(CoinTypeName(type))] = coin->OnUpdateUnlock.Count();
+    }
+    for (Store* store : GameManager::instance()->Stores()) {
+        counts["unlock of " + store->id] = store->OnUnlockUpdate2.Count();
+        counts["level of " + store->id] = store->OnLevelUpdate.Count();
+    }
+    return counts;
+}
+
+// The shop screens start hidden, so their shops and coin tabs never wake, yet their tabs subscribe them to
+// the stores and coins when the game loads. A reload must take those handlers away too: the stores and
+// coins outlive the scene, and a handler of a destroyed shop was called at the next load.
+TEST_F(ShippedInterfaceTest, AReloadLeavesNoHandlerOfTheHiddenScreensOnStoresAndCoins) {
+    engine.Run(5);
+    const auto first = LastingHandlers();
+    for (int reload = 0; reload < 3; ++reload) {
+        engine.LoadScene(gameSceneName);
+        engine.Run(5);
+    }
+    const auto after = LastingHandlers();
+    for (const auto& [list, count] : first) EXPECT_EQ(after.at(list), count) << list;
+}
+
+}  // namespace
