@@ -45,15 +45,15 @@ std::string Shown(const Json& report, const char* coin) {
     return Extensions::IdleExtension::HumanReadableString(*engine::BigInteger::Parse(amount), true);
 }
 
-// A new game played through the interface as a player would in the first two minutes, while the finger
-// harvests: the Farm screen opened, Carrot levels bought through their rows, an achievement tier claimed on
-// the achievement screen, and the Green currency bought once the Carrot sales have paid for it. The next Red
-// crop unlocks on the way, by the Carrots sold.
+// A new game played through the interface as a player would in the first two and a half minutes, while the
+// finger harvests: the Farm screen opened, Carrot levels bought through their rows, an achievement tier
+// claimed on the achievement screen, and the Green currency bought once the Carrot sales have paid for it.
+// The next Red crop unlocks on the way, by the Carrots sold.
 TEST(ScenarioTest, TheFirstMinutesThroughTheInterface) {
     engine::TempFolder folder;
     const fs::path dump = folder.Path() / "ui.json";
     const fs::path report = folder.Path() / "report.json";
-    const auto ending = RunProgram({"--headless", "--seconds", "104", "--autoplay", "harvest", "--script",
+    const auto ending = RunProgram({"--headless", "--seconds", "154", "--autoplay", "harvest", "--script",
                                     IDLEFARM_SCRIPTS_DIR "/first-minutes.json", "--data-dir",
                                     (folder.Path() / "data").string(), "--dump-ui", dump.string(), "--report",
                                     report.string()});

@@ -584,17 +584,18 @@ TEST(CatalogueLoaderTest, ShippedModifiersReachWhatTheyMean) {
     }
 
     std::set<CalculateType> calculateTypes;
-    bool touchRadius = false;
+    // Targets that reach no crop: the touch radius and the two ascension rewards.
+    std::set<std::string> otherTargets;
     for (const ModStore* mod : modifiers) {
         if (mod->modType != ModStore::ModType::Event) calculateTypes.insert(mod->calculateType);
-        if (mod->target == "TouchRadius") {
-            touchRadius = true;
+        if (mod->target == "TouchRadius" || mod->target == "SUN" || mod->target == "EARTH") {
+            otherTargets.insert(mod->target);
             continue;
         }
         EXPECT_FALSE(CropsReachedBy(mod->target).empty()) << mod->id << " reaches no crop: " << mod->target;
     }
     EXPECT_EQ(calculateTypes, (std::set{CalculateType::Add, CalculateType::AddRatio, CalculateType::Multi}));
-    EXPECT_TRUE(touchRadius);
+    EXPECT_EQ(otherTargets, (std::set<std::string>{"EARTH", "SUN", "TouchRadius"}));
 
     for (const auto& upgrade : data.upgrades) {
         for (const auto& event : upgrade->events) {
