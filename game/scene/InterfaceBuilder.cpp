@@ -145,10 +145,19 @@ void SetGameManagerFields(GameManager& gameManager, const GameManagerLayout& lay
     }
 }
 
+void SetTemplate(engine::Template& field, const std::optional<LayoutTemplateUse>& use,
+                 const BuildScope& scope) {
+    if (use) field = scope.templates(use->name);
+}
+
 void SetEventObjectFields(EventObject& eventObject, const EventObjectLayout& layout,
                           const BuildScope& scope) {
-    if (layout.messagePanel) eventObject.messagePanel = scope.templates(layout.messagePanel->name);
-    if (layout.loadPanel) eventObject.loadPanel = scope.templates(layout.loadPanel->name);
+    SetTemplate(eventObject.messagePanel, layout.messagePanel, scope);
+    SetTemplate(eventObject.loadPanel, layout.loadPanel, scope);
+    SetTemplate(eventObject.diamondConfirmPanel, layout.diamondConfirmPanel, scope);
+    SetTemplate(eventObject.priceAdConfirmPanel, layout.priceAdConfirmPanel, scope);
+    SetTemplate(eventObject.dailyConfirmPanel, layout.dailyConfirmPanel, scope);
+    SetTemplate(eventObject.idleRewardConfirmPanel, layout.idleRewardConfirmPanel, scope);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ bool Carries(const LayoutNode& node, std::string_view kind) {
     if (kind == "Text") return node.text.has_value();
     if (kind == "Button") return node.button.has_value();
     return std::any_of(node.components.begin(), node.components.end(),
-                       [kind](const LayoutComponent& component) { return component.type->name == kind; });
+                       [kind](const LayoutComponent& component) { return component.type->Is(kind); });
 }
 
 // The nodes down `path` from `level`, the last one the object it names, with the scene's "Name[k]" rule;
@@ -196,8 +196,12 @@ private:
     }
 
     void CheckEventObject() {
-        if (layout.eventObject.messagePanel) CheckTemplate(*layout.eventObject.messagePanel);
-        if (layout.eventObject.loadPanel) CheckTemplate(*layout.eventObject.loadPanel);
+        const EventObjectLayout& events = layout.eventObject;
+        for (const auto* use :
+             {&events.messagePanel, &events.loadPanel, &events.diamondConfirmPanel,
+              &events.priceAdConfirmPanel, &events.dailyConfirmPanel, &events.idleRewardConfirmPanel}) {
+            if (*use) CheckTemplate(**use);
+        }
     }
 
     const InterfaceLayout& layout;

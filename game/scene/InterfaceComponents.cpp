@@ -19,6 +19,8 @@
 #include "game/core/SceneLoadManager.h"
 #include "game/progress/AscensionManager.h"
 #include "game/progress/OfflineManager.h"
+#include "game/services/DailyPopupWindow.h"
+#include "game/services/PriceAdTimeDisplay.h"
 #include "game/ui/AchievementCreator.h"
 #include "game/ui/AchievementSlot.h"
 #include "game/ui/CoinDisplay.h"
@@ -38,6 +40,7 @@ using engine::GameObject;
 
 constexpr EnumNames<CoinType> coinTypes{"coin type", ParseCoinType, CoinTypeName};
 constexpr EnumNames<AscensionType> ascensionTypes{"ascension type", ParseAscensionType, AscensionTypeName};
+constexpr EnumNames<AdType> adTypes{"ad type", ParseAdType, AdTypeName};
 constexpr std::int32_t anyLowest = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t anyHighest = std::numeric_limits<std::int32_t>::max();
 
@@ -143,6 +146,17 @@ ComponentField Integer64Field(std::string_view name, std::int64_t T::*member) {
 template <typename T>
 ComponentField BooleanField(std::string_view name, bool T::*member) {
     return ValueField(name, member, ReadBoolean);
+}
+
+template <typename T, typename Enum>
+ComponentField NameField(std::string_view name, Enum T::*member, const EnumNames<Enum>& names) {
+    return {name, [member, &names](const Json& value, const std::string& path, LayoutReading& reading,
+                                   LayoutComponent& component) {
+                auto parsed = ReadName(value, path, reading.problems, names);
+                if (!parsed) return;
+                component.values.push_back(On<T>(
+                    [member, parsed = *parsed](T& target, const BuildScope&) { target.*member = parsed; }));
+            }};
 }
 
 template <typename T>
@@ -350,6 +364,15 @@ const std::vector<ComponentType>& ComponentTypes() {
          &Add<AchievementSlot>,
          {PartField("costText", &AchievementSlot::costText, "Text")}},
         {"PopupWindow", &Add<PopupWindow>, {}},
+        {"DailyPopupWindow",
+         &Add<DailyPopupWindow>,
+         {TextField("text", &DailyPopupWindow::text), TextField("text2", &DailyPopupWindow::text2),
+          NameField("adType", &DailyPopupWindow::adType, adTypes)},
+         "PopupWindow"},
+        {"PriceAdTimeDisplay",
+         &Add<PriceAdTimeDisplay>,
+         {PartField("time", &PriceAdTimeDisplay::time, "Text"),
+          ObjectField("button", &PriceAdTimeDisplay::button)}},
         {"SceneLoadManager",
          &Add<SceneLoadManager>,
          {PartField("image", &SceneLoadManager::image, "Image"),

@@ -55,6 +55,10 @@ struct ComponentType {
     std::string_view name;  // as the layout writes it: "ShopUI"
     engine::Component& (*add)(engine::GameObject& object);
     std::vector<ComponentField> fields;
+    std::string_view base = {};  // the type it is a kind of, so it serves where that one is asked for
+
+    // Whether it serves where a component of type `kind` is asked for.
+    bool Is(std::string_view kind) const { return name == kind || (!base.empty() && base == kind); }
 };
 
 // The component type of that name; nullptr for an unknown one.

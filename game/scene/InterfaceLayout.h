@@ -144,6 +144,10 @@ struct GameManagerLayout {
 struct EventObjectLayout {
     std::optional<LayoutTemplateUse> messagePanel;
     std::optional<LayoutTemplateUse> loadPanel;
+    std::optional<LayoutTemplateUse> diamondConfirmPanel;
+    std::optional<LayoutTemplateUse> priceAdConfirmPanel;
+    std::optional<LayoutTemplateUse> dailyConfirmPanel;
+    std::optional<LayoutTemplateUse> idleRewardConfirmPanel;
 };
 
 struct InterfaceLayout {

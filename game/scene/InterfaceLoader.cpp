@@ -226,15 +226,23 @@ void LayoutReader::ReadGameManager(const Json& value, const std::string& path, G
     fields.Read(value, path);
 }
 
-// A message popup shows its text in "MainText"; both popups close through their two buttons.
+// A message popup shows its text in "MainText", the daily popup the ad's amount in "Text2"; every popup
+// closes through its two buttons.
 void LayoutReader::ReadEventObject(const Json& value, const std::string& path,
                                    EventObjectLayout& eventObject) {
+    const std::vector<LayoutPart> buttons = {{"Button1", "Button"}, {"Button2", "Button"}};
     FieldReader fields(reading.problems);
     BindTemplate(fields, "messagePanel", "PopupWindow",
                  {{"Button1", "Button"}, {"Button2", "Button"}, {"MainText", "Text"}},
                  eventObject.messagePanel);
-    BindTemplate(fields, "loadPanel", "PopupWindow", {{"Button1", "Button"}, {"Button2", "Button"}},
-                 eventObject.loadPanel);
+    BindTemplate(fields, "loadPanel", "PopupWindow", buttons, eventObject.loadPanel);
+    BindTemplate(fields, "diamondConfirmPanel", "PopupWindow", buttons, eventObject.diamondConfirmPanel);
+    BindTemplate(fields, "priceAdConfirmPanel", "PopupWindow", buttons, eventObject.priceAdConfirmPanel);
+    BindTemplate(fields, "dailyConfirmPanel", "DailyPopupWindow",
+                 {{"Button1", "Button"}, {"Button2", "Button"}, {"Text2", "Text"}},
+                 eventObject.dailyConfirmPanel);
+    BindTemplate(fields, "idleRewardConfirmPanel", "PopupWindow", buttons,
+                 eventObject.idleRewardConfirmPanel);
     fields.Read(value, path);
 }
 

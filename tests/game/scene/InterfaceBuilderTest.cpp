@@ -22,7 +22,9 @@
 #include "game/progress/OfflineManager.h"
 #include "game/scene/InterfaceBuilder.h"
 #include "game/scene/InterfaceLoader.h"
+#include "game/services/PriceAdTimeDisplay.h"
 #include "game/ui/CoinStoreTab.h"
+#include "game/ui/PurchaceButton.h"
 #include "game/ui/ShopUI.h"
 #include "game/ui/Slot.h"
 #include "game/ui/Tab.h"
@@ -104,12 +106,33 @@ TEST_F(ShippedInterfaceTest, TheManagersGetTheirInterfaceFields) {
               On<engine::Image>("Canvas/SafeAreaPanel/TabBar/AchievementsTab/Notification"));
     EXPECT_TRUE(EventObject::Shared().messagePanel.IsSet());
     EXPECT_EQ(EventObject::Shared().loadPanel.name(), "PopupWindowLoad");
+    EXPECT_EQ(EventObject::Shared().diamondConfirmPanel.name(), "PopupWindowDiamondConfirm");
+    EXPECT_EQ(EventObject::Shared().priceAdConfirmPanel.name(), "PopupWindowPriceAdConfirm");
+    EXPECT_EQ(EventObject::Shared().dailyConfirmPanel.name(), "PopupWindowDailyConfirm");
     EXPECT_EQ(context.saveMessages.savesFailing, assets.interface->messages.savesFailing);
 
     auto* farmTab = On<Tab>("Canvas/SafeAreaPanel/TabBar/FarmTab");
     EXPECT_EQ(farmTab->shopType, &At(std::string(store) + "/FarmScreen"));
     EXPECT_TRUE(farmTab->isMaintainUnlock);
     EXPECT_EQ(On<Tab>("Canvas/SafeAreaPanel/TabBar/AchievementsTab")->unlockFlagScore, 10);
+}
+
+// The Diamond screen's offers are rows the shop keeps: the price boost's countdown on its row, with the row's
+// button as the top-up, and purchases of idle earnings for diamonds.
+TEST_F(ShippedInterfaceTest, TheDiamondScreenWiresItsCountdownAndPurchases) {
+    const std::string shop = std::string(store) + "/DiamondScreen/Scroll/CoinShop";
+    auto* countdown = On<PriceAdTimeDisplay>(shop + "/PermaPriceBoost");
+    ASSERT_TRUE(countdown);
+    EXPECT_EQ(countdown->time, On<engine::Text>(shop + "/PermaPriceBoost/Time"));
+    EXPECT_EQ(countdown->button, &At(shop + "/PermaPriceBoost/Button"));
+
+    auto* hour = On<PurchaceButton>(shop + "/PermaHourOfEarnings/Button");
+    ASSERT_TRUE(hour);
+    EXPECT_EQ(hour->type, CoinType::Diamond);
+    EXPECT_EQ(hour->cost, 30);
+    ASSERT_EQ(hour->reward.size(), 1u);
+    EXPECT_EQ(hour->reward[0].call, "GetTimeReward");
+    EXPECT_EQ(std::get<std::int64_t>(hour->reward[0].arg), 3600);
 }
 
 // The prestige pieces come from the layout: the popups of the ascensions and of an absence, and the curtain

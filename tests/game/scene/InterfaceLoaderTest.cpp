@@ -122,6 +122,21 @@ TEST(InterfaceLoaderTest, EachBadLayoutNamesItsProblemAtItsPath) {
          "ui.json: eventObject.loadPanel: the template P's child Button2 has no Button"},
         {popup + R"(, "eventObject": {"messagePanel": "P"}, "objects": []})",
          "ui.json: eventObject.messagePanel: the template P has no child MainText"},
+        {R"({"templates": [{"name": "P", "components": [{"type": "PopupWindow"}],
+            "children": [{"name": "Button1", "button": {}}, {"name": "Button2", "button": {}},
+                         {"name": "Text2", "text": {}}]}],
+            "eventObject": {"dailyConfirmPanel": "P"}, "objects": []})",
+         "ui.json: eventObject.dailyConfirmPanel: the template P has no DailyPopupWindow on its root"},
+        {R"({"templates": [{"name": "P", "components": [{"type": "DailyPopupWindow"}],
+            "children": [{"name": "Button1", "button": {}}, {"name": "Button2", "button": {}}]}],
+            "eventObject": {"dailyConfirmPanel": "P"}, "objects": []})",
+         "ui.json: eventObject.dailyConfirmPanel: the template P has no child Text2"},
+        {R"({"eventObject": {"priceAdConfirmPanel": "Q"}, "objects": []})",
+         "ui.json: eventObject.priceAdConfirmPanel: names no template of the layout"},
+        {Object(R"(, "components": [{"type": "DailyPopupWindow", "adType": "Dayly"}])"),
+         "ui.json: objects[0].components[0].adType: unknown ad type \"Dayly\""},
+        {Object(R"(, "components": [{"type": "PriceAdTimeDisplay", "time": "A"}])"),
+         "ui.json: objects[0].components[0].time: names A, which has no Text"},
         {Object(R"(, "components": [{"type": "SceneLoadManager", "image": "A", "loadImages": ["curtain"]}])"),
          "ui.json: objects[0].components[0].image: names A, which has no Image"},
         {Object(R"(, "components": [{"type": "SceneLoadManager", "loadImages": "curtain"}])"),
@@ -179,11 +194,19 @@ TEST(InterfaceLoaderTest, TextThatIsNotJsonSaysWhere) {
 
 // What the rules allow passes: unlock flags of crops, stores and coin totals, an upgrade group, a component
 // action on an ancestor inside a template, a hidden panel by path, a button beside its shop by path, the
-// managers with their popups and curtain, aligned texts.
+// managers with their popups and curtain, aligned texts, the reward popups (a daily popup serves as a popup
+// window) and the price boost's countdown.
 TEST(InterfaceLoaderTest, AWellFormedLayoutHasNoProblems) {
     const std::string text = R"({
+      "eventObject": {"diamondConfirmPanel": "Popup", "priceAdConfirmPanel": "Popup",
+                      "idleRewardConfirmPanel": "Popup", "dailyConfirmPanel": "Daily"},
       "templates": [{"name": "Row", "components": [{"type": "Slot"}],
                      "children": [{"name": "Button", "button": {"onClick": [{"call": "Slot.LevelUp"}]}}]},
+                    {"name": "Daily", "components": [{"type": "DailyPopupWindow", "text": "Watch for ",
+                                                      "text2": " diamonds", "adType": "Daily"}],
+                     "children": [{"name": "Button1", "button": {"onClick": [{"call": "DailyReward"}]}},
+                                  {"name": "Button2", "button": {"onClick": [{"call": "PopupWindow.OnClickButton"}]}},
+                                  {"name": "Text2", "text": {}}]},
                     {"name": "Popup", "components": [{"type": "PopupWindow"}],
                      "children": [{"name": "Button1", "button": {"onClick": [{"call": "AscensionStartSun"}]}},
                                   {"name": "Button2", "button": {}}, {"name": "Text3", "text": {}},
@@ -200,6 +223,11 @@ TEST(InterfaceLoaderTest, AWellFormedLayoutHasNoProblems) {
         {"name": "Panel", "active": false, "children": [{"name": "Shop", "components": [{"type": "ShopUI"}]}]},
         {"name": "All", "button": {"onClick": [{"call": "ShopUI.LevelUpAll", "arg": "Canvas/Panel/Shop"},
                                                {"call": "EnablePanel", "arg": "Canvas/Panel"}]}},
+        {"name": "Boost", "text": {}, "children": [{"name": "More", "button": {"onClick": [{"call": "PriceAdConfirmPanel"}]}}],
+         "components": [{"type": "PriceAdTimeDisplay", "time": "Canvas/Boost", "button": "Canvas/Boost/More"}]},
+        {"name": "Hour", "button": {"onClick": [{"call": "PurchaceButton.OnClick"}]},
+         "components": [{"type": "PurchaceButton", "cost": 30, "coinType": "Diamond",
+                         "reward": [{"call": "GetTimeReward", "arg": 3600}]}]},
         {"name": "T1", "components": [{"type": "Tab", "unlockFlagID": "Carrot", "shopType": "Canvas/Panel"}]},
         {"name": "T2", "components": [{"type": "Tab", "unlockFlagID": "GreenCoinUnlock"}]},
         {"name": "T3", "components": [{"type": "Tab", "unlockFlagID": "RedTotalAmount"}]},
