@@ -38,9 +38,7 @@ protected:
     }
 
     GameObject* Overlay() { return engine.scene().Find("AdOverlay"); }
-    std::string Countdown() {
-        return Overlay()->FindChild("Countdown")->GetComponent<engine::Text>()->text;
-    }
+    std::string Countdown() { return Overlay()->FindChild("Countdown")->GetComponent<engine::Text>()->text; }
     static engine::BigInteger Diamonds() { return GameManager::FindCoin(CoinType::Diamond)->Amount(); }
 
     GameObject* behind = nullptr;
