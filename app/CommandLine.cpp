@@ -285,13 +285,15 @@ void AddCostCommand(CLI::App& app, CommandLine& line) {
 }
 
 void AddValidateCommand(CLI::App& app, CommandLine& line) {
-    auto* validate = app.add_subcommand(
-        "validate", "Check a catalogue, or an interface layout (default: the shipped catalogue and layout)");
+    auto* validate = app.add_subcommand("validate",
+                                        "Check a catalogue, an interface layout or ad settings (default: the "
+                                        "shipped catalogue, layout and ads)");
     auto* file = validate->add_option("file", line.validateFile, "Catalogue file");
-    validate
-        ->add_option("--interface", line.validateInterface,
-                     "Interface layout file, checked with the shipped catalogue")
-        ->excludes(file);
+    auto* interface = validate
+                          ->add_option("--interface", line.validateInterface,
+                                       "Interface layout file, checked with the shipped catalogue")
+                          ->excludes(file);
+    validate->add_option("--ads", line.validateAds, "Ad settings file")->excludes(file)->excludes(interface);
     validate->callback([&line] { line.command = CommandLine::Command::Validate; });
 }
 

@@ -60,10 +60,11 @@ struct CommandLine {
     std::optional<double> growthDouble;
     std::vector<std::int32_t> levels;
 
-    // validate [FILE | --interface FILE]
+    // validate [FILE | --interface FILE | --ads FILE]
     std::optional<std::filesystem::path> validateFile;  // a catalogue
     std::optional<std::filesystem::path>
-        validateInterface;  // an interface layout, with the shipped catalogue
+        validateInterface;                             // an interface layout, with the shipped catalogue
+    std::optional<std::filesystem::path> validateAds;  // an ad settings file
 };
 
 // The outcome of parsing: either a command line, or the exit code to leave with (after help or an error was

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "game/economy/IdleExtension.h"
 #include "game/economy/Store.h"
 #include "game/scene/InterfaceLoader.h"
+#include "game/services/AdSettings.h"
 
 using Extensions::IdleExtension;
 
@@ -73,6 +75,11 @@ int ValidateInterface(const std::filesystem::path& file, const std::filesystem::
     return Report(file, load.fileMissing, load.openProblem, load.problems);
 }
 
+int ValidateAds(const std::filesystem::path& file) {
+    const AdSettingsLoad load = LoadAdSettings(file);
+    return Report(file, load.fileMissing, load.openProblem, load.problems);
+}
+
 }  // namespace
 
 int RunValidate(const CommandLine& commandLine) {
@@ -80,11 +87,13 @@ int RunValidate(const CommandLine& commandLine) {
         CatalogueLoad load;
         return ValidateCatalogue(*commandLine.validateFile, load);
     }
+    if (commandLine.validateAds) return ValidateAds(*commandLine.validateAds);
     auto catalogue = FindShippedCatalogue();
     if (!catalogue) {
         fmt::print(stderr, "idlefarm: cannot find the shipped data folder; name the file to check\n");
         return 2;
     }
     if (commandLine.validateInterface) return ValidateInterface(*commandLine.validateInterface, *catalogue);
-    return ValidateInterface(*FindShippedInterface(), *catalogue);
+    const int layoutCode = ValidateInterface(*FindShippedInterface(), *catalogue);
+    return std::max(layoutCode, ValidateAds(*FindShippedAds()));
 }

@@ -22,8 +22,8 @@ inline constexpr float headlessFrameTime = 1.0f / 60.0f;
 // the loaded save and nothing is saved. The script's steps drive the input. Returns the exit code
 // (ExitCodes.h). `interface` is the checked layout of the game's interface; `dataFolder` holds the sprites
 // and sounds. Texts are measured with `font`, which screenshots need; without one, with a fixed advance, the
-// same on every machine. An ad is a timed wait; the script's network and closeAd steps act on the simulated
-// ad network of `ads`.
+// same on every machine. An ad is a timed wait under its overlay; the script's network and closeAd steps act
+// on the simulated ad network of `ads`. A review is a log line only.
 int RunHeadless(const CommandLine& commandLine, const Script& script, Catalogue& catalogue,
                 std::shared_ptr<const InterfaceLayout> interface, const AdSettings& ads,
                 const std::filesystem::path& dataFolder, engine::TtfFont* font);

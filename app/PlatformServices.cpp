@@ -13,6 +13,7 @@ PlatformServices::PlatformServices(const CommandLine& commandLine, const AdSetti
 
 void PlatformServices::Provide(GameAssets& assets) {
     assets.ads = &ads;
+    assets.adScreen = &ads;
     assets.adSettings = settings;
     assets.reviews = &reviews;
 }

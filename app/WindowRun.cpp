@@ -28,6 +28,7 @@
 #include "game/core/GameContext.h"
 #include "game/save/PlayerData.h"
 #include "game/scene/GameScene.h"
+#include "game/services/ReviewPrompt.h"
 
 namespace {
 
@@ -89,6 +90,8 @@ int RunWindow(const CommandLine& commandLine, const Script& script, Catalogue& c
     assets.soundFolder = dataFolder / "sounds";
     assets.autoplay = commandLine.autoplay;
     services.Provide(assets);
+    // Headless a review stays a log line; the window also shows the local prompt.
+    services.reviews.onLaunch = [&engine] { ReviewPrompt::Open(engine.scene()); };
     RegisterGameScene(engine, assets);
     engine.LoadScene(gameSceneName);
 

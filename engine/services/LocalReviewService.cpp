@@ -36,6 +36,7 @@ std::shared_ptr<ReviewFlowRequest> LocalReviewService::RequestReviewFlow() {
 std::shared_ptr<ReviewOperation> LocalReviewService::LaunchReviewFlow(const ReviewInfo&) {
     ++launched;
     Log::Info("Review prompt: would you rate Idle Farm? (a local prompt: there is no store to review in)");
+    if (onLaunch) onLaunch();
     return std::make_shared<DoneOperation>(0);
 }
 

@@ -10,8 +10,8 @@ namespace engine {
 
 class SimulatedAdNetwork::Ad : public RewardedAd {
 public:
-    Ad(SimulatedAdNetwork& network, const Unit* unit, RewardedAdEvents& events)
-        : network(network), unit(unit), events(events) {}
+    Ad(SimulatedAdNetwork& network, std::string unitId, const Unit* unit, RewardedAdEvents& events)
+        : network(network), unitId(std::move(unitId)), unit(unit), events(events) {}
     ~Ad() override { network.Forget(*this); }
 
     bool IsLoaded() const override { return loaded; }
@@ -37,6 +37,7 @@ public:
     }
 
     SimulatedAdNetwork& network;
+    std::string unitId;
     const Unit* unit;  // none: a unit the network does not know
     RewardedAdEvents& events;
     bool loaded = false;
@@ -60,7 +61,7 @@ std::unique_ptr<RewardedAd> SimulatedAdNetwork::CreateAd(const std::string& unit
     auto found = units.find(unitId);
     const Unit* unit = found == units.end() ? nullptr : &found->second;
     if (!unit) Log::Warning("The ad network has no unit " + unitId + ": its ads never load");
-    auto ad = std::make_unique<Ad>(*this, unit, events);
+    auto ad = std::make_unique<Ad>(*this, unitId, unit, events);
     ads.push_back(ad.get());
     return ad;
 }
@@ -148,6 +149,10 @@ void SimulatedAdNetwork::SetFailureRate(double rate) {
 std::optional<double> SimulatedAdNetwork::ShownSecondsLeft() const {
     if (!shown) return std::nullopt;
     return std::max(shown->watchSecondsLeft, 0.0);
+}
+
+std::string SimulatedAdNetwork::ShownUnitId() const {
+    return shown ? shown->unitId : std::string();
 }
 
 void SimulatedAdNetwork::CloseShownAd() {

@@ -42,6 +42,8 @@ public:
     void SetFailureRate(double rate);
     // Seconds left of the ad on screen; nothing while none is.
     std::optional<double> ShownSecondsLeft() const;
+    // The unit id of the ad on screen; empty while none is.
+    std::string ShownUnitId() const;
     // The player closes the ad on screen before its end: it closes at the next dispatch and pays nothing.
     void CloseShownAd();
 

@@ -27,6 +27,7 @@
 #include "game/scene/PacingRecorder.h"
 #include "game/scene/SaveOnQuit.h"
 #include "game/services/AdManager.h"
+#include "game/services/AdOverlay.h"
 #include "game/services/EventObject.h"
 #include "game/services/ReviewManager.h"
 #include "game/ui/SaveProblemNotice.h"
@@ -201,6 +202,7 @@ void AddServices(engine::Scene& scene, const GameAssets& assets) {
     ads.idleRewardAndroidID = unit(AdType::IdleReward);
     ads.priceAndroidID = unit(AdType::Price);
     scene.CreateObject("ReviewManager").AddComponent<ReviewManager>().service = assets.reviews;
+    scene.CreateObject("AdScreen").AddComponent<AdOverlay>().network = assets.adScreen;
 }
 
 }  // namespace

@@ -39,6 +39,8 @@ struct GameAssets {
     // The platform's services, which outlive every scene; none: the game runs without ads or reviews.
     engine::RewardedAdService* ads = nullptr;
     AdSettings adSettings = {};  // the ad manager's units
+    engine::SimulatedAdNetwork* adScreen =
+        nullptr;  // set: its ad on screen is drawn as a full-screen overlay
     engine::ReviewService* reviews = nullptr;
 };
 

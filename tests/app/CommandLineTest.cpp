@@ -91,4 +91,18 @@ TEST(CommandLineTest, ValidateChecksTheShippedDataAndALayout) {
     EXPECT_EQ(missing.exitCode, 2);
 }
 
+// The shipped ad settings are checked with the rest of the shipped data; --ads checks a given file alone.
+TEST(CommandLineTest, ValidateChecksTheShippedAdSettingsAndAGivenFile) {
+    const Ending shipped = RunProgram({"validate"});
+    EXPECT_NE(shipped.out.find("ads.json: no problems"), std::string::npos) << shipped.out;
+    const std::string notAdSettings = IDLEFARM_DATA_DIR "/catalogue.json";
+    const Ending bad = RunProgram({"validate", "--ads", notAdSettings});
+    EXPECT_EQ(bad.exitCode, 1);
+    EXPECT_NE(bad.out.find(notAdSettings + ": unitIds: is required"), std::string::npos) << bad.out;
+    EXPECT_EQ(bad.out.find("interface.json"), std::string::npos) << bad.out;
+    const Ending missing = RunProgram({"validate", "--ads", "/nonexistent/ads.json"});
+    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_NE(missing.err.find("cannot open /nonexistent/ads.json"), std::string::npos) << missing.err;
+}
+
 }  // namespace

@@ -139,6 +139,8 @@ TEST(ScenarioTest, TheDiamondScreenAndTheDailyRewardPayThroughTheirPopups) {
                                     "--dump-ui-at",
                                     "5.1",
                                     "--dump-ui-at",
+                                    "12",
+                                    "--dump-ui-at",
                                     "48",
                                     "--dump-ui-at",
                                     "181.5"});
@@ -150,6 +152,8 @@ TEST(ScenarioTest, TheDiamondScreenAndTheDailyRewardPayThroughTheirPopups) {
     EXPECT_GT(after, 4 * before) << "an hour of the field's earnings, bought at 5 s, is worth far more than "
                                     "the coins of a new game";
 
+    EXPECT_EQ(TextAt(DumpAt(dump, "12"), "AdOverlay/Countdown"), "Reward in 11 s")
+        << "the diamond ad of 15 s, confirmed at 8 s, plays in front of everything";
     EXPECT_EQ(TextAt(DumpAt(dump, "48"), std::string(diamondShop) + "PermaPriceBoost/Time"), "01:59:55")
         << "the boost of 2 hours, paid as the ad ends at 43 s, counts down on its row";
     EXPECT_EQ(TextAt(DumpAt(dump, "181.5"), "Canvas/Effects/PopupWindowDailyConfirm(Clone)/Text2"),

@@ -38,6 +38,7 @@ protected:
         network = std::make_unique<engine::SimulatedAdNetwork>(units, 1);
         catalogue->scene.maxDrops = -1;
         assets.ads = network.get();
+        if (withOverlay) assets.adScreen = network.get();
         assets.reviews = &reviews;
         assets.adSettings.unitIds = {{AdType::Daily, "daily"},
                                      {AdType::Diamond, "diamond"},
@@ -78,6 +79,7 @@ protected:
         {"price", {"PriceMod", 2, 0.5, 0, 1}},
     };
     std::unique_ptr<engine::SimulatedAdNetwork> network;
+    bool withOverlay = false;  // the shown ad is drawn as the player sees it
     engine::LocalReviewService reviews;
     engine::ManualClock clock{*engine::Clock::ParseLocalText("2026/06/01 12:00:00")};
 };
