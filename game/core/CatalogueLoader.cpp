@@ -26,15 +26,8 @@ std::optional<std::string> ReadDataFile(const std::filesystem::path& file, std::
 }
 
 CatalogueLoad LoadCatalogue(const std::filesystem::path& file) {
-    std::string openProblem;
-    std::optional<std::string> text = ReadDataFile(file, openProblem);
-    if (!text) {
-        CatalogueLoad missing;
-        missing.fileMissing = true;
-        missing.openProblem = openProblem;
-        return missing;
-    }
-    return ParseCatalogue(*text, file.string());
+    return LoadDataFile<CatalogueLoad>(
+        file, [&file](const std::string& text) { return ParseCatalogue(text, file.string()); });
 }
 
 // The file name is for the caller's messages; problems carry only paths inside the file.

@@ -32,6 +32,19 @@ CatalogueLoad LoadCatalogue(const std::filesystem::path& file);
 // The whole text of a designer data file; nothing, with the reason in `openProblem`, when it cannot be
 // opened.
 std::optional<std::string> ReadDataFile(const std::filesystem::path& file, std::string& openProblem);
+
+// Reads a designer data file and hands its text to `parse`; a file that cannot be opened gives a result
+// marked missing, with the reason.
+template <typename Load, typename Parse>
+Load LoadDataFile(const std::filesystem::path& file, Parse parse) {
+    std::string openProblem;
+    std::optional<std::string> text = ReadDataFile(file, openProblem);
+    if (text) return parse(*text);
+    Load missing;
+    missing.fileMissing = true;
+    missing.openProblem = openProblem;
+    return missing;
+}
 // The same from the text of a file, for tests.
 CatalogueLoad ParseCatalogue(std::string_view text, std::string_view fileName);
 

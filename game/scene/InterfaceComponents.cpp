@@ -102,14 +102,23 @@ ComponentField TextField(std::string_view name, std::string T::*member) {
     return ValueField(name, member, ReadText);
 }
 
+// Checks one text of a list, reporting at its path what is wrong with it; the text is kept either way.
+using TextCheck = void (*)(const std::string& text, const std::string& path, LayoutReading& reading);
+
+void AnyText(const std::string&, const std::string&, LayoutReading&) {}
+
 template <typename T>
-ComponentField TextListField(std::string_view name, std::vector<std::string> T::*member) {
+ComponentField TextListField(std::string_view name, std::vector<std::string> T::*member,
+                             TextCheck check = &AnyText) {
     return {
-        name, [member](const Json& value, const std::string& path, LayoutReading& reading,
-                       LayoutComponent& component) {
+        name, [member, check](const Json& value, const std::string& path, LayoutReading& reading,
+                              LayoutComponent& component) {
             std::vector<std::string> texts;
             ReadList(value, path, reading.problems, [&](const Json& item, const std::string& itemPath) {
-                if (auto text = ReadText(item, itemPath, reading.problems)) texts.push_back(*text);
+                auto text = ReadText(item, itemPath, reading.problems);
+                if (!text) return;
+                check(*text, itemPath, reading);
+                texts.push_back(*text);
             });
             component.values.push_back(On<T>([member, texts = std::move(texts)](
                                                  T& target, const BuildScope&) { target.*member = texts; }));
@@ -269,24 +278,10 @@ ComponentField FlagCountField(std::string_view name, FlagCount T::*member) {
             }};
 }
 
-template <typename T>
-ComponentField TabIdsField(std::string_view name, std::vector<std::string> T::*member) {
-    return {
-        name, [member](const Json& value, const std::string& path, LayoutReading& reading,
-                       LayoutComponent& component) {
-            std::vector<std::string> ids;
-            ReadList(value, path, reading.problems, [&](const Json& item, const std::string& itemPath) {
-                auto id = ReadText(item, itemPath, reading.problems);
-                if (!id) return;
-                if (!reading.names.IsTabId(*id)) {
-                    reading.problems.push_back(
-                        {itemPath, "\"" + *id + "\" is no crop, upgrade group or store of the catalogue"});
-                }
-                ids.push_back(*id);
-            });
-            component.values.push_back(On<T>(
-                [member, ids = std::move(ids)](T& target, const BuildScope&) { target.*member = ids; }));
-        }};
+// A coin tab's id names a crop, an upgrade group or a store of the catalogue.
+void CheckTabId(const std::string& id, const std::string& path, LayoutReading& reading) {
+    if (reading.names.IsTabId(id)) return;
+    reading.problems.push_back({path, "\"" + id + "\" is no crop, upgrade group or store of the catalogue"});
 }
 
 template <typename T>
@@ -351,8 +346,9 @@ const std::vector<ComponentType>& ComponentTypes() {
           TemplateField("earth", &ShopUI::earth)}},
         {"CoinStoreTab",
          &Add<CoinStoreTab>,
-         {IntegerField("number", &CoinStoreTab::number, 0, 5), TabIdsField("idList", &CoinStoreTab::idList),
-          CoinField("coin", &CoinStoreTab::coin), ObjectField("shop", &CoinStoreTab::shop, "ShopUI")}},
+         {IntegerField("number", &CoinStoreTab::number, 0, 5),
+          TextListField("idList", &CoinStoreTab::idList, &CheckTabId), CoinField("coin", &CoinStoreTab::coin),
+          ObjectField("shop", &CoinStoreTab::shop, "ShopUI")}},
         {"Slot", &Add<Slot>, {}},
         {"SlotSwitcher",
          &Add<SlotSwitcher>,

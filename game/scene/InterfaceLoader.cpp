@@ -409,15 +409,8 @@ LayoutComponent LayoutReader::ReadComponent(const Json& value, const std::string
 }  // namespace
 
 InterfaceLoad LoadInterface(const std::filesystem::path& file, const Catalogue& catalogue) {
-    std::string openProblem;
-    std::optional<std::string> text = ReadDataFile(file, openProblem);
-    if (!text) {
-        InterfaceLoad missing;
-        missing.fileMissing = true;
-        missing.openProblem = openProblem;
-        return missing;
-    }
-    return ParseInterface(*text, catalogue);
+    return LoadDataFile<InterfaceLoad>(
+        file, [&catalogue](const std::string& text) { return ParseInterface(text, catalogue); });
 }
 
 InterfaceLoad ParseInterface(std::string_view text, const Catalogue& catalogue) {

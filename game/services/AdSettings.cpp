@@ -85,15 +85,7 @@ void CheckUnitsInUse(const FieldReader& fields, const AdSettings& settings, Prob
 }  // namespace
 
 AdSettingsLoad LoadAdSettings(const std::filesystem::path& file) {
-    std::string openProblem;
-    std::optional<std::string> text = ReadDataFile(file, openProblem);
-    if (!text) {
-        AdSettingsLoad missing;
-        missing.fileMissing = true;
-        missing.openProblem = openProblem;
-        return missing;
-    }
-    return ParseAdSettings(*text);
+    return LoadDataFile<AdSettingsLoad>(file, [](const std::string& text) { return ParseAdSettings(text); });
 }
 
 AdSettingsLoad ParseAdSettings(std::string_view text) {

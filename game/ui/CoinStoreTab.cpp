@@ -71,7 +71,3 @@ void CoinStoreTab::SwitchStore() {
 CoinStoreTab::~CoinStoreTab() {
     if (coin) coin->OnUpdateUnlock.Remove({this, &CoinStoreTab::OnCoinUnlockUpdate});
 }
-
-void CoinStoreTab::OnDestroy() {
-    if (coin) coin->OnUpdateUnlock.Remove({this, &CoinStoreTab::OnCoinUnlockUpdate});
-}

@@ -61,9 +61,6 @@ void ShopUI::OnDestroy() {
     GameManager::UIUpdate().Remove({this, &ShopUI::OnUIUpdate});
     if (GameManager* manager = GameManager::instance())
         manager->SlotUpdate.Remove({this, &ShopUI::SlotsTextUpdate});
-    for (const auto& list : stores) {
-        if (list) StopFollowing(*list);
-    }
 }
 
 bool ShopUI::IsTabNumber(std::int32_t number) {

@@ -10,6 +10,7 @@
 
 #include "GameSceneTest.h"
 #include "InterfaceFixtures.h"
+#include "LastingHandlers.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/HeadlessAudio.h"
 #include "engine/core/GameObject.h"
@@ -345,21 +346,12 @@ TEST_F(AscensionTest, APurchaseUnderWayEndsBeforeTheResetAndNoneStartsDuringIt) 
 // and of the stores hold as many after ten ascensions as at the first start.
 TEST_F(AscensionTest, TenAscensionsLeaveTheCallbackListsAsTheFirstStartMadeThem) {
     const auto handlers = [] {
-        std::map<std::string, int> counts{
-            {"Save", GameManager::Save().Count()},
-            {"Load", GameManager::Load().Count()},
-            {"Loaded", GameManager::Loaded().Count()},
-            {"UIUpdate", GameManager::UIUpdate().Count()},
-            {"OnInitialize", GameManager::OnInitialize().Count()},
-        };
-        for (const auto& [type, coin] : GameManager::Coin()) {
-            counts["amount of " + std::string(CoinTypeName(type))] = coin->OnUpdateAmount.Count();
-            counts["unlock of " + std::string(CoinTypeName(type))] = coin->OnUpdateUnlock.Count();
-        }
-        for (Store* store : GameManager::instance()->Stores()) {
-            counts["level of " + store->id] = store->OnLevelUpdate.Count();
-            counts["unlock of " + store->id] = store->OnUnlockUpdate2.Count();
-        }
+        std::map<std::string, int> counts = game::testing::LastingHandlers();
+        counts["Save"] = GameManager::Save().Count();
+        counts["Load"] = GameManager::Load().Count();
+        counts["Loaded"] = GameManager::Loaded().Count();
+        counts["UIUpdate"] = GameManager::UIUpdate().Count();
+        counts["OnInitialize"] = GameManager::OnInitialize().Count();
         const FlagList& flags = PlayerData::Current().flags;
         for (std::size_t index = 0; index < flags.size(); ++index) {
             const Flag& flag = flags.at(index);

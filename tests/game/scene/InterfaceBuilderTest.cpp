@@ -3,6 +3,7 @@
 #include <string>
 
 #include "HeadlessGame.h"
+#include "LastingHandlers.h"
 #include "TestCatalogue.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -227,19 +228,7 @@ TEST_F(ComponentActionTest, AComponentActionWithoutItsComponentIsLogged) {
 
 namespace {
 
-// Handlers on what outlives the scene: every store's unlock list and every coin's lists.
-std::map<std::string, int> LastingHandlers() {
-    std::map<std::string, int> counts;
-    for (const auto& [type, coin] : GameManager::Coin()) {
-        counts["amount of " + std::string(CoinTypeName(type))] = coin->OnUpdateAmount.Count();
-        counts["unlock of " + std::string(CoinTypeName(type))] = coin->OnUpdateUnlock.Count();
-    }
-    for (Store* store : GameManager::instance()->Stores()) {
-        counts["unlock of " + store->id] = store->OnUnlockUpdate2.Count();
-        counts["level of " + store->id] = store->OnLevelUpdate.Count();
-    }
-    return counts;
-}
+using game::testing::LastingHandlers;
 
 // The shop screens start hidden, so their shops and coin tabs never wake, yet their tabs subscribe them to
 // the stores and coins when the game loads. A reload must take those handlers away too: the stores and

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "AdSceneTest.h"
+#include "InterfaceFixtures.h"
 #include "engine/core/CallbackList.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -25,14 +26,8 @@ protected:
         units["diamond"].watchSeconds = 12;
         withOverlay = true;
         StartAds();
-        GameObject& canvas = engine.scene().CreateObject("Popups");
-        engine::AddCanvas(canvas).sortingOrder = 100;
-        behind = &engine.scene().CreateObject("Behind", &canvas);
-        auto& rect = behind->AddComponent<engine::RectTransform>();
-        rect.SetAnchorMin({0, 0});
-        rect.SetAnchorMax({1, 1});
-        behind->AddComponent<engine::Image>();
-        behind->AddComponent<engine::Button>().onClick.Add(
+        behind = &game::testing::FullScreenButton(engine.scene(), 100);
+        behind->GetComponent<engine::Button>()->onClick.Add(
             engine::Callback<>::Keyed(this, 1, [this] { ++clicks; }));
         Seconds(4);  // the ads load
     }

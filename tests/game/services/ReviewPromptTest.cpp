@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "InterfaceFixtures.h"
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/HeadlessPlatform.h"
@@ -25,14 +27,7 @@ protected:
     ReviewPromptTest() {
         engine::Screen::SetSize(1080, 1920);
         reviews.onLaunch = [this] { ReviewPrompt::Open(engine.scene()); };
-        GameObject& canvas = engine.scene().CreateObject("Popups");
-        engine::AddCanvas(canvas).sortingOrder = 100;
-        behind = &engine.scene().CreateObject("Behind", &canvas);
-        auto& rect = behind->AddComponent<engine::RectTransform>();
-        rect.SetAnchorMin({0, 0});
-        rect.SetAnchorMax({1, 1});
-        behind->AddComponent<engine::Image>();
-        behind->AddComponent<engine::Button>();
+        behind = &game::testing::FullScreenButton(engine.scene(), 100);
         engine.RunFrame();
     }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -23,6 +24,18 @@ inline engine::RectTransform& Place(engine::GameObject& object, engine::Vector2 
     rect->SetOffsetMin({0, 0});
     rect->SetOffsetMax({0, 0});
     return *rect;
+}
+
+// A button over the whole screen, "Behind", on a canvas "Popups" of its own at `sortingOrder`: what an
+// overlay in front of everything must cover.
+inline engine::GameObject& FullScreenButton(engine::Scene& scene, int sortingOrder) {
+    engine::GameObject& canvas = scene.CreateObject("Popups");
+    engine::AddCanvas(canvas).sortingOrder = sortingOrder;
+    engine::GameObject& button = scene.CreateObject("Behind", &canvas);
+    Place(button, {0, 0}, {1, 1});
+    button.AddComponent<engine::Image>();
+    button.AddComponent<engine::Button>();
+    return button;
 }
 
 // A popup as designers make one: a panel in the middle of the screen, its two buttons along the bottom and
