@@ -73,8 +73,8 @@ TEST(ScenarioTest, TheFirstMinutesThroughTheInterface) {
     engine::TempFolder folder;
     const fs::path dump = folder.Path() / "ui.json";
     const fs::path report = folder.Path() / "report.json";
-    const auto ending = RunProgram({"--headless", "--seconds", "154", "--autoplay", "harvest", "--script",
-                                    IDLEFARM_SCRIPTS_DIR "/first-minutes.json", "--data-dir",
+    const auto ending = RunProgram({"--headless", "--seconds", "154", "--seed", "1", "--autoplay", "harvest",
+                                    "--script", IDLEFARM_SCRIPTS_DIR "/first-minutes.json", "--data-dir",
                                     (folder.Path() / "data").string(), "--dump-ui", dump.string(), "--report",
                                     report.string()});
     ASSERT_EQ(ending.exitCode, 0) << ending.err;
