@@ -123,7 +123,6 @@ void Autoplay::LeaveWhenPlayedEnough() {
 engine::Routine Autoplay::PlayRounds(engine::CancellationToken token) {
     const double interval = style == PlayStyle::Idle ? idleRoundSeconds : activeRoundSeconds;
     while (true) {
-        co_await engine::WaitSeconds(interval, token);
         clicking = true;
         if (DismissPopup()) co_await engine::WaitSeconds(slideSeconds, token);
         for (engine::GameObject* screen : ShopScreens()) {
@@ -135,7 +134,7 @@ engine::Routine Autoplay::PlayRounds(engine::CancellationToken token) {
                 if (!tab || !tab->GetCoin() || !tab->GetCoin()->unlock) continue;
                 Click(&tabs->GetChild(i));
                 co_await engine::WaitFrames(rebuildFrames, token);
-                BuyUnlockers(*screen);
+                PressUnlockersAndSwitches(*screen);
                 Click(screen->FindChild("LevelUpAll"));
                 co_await engine::NextFrame(token);
             }
@@ -146,6 +145,7 @@ engine::Routine Autoplay::PlayRounds(engine::CancellationToken token) {
         }
         ClosePanel();
         clicking = false;
+        co_await engine::WaitSeconds(interval, token);
     }
 }
 
@@ -185,7 +185,7 @@ void Autoplay::ClosePanel() const {
     }
 }
 
-void Autoplay::BuyUnlockers(engine::GameObject& screen) const {
+void Autoplay::PressUnlockersAndSwitches(engine::GameObject& screen) const {
     engine::GameObject* scrollObject = screen.FindChild("Scroll");
     engine::GameObject* shop = screen.FindChild("Scroll/CoinShop");
     engine::ScrollRect* scroll = scrollObject ? scrollObject->GetComponent<engine::ScrollRect>() : nullptr;
@@ -193,7 +193,8 @@ void Autoplay::BuyUnlockers(engine::GameObject& screen) const {
     for (int i = 0; i < shop->childCount(); ++i) {
         engine::GameObject& row = shop->GetChild(i);
         const Slot* slot = row.GetComponent<Slot>();
-        if (!slot || !slot->Shop() || !IsAffordableUnlocker(*slot->Shop())) continue;
+        if (!slot || !slot->Shop()) continue;
+        if (!IsAffordableUnlocker(*slot->Shop()) && !Slot::IsSwitchedOff(*slot->Shop())) continue;
         ScrollIntoView(*scroll, row);
         Click(row.FindChild("Button"));
     }

@@ -13,12 +13,12 @@ class GameObject;
 }
 
 // Plays the game by itself, only through what a player touches: a simulated finger moves over the field to
-// where plants lie, and a buying round clicks the interface. A round opens each unlocked shop screen from the
-// tab bar (the Diamond screen aside: diamonds are kept), selects each of its unlocked coin tabs, clicks the
-// row of every unlocker whose cost is within the coins held (scrolling the list until the row shows), then
-// the screen's level-up-all; on the Sun and Earth screens it opens the ascension through the shop's ascension
-// row when the reward is at least twice the currency held, and confirms the popup. It ends by closing the
-// panel.
+// where plants lie, and a buying round clicks the interface, at the start and then at every interval. A round
+// opens each unlocked shop screen from the tab bar (the Diamond screen aside: diamonds are kept), selects
+// each of its unlocked coin tabs, clicks the row of every unlocker whose cost is within the coins held and of
+// every bought switch that is Off (scrolling the list until the row shows), then the screen's level-up-all;
+// on the Sun and Earth screens it opens the ascension through the shop's ascension row when the reward is at
+// least twice the currency held, and confirms the popup. It ends by closing the panel.
 class Autoplay : public engine::Component {
 public:
     PlayStyle style = PlayStyle::Active;
@@ -44,7 +44,7 @@ private:
     engine::GameObject* TabOf(const engine::GameObject& screen) const;
     bool OpenScreen(engine::GameObject& screen) const;
     void ClosePanel() const;
-    void BuyUnlockers(engine::GameObject& screen) const;
+    void PressUnlockersAndSwitches(engine::GameObject& screen) const;
     bool OpenAscensionIfWorth(engine::GameObject& screen) const;
     bool DismissPopup() const;
     void ConfirmPopup() const;

@@ -18,6 +18,7 @@ nlohmann::ordered_json TenthsOrNull(const std::optional<double>& seconds) {
 
 void PacingRecord::RecordFirstPurchase(const std::string& storeId, double at) {
     if (!bought.insert(storeId).second) return;
+    firstPurchases.emplace_back(storeId, at);
     if (!firstPurchase) firstPurchase = at;
     if (sunUnlocker) return;  // waits after the Sun unlocker are not part of the pacing
     CloseWait(at);
@@ -45,6 +46,9 @@ nlohmann::ordered_json PacingRecord::ToJson(double end) const {
     pacing["sunUnlocker"] = TenthsOrNull(sunUnlocker);
     pacing["longestWait"] = Tenths(wait);
     pacing["longestWaitEndsAt"] = Tenths(endsAt);
+    nlohmann::ordered_json purchases = nlohmann::ordered_json::object();
+    for (const auto& [storeId, at] : firstPurchases) purchases[storeId] = Tenths(at);
+    pacing["purchases"] = purchases;
     return pacing;
 }
 

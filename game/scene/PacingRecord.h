@@ -41,7 +41,8 @@ struct PacingRecord {
     double lastNew = 0;  // the latest first purchase, or the run's start
     double longestWait = 0;
     double longestWaitEndsAt = 0;
-    std::set<std::string> bought;  // the stores bought in this run
+    std::set<std::string> bought;                                // the stores bought in this run
+    std::vector<std::pair<std::string, double>> firstPurchases;  // in the order they were bought
 
     static constexpr const char* sunUnlockerID = "SunCoinUnlocker";
 

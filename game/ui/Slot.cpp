@@ -62,6 +62,10 @@ std::string Price(Store& store) {
 
 }  // namespace
 
+bool Slot::IsSwitchedOff(const Store& store) {
+    return IsSwitch(store) && store.Level() == switchOff;
+}
+
 Slot* Slot::Create(Store& store, engine::GameObject& parent) {
     GameManager* manager = GameManager::instance();
     const std::size_t index = TemplateIndex(store.id);

@@ -36,6 +36,8 @@ public:
     // A copy of the game manager's row template for the store's kind (Amount, Chance, Price, or any other
     // store), placed under `parent` and set up for `store`.
     static Slot* Create(Store& store, engine::GameObject& parent);
+    // A switch that was bought and is Off: pressing its row turns it On.
+    static bool IsSwitchedOff(const Store& store);
     void SetUp(Store& store);
     // Bound to the row's button.
     void LevelUp();

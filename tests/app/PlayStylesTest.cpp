@@ -70,10 +70,30 @@ TEST_F(PlayStylesTest, AStylePlayedTwiceWithOneSeedGivesTheSameReport) {
     }
 }
 
-// Idle play never touches the field: the harvester alone sells, and nothing is bought before its first round.
+// The shipped catalogue with every Red price a thousand times higher: the starting coins buy nothing.
+fs::path CatalogueWithNothingToBuyAtTheStart(const fs::path& folder) {
+    nlohmann::json catalogue = ReadJson(IDLEFARM_DATA_DIR "/catalogue.json");
+    std::vector<nlohmann::json*> pending{&catalogue};
+    while (!pending.empty()) {
+        nlohmann::json& node = *pending.back();
+        pending.pop_back();
+        if (node.is_object() && node.value("coinType", "") == "Red" && node.contains("baseCost"))
+            node["baseCost"] = node["baseCost"].get<std::int64_t>() * 1000;
+        if (node.is_structured()) {
+            for (nlohmann::json& child : node) pending.push_back(&child);
+        }
+    }
+    const fs::path file = folder / "nothing-to-buy.json";
+    std::ofstream(file) << catalogue;
+    return file;
+}
+
+// Idle play never touches the field: the harvester alone sells. Its round at the start finds nothing to buy
+// here, and the next one is half an hour away.
 TEST_F(PlayStylesTest, TheIdlePlayerOnlyWaitsForTheHarvester) {
-    const nlohmann::json idle = Report({"--autoplay", "idle", "--seconds", "60"});
-    const nlohmann::json none = Report({"--seconds", "60"});
+    const std::string catalogue = CatalogueWithNothingToBuyAtTheStart(folder.Path()).string();
+    const nlohmann::json idle = Report({"--autoplay", "idle", "--seconds", "60", "--catalogue", catalogue});
+    const nlohmann::json none = Report({"--seconds", "60", "--catalogue", catalogue});
     EXPECT_EQ(idle.at("plants"), none.at("plants"));
     EXPECT_TRUE(idle.at("levels").empty());
 }
