@@ -4,50 +4,24 @@
 
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "Program.h"
+#include "RunFiles.h"
 #include "tests/engine/services/TempFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using app::testing::Contents;
 using app::testing::Ending;
 using app::testing::Program;
+using app::testing::ReadJson;
+using app::testing::ReportedCoins;
 using app::testing::RunProgram;
-using Coins = std::map<std::string, std::string>;
-
-std::string Contents(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-nlohmann::json ReadJson(const fs::path& file) {
-    return nlohmann::json::parse(Contents(file), nullptr, false);
-}
-
-// The save names a currency by its number, the report by its name.
-const std::map<int, std::string> coinNames = {{0, "Green"},   {1, "Yellow"},  {2, "Red"}, {3, "Purple"},
-                                              {4, "White"},   {5, "Rainbow"}, {6, "Sun"}, {7, "Earth"},
-                                              {8, "Diamond"}, {9, "Black"}};
-
-Coins SavedCoins(const fs::path& save) {
-    Coins coins;
-    const nlohmann::json file = ReadJson(save);
-    for (const auto& coin : file.at("coinDatas"))
-        coins[coinNames.at(coin.at("type").get<int>())] = coin.at("amount").get<std::string>();
-    return coins;
-}
-
-Coins ReportedCoins(const nlohmann::json& report) {
-    Coins coins;
-    for (const auto& [name, coin] : report.at("coins").items())
-        coins[name] = coin.at("amount").get<std::string>();
-    return coins;
-}
+using app::testing::SavedCoins;
 
 class HeadlessRunTest : public ::testing::Test {
 protected:
@@ -130,7 +104,7 @@ TEST_F(HeadlessRunTest, ASignalQuitsTheWayAnApplicationQuitsAndKeepsEverySale) {
         ASSERT_TRUE(summary.is_object()) << signal;
         EXPECT_LT(summary.at("frames").get<std::int64_t>(), 86400 * 60);
         EXPECT_GT(summary.at("savesWritten").get<int>(), 0);
-        EXPECT_EQ(ReportedCoins(summary), SavedCoins(data / "data.json")) << signal;
+        EXPECT_EQ(ReportedCoins(summary), SavedCoins(ReadJson(data / "data.json"))) << signal;
     }
 }
 
