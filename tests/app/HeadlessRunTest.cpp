@@ -87,6 +87,27 @@ TEST_F(HeadlessRunTest, NoSecondsReportsTheLoadedSaveAndWritesNoSave) {
     EXPECT_EQ(Contents(data / "data.json.bak"), backup);
 }
 
+// The kill comes before the run's first save, so the save is the one the run started from; the dump asked for
+// before the kill is there, and nothing of the quit.
+TEST_F(HeadlessRunTest, AKillEndsTheRunAtItsFrameWithoutAnythingOfTheQuit) {
+    ASSERT_EQ(RunProgram(Headless(1, data)).exitCode, 0);
+    const std::string saved = Contents(data / "data.json");
+    const std::string backup = Contents(data / "data.json.bak");
+    const fs::path dump = folder.Path() / "ui.json";
+
+    std::vector<std::string> arguments = Headless(10, data);
+    arguments.insert(arguments.end(), {"--kill-at", "5", "--report", report.string(), "--dump-ui",
+                                       dump.string(), "--dump-ui-at", "2"});
+    const Ending ending = RunProgram(arguments);
+    EXPECT_EQ(ending.exitCode, 4) << ending.err;
+    EXPECT_EQ(ending.out, "") << "no summary";
+    EXPECT_EQ(Contents(data / "data.json"), saved);
+    EXPECT_EQ(Contents(data / "data.json.bak"), backup);
+    EXPECT_TRUE(fs::exists(folder.Path() / "ui.2.json"));
+    EXPECT_FALSE(fs::exists(dump));
+    EXPECT_FALSE(fs::exists(report));
+}
+
 // The signal comes once the game has loaded, long before the clock would end the run.
 TEST_F(HeadlessRunTest, ASignalQuitsTheWayAnApplicationQuitsAndKeepsEverySale) {
     for (int signal : {SIGINT, SIGTERM}) {
