@@ -191,8 +191,8 @@ void AddPlayOptions(CLI::App& app, CommandLine& line) {
            "repeatable")
         ->check(absenceText);
     app.add_option("--kill-at", line.killAt,
-                   "Headless: at the frame that starts at or after this game second, end at once as a killed "
-                   "process would: no save, no report, no dump (exit code 4)")
+                   "Headless: before the frame that starts at or after this game second, end at once as a "
+                   "killed process would: no save, summary, report or final dump (exit code 4)")
         ->check(FiniteNumber<double>("double"));
     app.add_option("--script", line.script, "Headless: play the timed steps of this JSON file");
     app.add_option("--dump-ui", line.dumpUi, "Headless: write what the interface shows to this JSON file");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -175,11 +176,7 @@ TEST(ScenarioTest, TheDiamondScreenAndTheDailyRewardPayThroughTheirPopups) {
         << "100 from the key, less 30 for the hour, 10 from the diamond ad and 30 from the daily one";
 }
 
-// The ascension scenario's designer data: the shipped catalogue with the prices that matter set here, so that
-// a retuning of the shipped ones does not move it. The developer key Q pays 50,000 of every currency, Sun and
-// Earth too, so that the first run can buy a store of every layer before its ascension. The stores bought are
-// always unlocked here, and the White coin unlocks with the Green one, since the Sun unlocker's row is on the
-// White tab.
+// The store of this id in the catalogue's game data: a shop, a mod or one of a crop's own stores.
 Json* FindStore(Json& gameData, const std::string& id) {
     for (const char* list : {"shops", "mods"}) {
         for (Json& store : gameData.at(list)) {
@@ -194,6 +191,11 @@ Json* FindStore(Json& gameData, const std::string& id) {
     return nullptr;
 }
 
+// The ascension scenario's designer data: the shipped catalogue with the prices that matter set here, so that
+// a retuning of the shipped ones does not move it. The developer key Q pays 50,000 of every currency, Sun and
+// Earth too, so that the first run can buy a store of every layer before its ascension. The stores bought are
+// always unlocked here, and the White coin unlocks with the Green one, since the Sun unlocker's row is on the
+// White tab.
 Json AscensionCatalogue() {
     Json catalogue = ReadJson(IDLEFARM_DATA_DIR "/catalogue.json");
     for (Json& coin : catalogue.at("coins")) {
