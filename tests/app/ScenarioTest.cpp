@@ -303,6 +303,7 @@ struct AscensionStage {
 struct AscensionRuns {
     Json report;      // of the played run
     Json popupDump;   // its interface while the popup was open
+    Json shown;       // its interface at the end, after the reload
     Json before;      // the save just before the ascension
     Json killed;      // the save two frames after it, which the reload reads
     Json restarted;   // the report of a start from that save
@@ -331,6 +332,7 @@ protected:
         EXPECT_EQ(played.exitCode, 0) << played.err;
         runs.report = ReadJson(report);
         runs.popupDump = DumpAt(dump, stage.popupOpenAt);
+        runs.shown = ReadJson(dump);
         runs.before = Killed(stage, dataFolder("before"), stage.confirmAt);
         const fs::path killed = dataFolder("killed");
         runs.killed = Killed(stage, killed, stage.killAt);
@@ -391,6 +393,8 @@ void CheckAscension(const AscensionStage& stage, const AscensionRuns& runs) {
 
     const Coins coins = CoinsAfter(SavedCoins(runs.before), stage.earth, stage.rewardCoin, reward);
     EXPECT_EQ(ReportedCoins(runs.report), coins) << "after the reload";
+    EXPECT_EQ(TextAt(runs.shown, "Canvas/SafeAreaPanel/Coins/" + stage.rewardCoin + "CoinDisplay/Amount"),
+              Shown(runs.report, stage.rewardCoin.c_str()));
     EXPECT_EQ(ReportedCoins(runs.restarted), coins)
         << "a start from the save killed right after the ascension";
 
