@@ -31,6 +31,6 @@ int RunExitCode(bool saved, bool outputsWritten) {
 
 // Only stderr hears of it: it is unbuffered, and the data folder must stay as a kill would leave it.
 void EndAsKilled() {
-    fmt::print(stderr, "idlefarm: ended at once by --kill-at, as if killed: nothing saved\n");
+    fmt::print(stderr, "idlefarm: ended at once by --kill-at, as a kill would end it\n");
     std::_Exit(exit_code::killed);
 }
