@@ -190,6 +190,10 @@ void AddPlayOptions(CLI::App& app, CommandLine& line) {
            "Headless: leave the game for SECONDS at game second AT (default the end of --seconds); "
            "repeatable")
         ->check(absenceText);
+    app.add_option("--kill-at", line.killAt,
+                   "Headless: before the frame that starts at or after this game second, end at once as a "
+                   "killed process would: no save, summary, report or final dump (exit code 4)")
+        ->check(FiniteNumber<double>("double"));
     app.add_option("--script", line.script, "Headless: play the timed steps of this JSON file");
     app.add_option("--dump-ui", line.dumpUi, "Headless: write what the interface shows to this JSON file");
     app.add_option("--dump-ui-at", line.dumpUiAt, "Headless: also dump it at these game seconds (repeatable)")
@@ -321,6 +325,11 @@ void CheckTogether(const CommandLine& line) {
         throw CLI::ValidationError("--autoplay", "casual leaves the game, which only a --headless run does");
     if (!line.absences.empty() && (!line.headless || line.screenshot))
         throw CLI::ValidationError("--away", "needs --headless");
+    if (line.killAt && (!line.headless || line.screenshot))
+        throw CLI::ValidationError("--kill-at", "needs --headless");
+    if (line.killAt && (*line.killAt < 0 || *line.killAt > line.seconds))
+        throw CLI::ValidationError(
+            "--kill-at", fmt::format("{} is not within the run's {} s", *line.killAt, line.seconds));
     for (const CommandLine::Absence& absence : line.absences) {
         if (absence.at && *absence.at > line.seconds)
             throw CLI::ValidationError(

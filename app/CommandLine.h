@@ -31,6 +31,8 @@ struct CommandLine {
         std::optional<double> at;
     };
     std::vector<Absence> absences;
+    // Headless: the game second before whose frame the program ends at once, as a kill would end it.
+    std::optional<double> killAt;
     std::optional<std::filesystem::path> script;  // headless: timed steps of input to play
     std::optional<std::filesystem::path> dumpUi;  // headless: write what the interface shows here at the end
     std::vector<std::string> dumpUiAt;            // headless: and at these game seconds, as written

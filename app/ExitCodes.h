@@ -8,5 +8,7 @@ inline constexpr int ok = 0;
 inline constexpr int reportNotWritten = 1;
 inline constexpr int usageOrDataError = 2;  // a wrong argument, a catalogue with problems, no shipped data
 inline constexpr int progressNotSaved = 3;  // wins over reportNotWritten
+// A headless run ended at its --kill-at second, as a killed process would: no save, no report, no final dump.
+inline constexpr int killed = 4;
 
 }  // namespace exit_code

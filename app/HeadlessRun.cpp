@@ -121,6 +121,7 @@ struct RunExtras {
     std::vector<TimedOutputs> outputs;
     HeadlessAbsences& absences;
     std::optional<std::string> scriptProblem;
+    std::optional<std::int64_t> killFrame;  // the program ends at once before this frame
 
     void AfterFrame(std::int64_t frame) {
         for (TimedOutputs& output : outputs) output.AfterFrame(frame);
@@ -148,6 +149,7 @@ std::int64_t RunUntilQuit(engine::Engine& engine, RunExtras& extras) {
     engine.OnQuitting([&extras] { extras.Final(); });
     std::int64_t frames = 0;
     while (engine.IsRunning()) {
+        if (extras.killFrame && frames + 1 >= *extras.killFrame) EndAsKilled();
         QuitOnSignal(engine);
         RunClicksBefore(frames + 1, engine, extras);
         engine.RunFrame();
@@ -191,6 +193,11 @@ void ScheduleAbsences(const CommandLine& commandLine, HeadlessAbsences& absences
     for (const CommandLine::Absence& absence : commandLine.absences)
         absences.Leave(FrameAt(absence.at.value_or(commandLine.seconds), headlessFrameTime), absence.seconds);
     assets.leave = [&absences](int seconds) { absences.Leave(engine::Time::frameCount() + 1, seconds); };
+}
+
+std::optional<std::int64_t> KillFrame(const CommandLine& commandLine) {
+    if (!commandLine.killAt) return std::nullopt;
+    return FrameAt(*commandLine.killAt, headlessFrameTime);
 }
 
 nlohmann::ordered_json Report(const RunSummary& summary, const Catalogue& catalogue,
@@ -256,7 +263,8 @@ int RunHeadless(const CommandLine& commandLine, const Script& script, Catalogue&
                      services.ads,
                      DrawOutputs(commandLine, drawing, font, headlessFrameTime),
                      absences,
-                     std::nullopt};
+                     std::nullopt,
+                     KillFrame(commandLine)};
     extras.outputs.emplace_back(commandLine.dumpUi, commandLine.dumpUiAt, headlessFrameTime,
                                 WriteInterfaceDump);
     const std::int64_t frames = Play(engine, platform, commandLine.seconds, extras);

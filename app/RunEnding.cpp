@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <cstdlib>
+
 #include "app/ExitCodes.h"
 #include "app/QuitSignals.h"
 #include "engine/core/Engine.h"
@@ -25,4 +27,10 @@ std::optional<std::string> ProgressNotSaved(bool played) {
 int RunExitCode(bool saved, bool outputsWritten) {
     if (!saved) return exit_code::progressNotSaved;
     return outputsWritten ? exit_code::ok : exit_code::reportNotWritten;
+}
+
+// Only stderr hears of it: it is unbuffered, and the data folder must stay as a kill would leave it.
+void EndAsKilled() {
+    fmt::print(stderr, "idlefarm: ended at once by --kill-at, as a kill would end it\n");
+    std::_Exit(exit_code::killed);
 }

@@ -19,3 +19,7 @@ std::optional<std::string> ProgressNotSaved(bool played);
 
 // The exit code of a run that ended: 3 (not saved) wins over 1 (a report or a dump not written).
 int RunExitCode(bool saved, bool outputsWritten);
+
+// Ends the program at once, as a killed process ends: no quit, no save, no report, no final dump, no flush;
+// what the game has written so far is all there is. Exits with code 4.
+[[noreturn]] void EndAsKilled();

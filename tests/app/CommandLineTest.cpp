@@ -47,8 +47,8 @@ TEST(CommandLineTest, AValueThatCannotBeTakenWholeIsRefusedWithItsReason) {
         << level.err;
 }
 
-// A player style or an absence that cannot be played is refused before the run.
-TEST(CommandLineTest, AStyleOrAnAbsenceThatCannotBePlayedIsRefused) {
+// A player style, an absence or a kill that cannot be played is refused before the run.
+TEST(CommandLineTest, AStyleAnAbsenceOrAKillThatCannotBePlayedIsRefused) {
     struct Case {
         std::vector<std::string> arguments;
         std::string reason;
@@ -62,6 +62,11 @@ TEST(CommandLineTest, AStyleOrAnAbsenceThatCannotBePlayedIsRefused) {
         {{"--headless", "--away", "10@-1"}, "must be SECONDS or SECONDS@AT"},
         {{"--headless", "--seconds", "60", "--away", "10@61"}, "61 s is not within the run's 60 s"},
         {{"--away", "10", "--seconds", "1"}, "--away: needs --headless"},
+        {{"--kill-at", "1", "--seconds", "2"}, "--kill-at: needs --headless"},
+        {{"--screenshot", "x.png", "--seconds", "2", "--kill-at", "1"}, "--kill-at: needs --headless"},
+        {{"--headless", "--seconds", "5", "--kill-at", "5.5"}, "5.5 is not within the run's 5 s"},
+        {{"--headless", "--kill-at", "-1"}, "is not within the run's 60 s"},
+        {{"--headless", "--kill-at", "soon"}, "--kill-at: must be a number, not 'soon'"},
     };
     for (const Case& c : cases) {
         const Ending ending = RunProgram(c.arguments);

@@ -4,50 +4,24 @@
 
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "Program.h"
+#include "RunFiles.h"
 #include "tests/engine/services/TempFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using app::testing::Contents;
 using app::testing::Ending;
 using app::testing::Program;
+using app::testing::ReadJson;
+using app::testing::ReportedCoins;
 using app::testing::RunProgram;
-using Coins = std::map<std::string, std::string>;
-
-std::string Contents(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-nlohmann::json ReadJson(const fs::path& file) {
-    return nlohmann::json::parse(Contents(file), nullptr, false);
-}
-
-// The save names a currency by its number, the report by its name.
-const std::map<int, std::string> coinNames = {{0, "Green"},   {1, "Yellow"},  {2, "Red"}, {3, "Purple"},
-                                              {4, "White"},   {5, "Rainbow"}, {6, "Sun"}, {7, "Earth"},
-                                              {8, "Diamond"}, {9, "Black"}};
-
-Coins SavedCoins(const fs::path& save) {
-    Coins coins;
-    const nlohmann::json file = ReadJson(save);
-    for (const auto& coin : file.at("coinDatas"))
-        coins[coinNames.at(coin.at("type").get<int>())] = coin.at("amount").get<std::string>();
-    return coins;
-}
-
-Coins ReportedCoins(const nlohmann::json& report) {
-    Coins coins;
-    for (const auto& [name, coin] : report.at("coins").items())
-        coins[name] = coin.at("amount").get<std::string>();
-    return coins;
-}
+using app::testing::SavedCoins;
 
 class HeadlessRunTest : public ::testing::Test {
 protected:
@@ -113,6 +87,27 @@ TEST_F(HeadlessRunTest, NoSecondsReportsTheLoadedSaveAndWritesNoSave) {
     EXPECT_EQ(Contents(data / "data.json.bak"), backup);
 }
 
+// The kill comes before the run's first save, so the save is the one the run started from; the dump asked for
+// before the kill is there, and nothing of the quit.
+TEST_F(HeadlessRunTest, AKillEndsTheRunAtItsFrameWithoutAnythingOfTheQuit) {
+    ASSERT_EQ(RunProgram(Headless(1, data)).exitCode, 0);
+    const std::string saved = Contents(data / "data.json");
+    const std::string backup = Contents(data / "data.json.bak");
+    const fs::path dump = folder.Path() / "ui.json";
+
+    std::vector<std::string> arguments = Headless(10, data);
+    arguments.insert(arguments.end(), {"--kill-at", "5", "--report", report.string(), "--dump-ui",
+                                       dump.string(), "--dump-ui-at", "2"});
+    const Ending ending = RunProgram(arguments);
+    EXPECT_EQ(ending.exitCode, 4) << ending.err;
+    EXPECT_EQ(ending.out, "") << "no summary";
+    EXPECT_EQ(Contents(data / "data.json"), saved);
+    EXPECT_EQ(Contents(data / "data.json.bak"), backup);
+    EXPECT_TRUE(fs::exists(folder.Path() / "ui.2.json"));
+    EXPECT_FALSE(fs::exists(dump));
+    EXPECT_FALSE(fs::exists(report));
+}
+
 // The signal comes once the game has loaded, long before the clock would end the run.
 TEST_F(HeadlessRunTest, ASignalQuitsTheWayAnApplicationQuitsAndKeepsEverySale) {
     for (int signal : {SIGINT, SIGTERM}) {
@@ -130,7 +125,7 @@ TEST_F(HeadlessRunTest, ASignalQuitsTheWayAnApplicationQuitsAndKeepsEverySale) {
         ASSERT_TRUE(summary.is_object()) << signal;
         EXPECT_LT(summary.at("frames").get<std::int64_t>(), 86400 * 60);
         EXPECT_GT(summary.at("savesWritten").get<int>(), 0);
-        EXPECT_EQ(ReportedCoins(summary), SavedCoins(data / "data.json")) << signal;
+        EXPECT_EQ(ReportedCoins(summary), SavedCoins(ReadJson(data / "data.json"))) << signal;
     }
 }
 

@@ -1,24 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "Program.h"
+#include "RunFiles.h"
 #include "tests/engine/services/TempFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using app::testing::Ending;
+using app::testing::ReadJson;
 using app::testing::RunProgram;
-
-nlohmann::json ReadJson(const fs::path& file) {
-    std::ifstream in(file);
-    return nlohmann::json::parse(in, nullptr, false);
-}
 
 class PlayStylesTest : public ::testing::Test {
 protected:

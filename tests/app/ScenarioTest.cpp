@@ -1,28 +1,35 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Program.h"
+#include "RunFiles.h"
 #include "engine/math/BigInteger.h"
+#include "engine/services/Clock.h"
 #include "game/economy/IdleExtension.h"
 #include "tests/engine/services/TempFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using app::testing::Coins;
+using app::testing::Ending;
+using app::testing::ReadJson;
+using app::testing::ReportedCoins;
 using app::testing::RunProgram;
+using app::testing::SavedCoins;
+using engine::BigInteger;
 using Json = nlohmann::json;
 
 constexpr const char* farmShop = "Canvas/SafeAreaPanel/---Store---/FarmScreen/Scroll/CoinShop/";
-
-Json ReadJson(const fs::path& file) {
-    std::ifstream in(file);
-    return Json::parse(in, nullptr, false);
-}
 
 // The dumped object at this path, searched from every root.
 std::optional<Json> Find(const Json& node, const std::string& path) {
@@ -167,6 +174,298 @@ TEST(ScenarioTest, TheDiamondScreenAndTheDailyRewardPayThroughTheirPopups) {
     }
     EXPECT_EQ(summary.at("coins").at("Diamond").at("amount"), "110")
         << "100 from the key, less 30 for the hour, 10 from the diamond ad and 30 from the daily one";
+}
+
+// The store of this id in the catalogue's game data: a shop, a mod or one of a crop's own stores.
+Json* FindStore(Json& gameData, const std::string& id) {
+    for (const char* list : {"shops", "mods"}) {
+        for (Json& store : gameData.at(list)) {
+            if (store.at("id") == id) return &store;
+        }
+    }
+    for (Json& crop : gameData.at("dropDatas")) {
+        for (const char* shop : {"dropAmountShop", "dropChanceShop", "priceShop"}) {
+            if (crop.at(shop).at("id") == id) return &crop.at(shop);
+        }
+    }
+    return nullptr;
+}
+
+// The ascension scenario's designer data: the shipped catalogue with the prices that matter set here, so that
+// a retuning of the shipped ones does not move it. The developer key Q pays 50,000 of every currency, Sun and
+// Earth too, so that the first run can buy a store of every layer before its ascension. The stores bought are
+// always unlocked here, and the White coin unlocks with the Green one, since the Sun unlocker's row is on the
+// White tab.
+Json AscensionCatalogue() {
+    Json catalogue = ReadJson(IDLEFARM_DATA_DIR "/catalogue.json");
+    for (Json& coin : catalogue.at("coins")) {
+        if (coin.at("type") == "White") coin["unlockFlagID"] = "GreenCoinUnlock";
+    }
+    struct Price {
+        const char* store;
+        const char* coin;
+        int cost;
+    };
+    const Price prices[] = {{"CarrotPrice", "Red", 50},      {"GreenCoinUnlock", "Red", 500},
+                            {"SunCoinUnlocker", "Red", 500}, {"EarthCoinUnlocker", "Sun", 1},
+                            {"AutoRed", "Sun", 10},          {"AllModEarth", "Earth", 1}};
+    for (const Price& price : prices) {
+        Json* store = FindStore(catalogue.at("gameData"), price.store);
+        if (!store) {
+            ADD_FAILURE() << price.store << " is no longer in the shipped catalogue";
+            continue;
+        }
+        (*store)["coinType"] = price.coin;
+        (*store)["baseCost"] = price.cost;
+        store->erase("unlockFlagID");
+        store->erase("unlockFlagScore");
+    }
+    return catalogue;
+}
+
+// The save of the data folder `from` in a new data folder `to`, its moment set a day ahead: the next start
+// pays no absence, however long the runs before it took.
+void CopySave(const fs::path& from, const fs::path& to) {
+    Json save = ReadJson(from / "data.json");
+    save["savedTime"] = engine::Clock::ToLocalText(engine::Clock::Now() + std::chrono::hours(24));
+    fs::create_directories(to);
+    std::ofstream(to / "data.json") << save.dump() << '\n';
+}
+
+int SavedLevel(const Json& save, const std::string& store) {
+    for (const Json& record : save.at("storeSaveDatas")) {
+        if (record.at("id") == store) return record.at("level").get<int>();
+    }
+    return 0;
+}
+
+// The first flag of each id, as the game finds them.
+std::map<std::string, Json> FlagsById(const Json& save) {
+    std::map<std::string, Json> flags;
+    for (const Json& flag : save.at("flags")) flags.emplace(flag.at("id").get<std::string>(), flag);
+    return flags;
+}
+
+// A flag as an ascension leaves it, given its value once the ascension is over: every value is set to 0 and
+// an Earth ascension clears the Sun snapshot; the count of ascensions and the reward are added after the
+// reset, which raises the snapshots to them and grows the lifetime total by them.
+Json FlagAfter(Json flag, const BigInteger& value, bool earth) {
+    flag["scoreToString"] = value.ToString();
+    if (earth) flag["sunScore"] = "0";
+    if (value == 0) return flag;
+    for (const char* snapshot : {"earthScore", "sunScore"}) {
+        const BigInteger highest = *BigInteger::Parse(flag.at(snapshot).get<std::string>());
+        flag[snapshot] = std::max(highest, value).ToString();
+    }
+    const auto lifetime = BigInteger::Parse(flag.at("achievedScore").get<std::string>());
+    flag["achievedScore"] = (lifetime.value_or(BigInteger()) + value).ToString();
+    return flag;
+}
+
+// The currencies as an ascension leaves them: those of the lowest layer start over (Red with the 1,000 of a
+// new game), the Sun coin too in an Earth ascension (no Sun savings were bought), the Earth coin and the
+// diamonds stay; then the reward is paid.
+Coins CoinsAfter(const Coins& before, bool earth, const std::string& rewardCoin, const BigInteger& reward) {
+    Coins after;
+    for (const auto& [name, amount] : before) {
+        if (name == "Earth" || name == "Diamond") {
+            after[name] = amount;
+        } else if (name == "Sun") {
+            after[name] = earth ? "0" : amount;
+        } else {
+            after[name] = name == "Red" ? "1000" : "0";
+        }
+    }
+    after[rewardCoin] = (*BigInteger::Parse(after[rewardCoin]) + reward).ToString();
+    return after;
+}
+
+// One ascension played through the interface, and the levels it leaves to the stores the scenario buys.
+struct AscensionStage {
+    std::string name;         // of the stage's data folders
+    std::string script;       // in tests/app/scripts
+    int seconds;              // through the reload that follows the ascension
+    std::string popupOpenAt;  // a dump while the popup shows the reward
+    std::string confirmAt;    // the popup's "Ascend"; the S key saved the frame before
+    std::string killAt;       // two frames later: after the ascension's save, while the curtain rises
+    std::string popup;
+    std::string rewardCoin;
+    std::string rewardIcon;  // the reward coin's sprite in the popup's text
+    std::string countFlag;   // counts these ascensions
+    bool earth;              // an Earth ascension, which clears the Sun layer too
+    std::map<std::string, int> levelsBefore;
+    std::map<std::string, int> levelsAfter;
+};
+
+// What the runs of one ascension leave, each from the same start: one played through the reload, one killed
+// at the confirm (just after the S key's save), one killed two frames after it, and a start from that last
+// save.
+struct AscensionRuns {
+    Json report;      // of the played run
+    Json popupDump;   // its interface while the popup was open
+    Json shown;       // its interface at the end, after the reload
+    Json before;      // the save just before the ascension
+    Json killed;      // the save two frames after it, which the reload reads
+    Json restarted;   // the report of a start from that save
+    fs::path played;  // the played run's data folder
+};
+
+class AscensionScenarioTest : public ::testing::Test {
+protected:
+    void SetUp() override { std::ofstream(catalogue) << AscensionCatalogue().dump(); }
+
+    // The stage's runs, each from a copy of the save in `start`, or from a new game.
+    AscensionRuns Ascend(const AscensionStage& stage, const std::optional<fs::path>& start) const {
+        const fs::path stageFolder = folder.Path() / stage.name;
+        const auto dataFolder = [&stageFolder, &start](const char* run) {
+            const fs::path data = stageFolder / run;
+            if (start) CopySave(*start, data);
+            return data;
+        };
+        AscensionRuns runs;
+        runs.played = dataFolder("played");
+        const fs::path dump = stageFolder / "ui.json";
+        const fs::path report = stageFolder / "report.json";
+        const Ending played = Play(
+            stage, runs.played,
+            {"--report", report.string(), "--dump-ui", dump.string(), "--dump-ui-at", stage.popupOpenAt});
+        EXPECT_EQ(played.exitCode, 0) << played.err;
+        runs.report = ReadJson(report);
+        runs.popupDump = DumpAt(dump, stage.popupOpenAt);
+        runs.shown = ReadJson(dump);
+        runs.before = Killed(stage, dataFolder("before"), stage.confirmAt);
+        const fs::path killed = dataFolder("killed");
+        runs.killed = Killed(stage, killed, stage.killAt);
+        const fs::path restarted = stageFolder / "restarted.json";
+        const Ending restart = RunProgram({"--headless", "--seconds", "0", "--catalogue", catalogue.string(),
+                                           "--data-dir", killed.string(), "--report", restarted.string()});
+        EXPECT_EQ(restart.exitCode, 0) << restart.err;
+        runs.restarted = ReadJson(restarted);
+        return runs;
+    }
+
+    engine::TempFolder folder;
+    fs::path catalogue = folder.Path() / "catalogue.json";
+
+private:
+    // A seeded run of the stage's script, with the developer keys.
+    Ending Play(const AscensionStage& stage, const fs::path& data,
+                const std::vector<std::string>& more) const {
+        std::vector<std::string> arguments = {"--headless",  "--dev",
+                                              "--seconds",   std::to_string(stage.seconds),
+                                              "--seed",      "1",
+                                              "--catalogue", catalogue.string(),
+                                              "--script",    IDLEFARM_SCRIPTS_DIR "/" + stage.script,
+                                              "--data-dir",  data.string()};
+        arguments.insert(arguments.end(), more.begin(), more.end());
+        return RunProgram(arguments);
+    }
+
+    // The save that a run killed at `at` leaves.
+    Json Killed(const AscensionStage& stage, const fs::path& data, const std::string& at) const {
+        const Ending ending = Play(stage, data, {"--kill-at", at});
+        EXPECT_EQ(ending.exitCode, 4) << ending.err;
+        return ReadJson(data / "data.json");
+    }
+};
+
+// Every row of what an ascension leaves, once the scene has been reloaded and every store has read its level
+// back, and the same from the save killed right after the ascension.
+void CheckAscension(const AscensionStage& stage, const AscensionRuns& runs) {
+    SCOPED_TRACE(stage.name + " ascension");
+    const Json& rewards = runs.report.at("ascensions").at("rewards");
+    ASSERT_EQ(rewards.size(), 1u);
+    EXPECT_EQ(rewards[0].at("coin"), stage.rewardCoin);
+    const BigInteger reward = *BigInteger::Parse(rewards[0].at("reward").get<std::string>());
+    EXPECT_GT(reward, 0);
+    EXPECT_EQ(TextAt(runs.popupDump, stage.popup + "/Text3"),
+              "Earn: " + stage.rewardIcon + Extensions::IdleExtension::HumanReadableString(reward, true))
+        << "the popup shows the reward that is paid";
+    EXPECT_EQ(runs.report.at("milestones").back().at("event"), "ascension");
+    EXPECT_EQ(runs.report.at("milestones").back().at("reward"), reward.ToString());
+
+    for (const auto& [store, level] : stage.levelsBefore)
+        EXPECT_EQ(SavedLevel(runs.before, store), level) << store << " before the ascension";
+    for (const auto& [store, level] : stage.levelsAfter) {
+        EXPECT_EQ(runs.report.at("levels").value(store, 0), level) << store << " after the reload";
+        EXPECT_EQ(runs.restarted.at("levels").value(store, 0), level) << store << " from the killed save";
+    }
+
+    const Coins coins = CoinsAfter(SavedCoins(runs.before), stage.earth, stage.rewardCoin, reward);
+    EXPECT_EQ(ReportedCoins(runs.report), coins) << "after the reload";
+    EXPECT_EQ(TextAt(runs.shown, "Canvas/SafeAreaPanel/Coins/" + stage.rewardCoin + "CoinDisplay/Amount"),
+              Shown(runs.report, stage.rewardCoin.c_str()));
+    EXPECT_EQ(ReportedCoins(runs.restarted), coins)
+        << "a start from the save killed right after the ascension";
+
+    const std::map<std::string, Json> before = FlagsById(runs.before);
+    for (const Json& flag : runs.killed.at("flags")) {
+        const std::string id = flag.at("id");
+        const auto found = before.find(id);
+        if (found == before.end()) {
+            ADD_FAILURE() << id << " is a flag the ascension made";
+            continue;
+        }
+        BigInteger value;
+        if (id == stage.countFlag) value = BigInteger(1);
+        if (id == stage.rewardCoin + "TotalAmount") value = reward;
+        EXPECT_EQ(flag, FlagAfter(found->second, value, stage.earth)) << id;
+    }
+}
+
+// A new game played through the interface to a Sun ascension, then from its save to an Earth ascension: the
+// Carrot price, the Green unlock and the Sun unlocker bought (Default layer), the Earth unlocker (Sun layer),
+// the Red automation switch and the Earth shop's price store (Earth layer); each popup opened from its shop's
+// ascension row and confirmed with its "Ascend".
+TEST_F(AscensionScenarioTest, TheSunAndTheEarthAscensionsLeaveWhatEachResetKeeps) {
+    const AscensionStage sun{
+        .name = "sun",
+        .script = "sun-ascension.json",
+        .seconds = 14,
+        .popupOpenAt = "12",
+        .confirmAt = "12.5",
+        .killAt = "12.54",
+        .popup = "Canvas/Effects/PopupWindowSun(Clone)",
+        .rewardCoin = "Sun",
+        .rewardIcon = "<sprite=6>",
+        .countFlag = "SunAscension",
+        .earth = false,
+        .levelsBefore = {{"CarrotPrice", 1},
+                         {"GreenCoinUnlock", 1},
+                         {"SunCoinUnlocker", 1},
+                         {"EarthCoinUnlocker", 1},
+                         {"AutoRed", 1},
+                         {"AllModEarth", 1}},
+        .levelsAfter = {{"CarrotPrice", 0},
+                        {"GreenCoinUnlock", 0},
+                        {"SunCoinUnlocker", 0},
+                        {"EarthCoinUnlocker", 1},
+                        {"AutoRed", 1},
+                        {"AllModEarth", 1}},
+    };
+    const AscensionStage earth{
+        .name = "earth",
+        .script = "earth-ascension.json",
+        .seconds = 5,
+        .popupOpenAt = "3",
+        .confirmAt = "3.5",
+        .killAt = "3.54",
+        .popup = "Canvas/Effects/PopupWindowEarth(Clone)",
+        .rewardCoin = "Earth",
+        .rewardIcon = "<sprite=7>",
+        .countFlag = "EarthAscension",
+        .earth = true,
+        .levelsBefore = {{"EarthCoinUnlocker", 1}, {"AutoRed", 1}, {"AllModEarth", 1}},
+        .levelsAfter = {{"CarrotPrice", 0},
+                        {"GreenCoinUnlock", 0},
+                        {"SunCoinUnlocker", 0},
+                        {"EarthCoinUnlocker", 0},
+                        {"AutoRed", 1},
+                        {"AllModEarth", 1}},
+    };
+    const AscensionRuns sunRuns = Ascend(sun, std::nullopt);
+    CheckAscension(sun, sunRuns);
+    CheckAscension(earth, Ascend(earth, sunRuns.played));
 }
 
 }  // namespace

@@ -10,20 +10,17 @@
 #include <vector>
 
 #include "Program.h"
+#include "RunFiles.h"
 #include "tests/engine/services/ScopedEnv.h"
 #include "tests/engine/services/TempFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using app::testing::Contents;
 using app::testing::Ending;
 using app::testing::RunProgram;
 using engine::ScopedEnv;
-
-std::string Contents(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 int CountOf(const std::string& text, const std::string& part) {
     int count = 0;

@@ -1,0 +1,38 @@
+#include "RunFiles.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace app::testing {
+namespace {
+
+const std::map<int, std::string> coinNames = {{0, "Green"},   {1, "Yellow"},  {2, "Red"}, {3, "Purple"},
+                                              {4, "White"},   {5, "Rainbow"}, {6, "Sun"}, {7, "Earth"},
+                                              {8, "Diamond"}, {9, "Black"}};
+
+}  // namespace
+
+std::string Contents(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+nlohmann::json ReadJson(const std::filesystem::path& file) {
+    return nlohmann::json::parse(Contents(file), nullptr, false);
+}
+
+Coins SavedCoins(const nlohmann::json& save) {
+    Coins coins;
+    for (const auto& coin : save.at("coinDatas"))
+        coins[coinNames.at(coin.at("type").get<int>())] = coin.at("amount").get<std::string>();
+    return coins;
+}
+
+Coins ReportedCoins(const nlohmann::json& report) {
+    Coins coins;
+    for (const auto& [name, coin] : report.at("coins").items())
+        coins[name] = coin.at("amount").get<std::string>();
+    return coins;
+}
+
+}  // namespace app::testing

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace app::testing {
+
+// Reading what a run of the program leaves: its save file, its report, its dumps.
+
+// Each currency's amount as decimal text, by the currency's name.
+using Coins = std::map<std::string, std::string>;
+
+std::string Contents(const std::filesystem::path& file);
+// The file's JSON; a discarded value when it is missing or not JSON.
+nlohmann::json ReadJson(const std::filesystem::path& file);
+// The amounts of a save file, which names each currency by its number.
+Coins SavedCoins(const nlohmann::json& save);
+// The amounts of a report, which names each currency.
+Coins ReportedCoins(const nlohmann::json& report);
+
+}  // namespace app::testing
