@@ -61,16 +61,24 @@ bool IsAffordableUnlocker(Store& store) {
     return coin && store.Cost() <= coin->Amount();
 }
 
+engine::GameObject* ButtonOf(engine::GameObject& row) {
+    if (row.GetComponent<engine::Button>()) return &row;
+    engine::GameObject* button = row.FindChild("Button");
+    return button && button->GetComponent<engine::Button>() ? button : nullptr;
+}
+
 // The row a shop places above the Sun or Earth stores: the one without a store that has a button.
-engine::GameObject* AscensionRowButton(const engine::GameObject& shop) {
+engine::GameObject* AscensionRow(const engine::GameObject& shop) {
     for (int i = 0; i < shop.childCount(); ++i) {
         engine::GameObject& row = shop.GetChild(i);
-        if (row.GetComponent<Slot>()) continue;
-        if (row.GetComponent<engine::Button>()) return &row;
-        engine::GameObject* button = row.FindChild("Button");
-        if (button && button->GetComponent<engine::Button>()) return button;
+        if (!row.GetComponent<Slot>() && ButtonOf(row)) return &row;
     }
     return nullptr;
+}
+
+engine::ScrollRect* ScrollOf(engine::GameObject& screen) {
+    engine::GameObject* scroll = screen.FindChild("Scroll");
+    return scroll ? scroll->GetComponent<engine::ScrollRect>() : nullptr;
 }
 
 }  // namespace
@@ -186,9 +194,8 @@ void Autoplay::ClosePanel() const {
 }
 
 void Autoplay::PressUnlockersAndSwitches(engine::GameObject& screen) const {
-    engine::GameObject* scrollObject = screen.FindChild("Scroll");
     engine::GameObject* shop = screen.FindChild("Scroll/CoinShop");
-    engine::ScrollRect* scroll = scrollObject ? scrollObject->GetComponent<engine::ScrollRect>() : nullptr;
+    engine::ScrollRect* scroll = ScrollOf(screen);
     if (!shop || !scroll) return;
     for (int i = 0; i < shop->childCount(); ++i) {
         engine::GameObject& row = shop->GetChild(i);
@@ -206,12 +213,16 @@ bool Autoplay::OpenAscensionIfWorth(engine::GameObject& screen) const {
     const Coin* coin = CoinOfScreen(screen);
     const AscensionManager* ascension = AscensionManager::instance();
     const engine::GameObject* shop = screen.FindChild("Scroll/CoinShop");
-    if (!coin || !ascension || !shop) return false;
+    engine::ScrollRect* scroll = ScrollOf(screen);
+    if (!coin || !ascension || !shop || !scroll) return false;
     if (coin->type != CoinType::Sun && coin->type != CoinType::Earth) return false;
     const engine::BigInteger reward =
         coin->type == CoinType::Sun ? ascension->CalculateSunReward() : ascension->CalculateEarthReward();
     if (reward <= 0 || reward < coin->Amount() * 2) return false;
-    return Click(AscensionRowButton(*shop));
+    engine::GameObject* row = AscensionRow(*shop);
+    if (!row) return false;
+    ScrollIntoView(*scroll, *row);
+    return Click(ButtonOf(*row));
 }
 
 // A popup on screen hides the store panel: the player closes it first with its second button, which
