@@ -1,0 +1,14 @@
+#include "app/ProgramFile.h"
+
+#include <emscripten.h>
+
+#include <string>
+
+// Node's own executable is what /proc/self/exe names there; the program is the script node was given, which
+// its module scope names. A page in a browser has no such file.
+std::optional<std::filesystem::path> ProgramFile() {
+    const std::string script =
+        emscripten_run_script_string("typeof __filename === 'string' ? __filename : ''");
+    if (script.empty()) return std::nullopt;
+    return std::filesystem::path(script);
+}
