@@ -18,6 +18,8 @@ namespace {
 
 // The page stores the save folder in IndexedDB, one transaction for all its files (page-pre.js).
 EM_JS(void, StoreSaveFolder, (), { Module.farmStoreSaves(); });
+// The page's popup for the save's export and import (page-post.js).
+EM_JS(void, OpenSaveTransfer, (), { Module.farmOpenSaveTransfer(); });
 
 // The screen pixels of the plants on the field, for a test that taps one.
 nlohmann::ordered_json FieldReport(engine::Scene& scene) {
@@ -51,6 +53,7 @@ WebGame::WebGame(PlayInputs shipped, std::uint32_t seed)
     drawing.SetRenderer(&renderer);
     assets.interface = inputs.interface;
     assets.soundFolder = inputs.dataFolder / "sounds";
+    assets.openSaveTransfer = OpenSaveTransfer;
     services.Provide(assets);
     RegisterGameScene(engine, assets);
     engine.LoadScene(gameSceneName);
