@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/draw/DrawSystem.h"
 #include "engine/math/Random.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/BrowserAudio.h"
 #include "engine/render/Camera.h"
 #include "game/crops/FieldStatistics.h"
@@ -80,6 +81,7 @@ std::string WebGame::Status() const {
     const FieldStatistics& field = FieldStatistics::Current();
     nlohmann::ordered_json status;
     status["frames"] = frames;
+    status["screen"] = {engine::Screen::width(), engine::Screen::height()};
     status["savesWritten"] = SaveManager::totalSavesWritten();
     status["coins"] = CoinsReport(catalogue);
     status["plants"] = {{"created", field.plantsCreated},

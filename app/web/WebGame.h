@@ -31,7 +31,8 @@ public:
     void Frame(double milliseconds, bool forced);
 
     // Where the game stands, as the headless report says it: "frames", "savesWritten", "coins", "plants",
-    // "totalAmounts", "levels", and "field", the screen pixels of the plants on the field.
+    // "totalAmounts", "levels"; and "screen", its width and height, and "field", the screen pixels of the
+    // plants on the field.
     std::string Status() const;
     std::string Interface() const;
     // Keeps at least this many plants on the field from the next frame on: the benchmark's load.

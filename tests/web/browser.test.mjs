@@ -1,0 +1,174 @@
+// The browser page in headless Chromium on a phone's viewport (390 x 844, touch): the game starts, a tapped
+// plant is sold, a store row bought, what the game reports is what the page shows, the save popup exports and
+// imports, a reload keeps the progress, and with the server gone and the network off the page still starts
+// from its service worker's cache. Run by ./farm test after the browser build; screenshots go to
+// build/web-test/, or to the folder IDLEFARM_SCREENSHOTS names (docs/ for the README's).
+import assert from 'node:assert/strict';
+import {mkdirSync} from 'node:fs';
+import path from 'node:path';
+import {after, before, test} from 'node:test';
+
+import {findObject, launchBrowser, openGame, phone, root, settledRect, startServer, status,
+        tapObject, tapScreen, waitFor, waitForGame} from './page.mjs';
+
+const panel = 'Canvas/SafeAreaPanel';
+const farmTab = `${panel}/TabBar/FarmTab`;
+const upgradesTab = `${panel}/TabBar/UpgradesTab`;
+const amountRow = `${panel}/---Store---/FarmScreen/Scroll/CoinShop/AmountRow(Clone)`;
+const redAmount = `${panel}/Coins/RedCoinDisplay/Amount`;
+const saveButton = `${panel}/SaveButton`;
+const store = `${panel}/---Store---`;
+const shots = path.resolve(root, process.env.IDLEFARM_SCREENSHOTS || 'build/web-test');
+
+let server;
+let browser;
+let page;
+
+before(async () => {
+  mkdirSync(shots, {recursive: true});
+  server = await startServer();
+  browser = await launchBrowser();
+  page = await browser.newPage();
+  await page.setViewport(phone);
+  await openGame(page, server.url);
+});
+
+after(async () => {
+  if (browser) await browser.close();
+  if (server) await server.stop();
+});
+
+// The status and the coin display read in one turn of the page, so in one frame.
+const redShown = () => page.evaluate((amountPath) => {
+  const find = (objects) => {
+    for (const object of objects) {
+      if (object.path === amountPath) return object;
+      const inside = find(object.children);
+      if (inside) return inside;
+    }
+    return null;
+  };
+  return {amount: window.idlefarm.status().coins.Red.amount,
+          shown: find(window.idlefarm.interface().objects).text};
+}, redAmount);
+
+const level = async (id) => (await status(page)).levels[id] || 0;
+
+test('the canvas fills the phone screen in portrait at its pixel ratio, and the coins shown are the game\'s',
+     async () => {
+  const {screen} = await status(page);
+  assert.deepEqual(screen, [phone.width * phone.deviceScaleFactor, phone.height * phone.deviceScaleFactor]);
+  const red = await redShown();
+  assert.equal(red.shown, red.amount);
+});
+
+test('a tapped plant is sold, and its coins are added and shown', async () => {
+  const storeRect = await settledRect(page, store);
+  const coinsRect = (await findObject(page, `${panel}/Coins`)).rect;
+  const before = await status(page);
+  // A plant on the open field, between the coins and the store panel; plants roll, so a tap may miss one.
+  for (let attempt = 0; attempt < 20; ++attempt) {
+    const handle = await waitFor(page, (low, high) => {
+      const plant = window.idlefarm.status().field.find(([, y]) => y > low && y < high);
+      return plant || false;
+    }, 'a plant on the open field', storeRect.y + storeRect.height + 40, coinsRect.y - 40);
+    const [x, y] = await handle.jsonValue();
+    await tapScreen(page, x, y);
+    const soldBefore = before.plants.sold;
+    const sold = await page.waitForFunction((count) => window.idlefarm.status().plants.sold > count,
+                                            {timeout: 3000, polling: 'raf'}, soldBefore).catch(() => null);
+    if (sold) break;
+  }
+  const after = await status(page);
+  assert.ok(after.plants.sold > before.plants.sold, 'no plant was sold');
+  await waitFor(page, (amount) => BigInt(window.idlefarm.status().coins.Red.amount) > BigInt(amount),
+                'the sale\'s coins', before.coins.Red.amount);
+  const red = await redShown();
+  assert.equal(red.shown, red.amount);
+});
+
+test('a store row tapped on the Farm screen buys a level, which the row shows', async () => {
+  await tapObject(page, farmTab);
+  const levelBefore = await level('CarrotAmount');
+  await tapObject(page, `${amountRow}/Button`);
+  await waitFor(page, (before) => (window.idlefarm.status().levels.CarrotAmount || 0) > before,
+                'the Carrot yield level', levelBefore);
+  assert.equal(await level('CarrotAmount'), levelBefore + 1);
+  await waitFor(page, (rowPath, wanted) => {
+    const texts = [];
+    const walk = (object, inside) => {
+      const here = inside || object.path === rowPath;
+      if (here && object.text) texts.push(object.text);
+      object.children.forEach((child) => walk(child, here));
+    };
+    window.idlefarm.interface().objects.forEach((object) => walk(object, false));
+    return texts.some((text) => text.startsWith(`Lv.${wanted}/`));
+  }, 'the row to show the new level', amountRow, levelBefore + 2);
+  const red = await redShown();
+  assert.equal(red.shown, red.amount);
+  await page.screenshot({path: path.join(shots, 'web-farm.png')});
+  await tapObject(page, upgradesTab);
+  await settledRect(page, `${panel}/---Store---/UpgradesScreen/Scroll`);
+  await page.screenshot({path: path.join(shots, 'web-shop.png')});
+  await tapObject(page, farmTab);
+});
+
+test('the save popup refuses a text that is no save and keeps the farm, and imports an exported one',
+     async () => {
+  await tapObject(page, saveButton);
+  await waitFor(page, () => !document.getElementById('transfer').hidden, 'the save popup');
+  const levelBefore = await level('CarrotAmount');
+  await page.$eval('#transfer-text', (box) => { box.value = '{"storeSaveDatas": "not a list"}'; });
+  await page.click('#transfer-import');
+  const refusal = await page.$eval('#transfer-message', (message) => [message.className, message.textContent]);
+  assert.equal(refusal[0], 'refused');
+  assert.match(refusal[1], /not imported, and your farm is as it was: this is not a save of the game/);
+  assert.equal(await level('CarrotAmount'), levelBefore);
+
+  await page.click('#transfer-export');
+  const exported = await page.$eval('#transfer-text', (box) => box.value);
+  const record = JSON.parse(exported);
+  assert.ok(record.storeSaveDatas.some((saved) => saved.id === 'CarrotAmount' && saved.level === levelBefore),
+            exported);
+  const framesBefore = (await status(page)).frames;
+  await page.click('#transfer-import');
+  await waitFor(page, () => document.getElementById('transfer').hidden, 'the popup to close');
+  await waitFor(page, (frames) => window.idlefarm.status().frames > frames + 10, 'the reloaded game', framesBefore);
+  assert.equal(await level('CarrotAmount'), levelBefore);
+});
+
+// A save that the page has stored in IndexedDB; the export saves the game as it stands.
+async function storeSave() {
+  const stored = await page.evaluate(() => window.idlefarm.storedSaves());
+  await page.evaluate(() => window.idlefarm.exportSave());
+  await waitFor(page, (count) => window.idlefarm.storedSaves() > count, 'the save to be stored', stored);
+}
+
+test('a reload plays on from the save', async () => {
+  const levelBefore = await level('CarrotAmount');
+  assert.ok(levelBefore > 0);
+  await storeSave();
+  await page.reload();
+  await waitForGame(page);
+  assert.equal(await level('CarrotAmount'), levelBefore);
+});
+
+test('with the server stopped and the network off, the page starts from its cache and keeps the save',
+     async () => {
+  await waitFor(page, () => navigator.serviceWorker && navigator.serviceWorker.controller !== null,
+                'the service worker to control the page');
+  await waitFor(page, async () => {
+    const names = (await caches.keys()).filter((name) => name.startsWith('idlefarm-'));
+    if (names.length !== 1) return false;
+    return (await (await caches.open(names[0])).keys()).length >= 8;
+  }, 'the game\'s files in the cache');
+  const levelBefore = await level('CarrotAmount');
+  await storeSave();
+  await server.stop();
+  server = null;
+  await page.setOfflineMode(true);
+  await page.reload();
+  await waitForGame(page);
+  assert.equal(await level('CarrotAmount'), levelBefore);
+  await page.setOfflineMode(false);
+});
