@@ -18,11 +18,12 @@ var LibraryFarmPage = {
     lineRatio: 1.2,       // line height per font size
     ascentFraction: 0.8,  // baseline below the top, per line height
     measurer: null,
-    advances: new Map(),  // text -> advance at the reference size
+    advances: null,  // text -> advance at the reference size (Maps are made at the start: a library's
+                     // objects are copied as text)
     textCanvas: null,
     textContext: null,
     audio: null,
-    sounds: new Map(),  // file -> decoded buffer
+    sounds: null,  // file -> decoded buffer
 
     push: function(kind, a, b, c, d) {
       farmPage.events.push([kind, a || 0, b || 0, c || 0, d || 0]);
@@ -218,6 +219,8 @@ var LibraryFarmPage = {
     var canvas = document.getElementById('canvas');
     if (!canvas) return false;
     farmPage.canvas = canvas;
+    farmPage.advances = new Map();
+    farmPage.sounds = new Map();
     farmPage.fitCanvas();
     var gl = canvas.getContext('webgl', {alpha: false, antialias: false, depth: false, stencil: false,
                                          premultipliedAlpha: true});

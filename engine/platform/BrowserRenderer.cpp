@@ -33,7 +33,7 @@ std::optional<TextureInfo> BrowserRenderer::SpriteTexture(const std::shared_ptr<
         texture = TextureInfo{id, sprite->width(), sprite->height(), 0};
     else
         Log::Error("cannot make a texture of the sprite " + sprite->name());
-    sprites.emplace(sprite.get(), SpriteTexture{sprite, texture});
+    sprites.emplace(sprite.get(), UploadedSprite{sprite, texture});
     return texture;
 }
 

@@ -25,7 +25,7 @@ public:
     void Render(const DrawList& list) override;
 
 private:
-    struct SpriteTexture {
+    struct UploadedSprite {
         std::shared_ptr<const Sprite> sprite;  // kept, so that its address names no other sprite
         std::optional<TextureInfo> texture;
     };
@@ -41,7 +41,7 @@ private:
 
     const BrowserPlatform& platform;
     DrawBatches batches;
-    std::map<const Sprite*, SpriteTexture> sprites;
+    std::map<const Sprite*, UploadedSprite> sprites;
     std::map<std::pair<std::string, int>, SetText> texts;  // by text and pixel line height
     std::int64_t frame = 0;
 };

@@ -1,0 +1,97 @@
+// The browser page's benchmark (./farm bench, or node tests/web/bench.mjs after ./farm web --build): in
+// headless Chromium (WebGL on SwiftShader: no GPU here), on a 540 x 960 page like the native draw benchmark's
+// window, with 300 plants kept on the field and the Farm screen open. Prints the frames per second as the
+// page's animation frames pace them, the time of one frame unpaced (the frame loop's own work, drawing
+// included) against the native build's (bench_draw's AcceleratedRenderer/300 and bench_interface's
+// FrameWithPlants/1, when build/release has them), the page's files compressed (gzip -9), and the time from
+// the navigation to the first frame, with an empty cache and from the service worker's.
+import {spawnSync} from 'node:child_process';
+import {existsSync, readdirSync, readFileSync, statSync} from 'node:fs';
+import path from 'node:path';
+import {gzipSync} from 'node:zlib';
+
+import {launchBrowser, pageFolder, root, startServer, status, tapObject, waitFor, waitForGame} from './page.mjs';
+
+const plants = 300;
+const window540 = {width: 540, height: 960, deviceScaleFactor: 1, isMobile: true, hasTouch: true};
+
+function compressedSizes() {
+  const sizes = {};
+  for (const name of readdirSync(pageFolder).sort()) {
+    const file = path.join(pageFolder, name);
+    if (!statSync(file).isFile() || name.startsWith('idlefarm-headless')) continue;
+    const bytes = readFileSync(file);
+    sizes[name] = {bytes: bytes.length, gzip9: gzipSync(bytes, {level: 9}).length};
+  }
+  return sizes;
+}
+
+// A native benchmark's real time per iteration in ms, when the release build has it and a display is there
+// (xvfb-run, as for the accelerated renderer).
+function nativeMilliseconds(program, filter) {
+  const file = path.join(root, 'build/release/bench', program);
+  if (!existsSync(file)) return null;
+  const run = spawnSync('xvfb-run', ['-a', file, `--benchmark_filter=${filter}`, '--benchmark_format=json',
+                                     '--benchmark_min_time=2'], {encoding: 'utf8'});
+  if (run.status !== 0) return null;
+  const found = JSON.parse(run.stdout).benchmarks.find((each) => each.run_type === 'iteration');
+  return found ? found.real_time : null;
+}
+
+async function measure(page) {
+  return page.evaluate(async () => {
+    const paced = await new Promise((resolve) => {
+      const first = window.idlefarm.status().frames;
+      const started = performance.now();
+      setTimeout(() => resolve((window.idlefarm.status().frames - first) * 1000 / (performance.now() - started)),
+                 5000);
+    });
+    // Frames back to back, each forced: the frame loop's work without the display's pacing.
+    const count = 120;
+    const started = performance.now();
+    for (let i = 0; i < count; ++i) Module._farm_frame(performance.now(), 1);
+    const unpaced = (performance.now() - started) / count;
+    return {paced, unpaced};
+  });
+}
+
+async function main() {
+  const server = await startServer();
+  const browser = await launchBrowser();
+  try {
+    const page = await browser.newPage();
+    await page.setViewport(window540);
+    await page.goto(server.url);
+    await waitForGame(page);
+    const coldFirstFrame = await page.evaluate(() => window.idlefarm.firstFrameMilliseconds);
+    await waitFor(page, () => navigator.serviceWorker.controller !== null, 'the service worker');
+    await page.reload();
+    await waitForGame(page);
+    const cachedFirstFrame = await page.evaluate(() => window.idlefarm.firstFrameMilliseconds);
+
+    await tapObject(page, 'Canvas/SafeAreaPanel/TabBar/FarmTab');
+    await page.evaluate((count) => window.idlefarm.keepPlants(count), plants);
+    await waitFor(page, (count) => window.idlefarm.status().plants.onField >= count, 'the plants', plants);
+    const frame = await measure(page);
+    const onField = (await status(page)).plants.onField;
+    const drawNative = nativeMilliseconds('bench_draw', `AcceleratedRenderer/${plants}`);
+    const interfaceNative = nativeMilliseconds('bench_interface', 'FrameWithPlants/1');
+    const report = {
+      plantsOnField: onField,
+      pacedFramesPerSecond: Number(frame.paced.toFixed(1)),
+      unpacedFrameMilliseconds: Number(frame.unpaced.toFixed(2)),
+      nativeDrawnFrameMilliseconds: drawNative && Number(drawNative.toFixed(2)),
+      nativeFrameWithoutDrawingMilliseconds: interfaceNative && Number(interfaceNative.toFixed(2)),
+      browserToNativeRatio: drawNative && Number((frame.unpaced / drawNative).toFixed(2)),
+      firstFrameMilliseconds: {emptyCache: Math.round(coldFirstFrame), serviceWorkerCache: Math.round(cachedFirstFrame)},
+      files: compressedSizes(),
+    };
+    report.totalGzip9 = Object.values(report.files).reduce((sum, file) => sum + file.gzip9, 0);
+    console.log(JSON.stringify(report, null, 2));
+  } finally {
+    await browser.close();
+    await server.stop();
+  }
+}
+
+await main();
