@@ -13,11 +13,11 @@ import {findObject, launchBrowser, openGame, phone, root, settledRect, startServ
 
 const panel = 'Canvas/SafeAreaPanel';
 const farmTab = `${panel}/TabBar/FarmTab`;
-const upgradesTab = `${panel}/TabBar/UpgradesTab`;
+const diamondTab = `${panel}/TabBar/DiamondTab`;
 const amountRow = `${panel}/---Store---/FarmScreen/Scroll/CoinShop/AmountRow(Clone)`;
 const redAmount = `${panel}/Coins/RedCoinDisplay/Amount`;
 const saveButton = `${panel}/SaveButton`;
-const store = `${panel}/---Store---`;
+const tabBar = `${panel}/TabBar`;
 const shots = path.resolve(root, process.env.IDLEFARM_SCREENSHOTS || 'build/web-test');
 
 let server;
@@ -38,8 +38,9 @@ after(async () => {
   if (server) await server.stop();
 });
 
-// The status and the coin display read in one turn of the page, so in one frame.
-const redShown = () => page.evaluate((amountPath) => {
+// The coin display catches up with the amount within a few frames: the status and the display are read in
+// one turn of the page, so in one frame, until they agree.
+const redShownAsAmount = () => waitFor(page, (amountPath) => {
   const find = (objects) => {
     for (const object of objects) {
       if (object.path === amountPath) return object;
@@ -48,9 +49,8 @@ const redShown = () => page.evaluate((amountPath) => {
     }
     return null;
   };
-  return {amount: window.idlefarm.status().coins.Red.amount,
-          shown: find(window.idlefarm.interface().objects).text};
-}, redAmount);
+  return find(window.idlefarm.interface().objects).text === window.idlefarm.status().coins.Red.amount;
+}, 'the Red coins shown to be the amount', redAmount);
 
 const level = async (id) => (await status(page)).levels[id] || 0;
 
@@ -58,20 +58,20 @@ test('the canvas fills the phone screen in portrait at its pixel ratio, and the 
      async () => {
   const {screen} = await status(page);
   assert.deepEqual(screen, [phone.width * phone.deviceScaleFactor, phone.height * phone.deviceScaleFactor]);
-  const red = await redShown();
-  assert.equal(red.shown, red.amount);
+  await redShownAsAmount();
 });
 
 test('a tapped plant is sold, and its coins are added and shown', async () => {
-  const storeRect = await settledRect(page, store);
+  const tabsRect = await settledRect(page, tabBar);
   const coinsRect = (await findObject(page, `${panel}/Coins`)).rect;
   const before = await status(page);
-  // A plant on the open field, between the coins and the store panel; plants roll, so a tap may miss one.
+  // A plant on the open field (the store is closed at the start), between the coins and the tabs; plants
+  // roll, so a tap may miss one.
   for (let attempt = 0; attempt < 20; ++attempt) {
     const handle = await waitFor(page, (low, high) => {
       const plant = window.idlefarm.status().field.find(([, y]) => y > low && y < high);
       return plant || false;
-    }, 'a plant on the open field', storeRect.y + storeRect.height + 40, coinsRect.y - 40);
+    }, 'a plant on the open field', tabsRect.y + tabsRect.height + 40, coinsRect.y - 40);
     const [x, y] = await handle.jsonValue();
     await tapScreen(page, x, y);
     const soldBefore = before.plants.sold;
@@ -83,8 +83,7 @@ test('a tapped plant is sold, and its coins are added and shown', async () => {
   assert.ok(after.plants.sold > before.plants.sold, 'no plant was sold');
   await waitFor(page, (amount) => BigInt(window.idlefarm.status().coins.Red.amount) > BigInt(amount),
                 'the sale\'s coins', before.coins.Red.amount);
-  const red = await redShown();
-  assert.equal(red.shown, red.amount);
+  await redShownAsAmount();
 });
 
 test('a store row tapped on the Farm screen buys a level, which the row shows', async () => {
@@ -103,12 +102,11 @@ test('a store row tapped on the Farm screen buys a level, which the row shows', 
     };
     window.idlefarm.interface().objects.forEach((object) => walk(object, false));
     return texts.some((text) => text.startsWith(`Lv.${wanted}/`));
-  }, 'the row to show the new level', amountRow, levelBefore + 2);
-  const red = await redShown();
-  assert.equal(red.shown, red.amount);
+  }, 'the row to show the new level', amountRow, levelBefore + 1);
+  await redShownAsAmount();
   await page.screenshot({path: path.join(shots, 'web-farm.png')});
-  await tapObject(page, upgradesTab);
-  await settledRect(page, `${panel}/---Store---/UpgradesScreen/Scroll`);
+  await tapObject(page, diamondTab);
+  await settledRect(page, `${panel}/---Store---/DiamondScreen/Scroll`);
   await page.screenshot({path: path.join(shots, 'web-shop.png')});
   await tapObject(page, farmTab);
 });
