@@ -29,9 +29,7 @@ build_gmp() {
     # Debian's tarball leaves out the manual, but configure still writes its Makefile and make still enters it.
     mkdir -p doc
     printf 'all install:\n' >doc/Makefile.in
-    # gmpxx throws on a text that is no number, as natively: its C++ part is built with exceptions, as the game.
     quietly emconfigure ./configure --disable-assembly --host none --enable-cxx --disable-shared --enable-static \
-        CXXFLAGS="-O2 -fexceptions" \
         --prefix="$prefix"
     quietly emmake make -j"$jobs"
     quietly emmake make install
