@@ -97,3 +97,17 @@ int RunValidate(const CommandLine& commandLine) {
     const int layoutCode = ValidateInterface(*FindShippedInterface(), *catalogue);
     return std::max(layoutCode, ValidateAds(*FindShippedAds()));
 }
+
+std::optional<int> RunDesignerCommand(const CommandLine& commandLine) {
+    switch (commandLine.command) {
+        case CommandLine::Command::Format:
+            return RunFormat(commandLine);
+        case CommandLine::Command::Cost:
+            return RunCost(commandLine);
+        case CommandLine::Command::Validate:
+            return RunValidate(commandLine);
+        case CommandLine::Command::Play:
+            break;
+    }
+    return std::nullopt;
+}

@@ -2,11 +2,13 @@
 
 #include <system_error>
 
+#include "app/ProgramFile.h"
+
 std::optional<std::filesystem::path> FindShippedDataFolder() {
+    const std::optional<std::filesystem::path> program = ProgramFile();
+    if (!program) return std::nullopt;
     std::error_code error;
-    std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) return std::nullopt;
-    for (std::filesystem::path folder = executable.parent_path(); !folder.empty();
+    for (std::filesystem::path folder = program->parent_path(); !folder.empty();
          folder = folder.parent_path()) {
         if (std::filesystem::exists(folder / "data" / "catalogue.json", error)) return folder / "data";
         if (folder == folder.root_path()) break;

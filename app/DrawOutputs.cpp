@@ -3,10 +3,9 @@
 #include "app/JsonFile.h"
 #include "engine/draw/DrawListJson.h"
 #include "engine/draw/DrawSystem.h"
-#include "engine/platform/SdlScreenshot.h"
 
 std::vector<TimedOutputs> DrawOutputs(const CommandLine& commandLine, engine::DrawSystem& drawing,
-                                      engine::TtfFont* font, float frameTime) {
+                                      const ScreenshotWriter& screenshots, float frameTime) {
     std::vector<TimedOutputs> outputs;
     if (commandLine.dumpDraw) {
         outputs.emplace_back(commandLine.dumpDraw, std::vector<std::string>{}, frameTime,
@@ -17,8 +16,8 @@ std::vector<TimedOutputs> DrawOutputs(const CommandLine& commandLine, engine::Dr
     }
     if (commandLine.screenshot) {
         outputs.emplace_back(commandLine.screenshot, commandLine.screenshotAt, frameTime,
-                             [&drawing, font](const std::filesystem::path& file) {
-                                 return engine::SaveScreenshot(drawing.BuildList(), font, file);
+                             [&drawing, screenshots](const std::filesystem::path& file) {
+                                 return screenshots(drawing.BuildList(), file);
                              });
     }
     return outputs;

@@ -28,7 +28,6 @@
 #include "engine/math/Random.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/platform/Screen.h"
-#include "engine/platform/TtfFont.h"
 #include "engine/render/SpriteSlices.h"
 #include "engine/services/Log.h"
 #include "game/core/GameContext.h"
@@ -190,16 +189,18 @@ void SetUpScreen(const CommandLine& commandLine) {
     if (commandLine.safeArea) engine::Screen::SetSafeArea(*commandLine.safeArea);
 }
 
-int RunHeadless(const CommandLine& commandLine, const Script& script, Catalogue& catalogue,
-                std::shared_ptr<const InterfaceLayout> interface, const AdSettings& ads,
-                const std::filesystem::path& dataFolder, engine::TtfFont* font) {
+int RunHeadless(const CommandLine& commandLine, PlayInputs& inputs, engine::TextMeasurer* font,
+                const ScreenshotWriter& screenshots) {
+    const Script& script = inputs.script;
+    Catalogue& catalogue = *inputs.catalogue;
+    const std::filesystem::path& dataFolder = inputs.dataFolder;
     // Before the engine: the scene's components reach them until the scene is gone.
     GameContext context;
     PlayerData playerData;
     engine::HeadlessPlatform platform(headlessFrameTime);
     // Before the engine too: the scene's ads are destroyed with the scene, and the network must outlive them.
     const std::uint32_t seed = commandLine.seed ? *commandLine.seed : std::random_device{}();
-    PlatformServices services(commandLine, ads, seed);
+    PlatformServices services(commandLine, inputs.ads, seed);
     // Every frame waits for the worker jobs posted before it, so game-time results never depend on the
     // machine.
     engine::Engine engine(platform, {.scheduler = {.deterministic = true}});
@@ -213,7 +214,7 @@ int RunHeadless(const CommandLine& commandLine, const Script& script, Catalogue&
     drawing.builder().SetSprites(&sprites, &slices);
     drawing.builder().SetMeasurer(font);
     GameAssets assets{catalogue, playerData, sprites, commandLine.developerMode};
-    assets.interface = std::move(interface);
+    assets.interface = inputs.interface;
     assets.soundFolder = dataFolder / "sounds";
     assets.autoplay = commandLine.autoplay;
     HeadlessAbsences absences(platform, headlessFrameTime);
@@ -228,7 +229,7 @@ int RunHeadless(const CommandLine& commandLine, const Script& script, Catalogue&
     RunExtras extras{ScriptClicks(script, headlessFrameTime),
                      ScriptServiceSteps(script, headlessFrameTime),
                      services.ads,
-                     DrawOutputs(commandLine, drawing, font, headlessFrameTime),
+                     DrawOutputs(commandLine, drawing, screenshots, headlessFrameTime),
                      absences,
                      std::nullopt};
     extras.outputs.emplace_back(commandLine.dumpUi, commandLine.dumpUiAt, headlessFrameTime,

@@ -6,6 +6,7 @@
 
 #include "app/DrawOutputs.h"
 #include "app/ExitCodes.h"
+#include "app/FontScreenshots.h"
 #include "app/HeadlessRun.h"
 #include "app/PlatformServices.h"
 #include "app/QuitSignals.h"
@@ -95,7 +96,8 @@ int RunWindow(const CommandLine& commandLine, const Script& script, Catalogue& c
     RegisterGameScene(engine, assets);
     engine.LoadScene(gameSceneName);
 
-    std::vector<TimedOutputs> outputs = DrawOutputs(commandLine, drawing, &font, headlessFrameTime);
+    std::vector<TimedOutputs> outputs =
+        DrawOutputs(commandLine, drawing, FontScreenshots(&font), headlessFrameTime);
     engine.OnQuitting([&outputs] {
         for (TimedOutputs& output : outputs) output.Final();
     });

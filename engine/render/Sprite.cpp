@@ -1,35 +1,12 @@
 #include "engine/render/Sprite.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
-#include <cstring>
-
+#include "engine/render/ImageFile.h"
 #include "engine/services/Log.h"
 
 namespace engine {
 
 namespace {
-
 constexpr int kChannels = 4;
-
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
-
-// Rows of a surface may be padded; the copy keeps only the pixels, top row first as SDL stores them.
-std::vector<std::uint8_t> CopyPixels(const SDL_Surface& surface) {
-    const std::size_t rowBytes = static_cast<std::size_t>(surface.w) * kChannels;
-    std::vector<std::uint8_t> rgba(rowBytes * surface.h);
-    const auto* source = static_cast<const std::uint8_t*>(surface.pixels);
-    for (int row = 0; row < surface.h; ++row) {
-        std::memcpy(rgba.data() + row * rowBytes, source + static_cast<std::size_t>(row) * surface.pitch,
-                    rowBytes);
-    }
-    return rgba;
-}
-
 }  // namespace
 
 Sprite::Sprite(std::string name, int width, int height, std::vector<std::uint8_t> rgba, float pixelsPerUnit)
@@ -55,17 +32,13 @@ std::shared_ptr<const Sprite> Sprite::FromPixels(std::string name, int width, in
 }
 
 std::shared_ptr<const Sprite> Sprite::Load(const std::filesystem::path& file, float pixelsPerUnit) {
-    SurfacePtr loaded(IMG_Load(file.c_str()));
-    if (!loaded) {
-        Log::Error("cannot load the sprite " + file.string() + ": " + IMG_GetError());
+    std::string problem;
+    std::optional<ImagePixels> image = ReadImageFile(file, problem);
+    if (!image) {
+        Log::Error("cannot load the sprite " + file.string() + ": " + problem);
         return nullptr;
     }
-    SurfacePtr converted(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!converted) {
-        Log::Error("cannot convert the sprite " + file.string() + " to RGBA: " + SDL_GetError());
-        return nullptr;
-    }
-    return FromPixels(file.stem().string(), converted->w, converted->h, CopyPixels(*converted),
+    return FromPixels(file.stem().string(), image->width, image->height, std::move(image->rgba),
                       pixelsPerUnit);
 }
 

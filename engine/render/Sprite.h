@@ -20,8 +20,8 @@ public:
     // From RGBA pixels (width * height * 4 bytes, top row first).
     static std::shared_ptr<const Sprite> FromPixels(std::string name, int width, int height,
                                                     std::vector<std::uint8_t> rgba, float pixelsPerUnit);
-    // Reads a PNG (or any format SDL2_image reads) without a window. Nothing, with an error logged that names
-    // the file, when it cannot be read.
+    // Reads a PNG without a window (ImageFile.h). Nothing, with an error logged that names the file, when it
+    // cannot be read.
     static std::shared_ptr<const Sprite> Load(const std::filesystem::path& file, float pixelsPerUnit);
 
     const std::string& name() const { return spriteName; }

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <cassert>
-#include <coroutine>
 #include <exception>
 #include <memory>
 #include <utility>
 
 #include "engine/tasks/Cancellation.h"
+#include "engine/tasks/Coroutine.h"
 #include "engine/tasks/Executor.h"
 #include "engine/tasks/Task.h"
 

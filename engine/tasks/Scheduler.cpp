@@ -11,6 +11,12 @@ namespace engine {
 namespace {
 std::atomic<Scheduler*> current{nullptr};
 
+// Without threads the worker jobs can only run between frames, which is what the deterministic mode does.
+Scheduler::Options Adjusted(Scheduler::Options options) {
+    if (WorkerPool::RunsOnCallingThread()) options.deterministic = true;
+    return options;
+}
+
 int WorkerCount(const Scheduler::Options& options) {
     return options.deterministic ? 1 : options.workerThreads;
 }
@@ -28,7 +34,9 @@ void Append(std::vector<Item>& to, std::vector<Item>& from) {
 }  // namespace
 
 Scheduler::Scheduler(Options options)
-    : options(options), mainThread(std::this_thread::get_id()), workers(WorkerCount(options)) {
+    : options(Adjusted(options)),
+      mainThread(std::this_thread::get_id()),
+      workers(WorkerCount(this->options)) {
     current.store(this, std::memory_order_release);
 }
 

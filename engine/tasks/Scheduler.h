@@ -1,7 +1,6 @@
 #pragma once
 
 #include <atomic>
-#include <coroutine>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "engine/tasks/Cancellation.h"
+#include "engine/tasks/Coroutine.h"
 #include "engine/tasks/WorkerPool.h"
 
 namespace engine {
@@ -21,7 +21,8 @@ struct Waiter {
 
     void Resume(bool cancel) const {
         *canceled = cancel;
-        coroutine.resume();
+        std::coroutine_handle<> handle = coroutine;  // libc++ 14's resume is not const
+        handle.resume();
     }
 };
 
@@ -37,7 +38,8 @@ public:
         int workerThreads = 2;
         // One worker that runs only between frames: the jobs the main loop posts during a frame are held
         // until the next one begins, which first waits until they and every job they post have ended. The
-        // main loop and the worker never run at once, so k frames always give the same state.
+        // main loop and the worker never run at once, so k frames always give the same state. Always on in a
+        // build without threads.
         bool deterministic = false;
     };
 
@@ -50,7 +52,10 @@ public:
     static Scheduler& Current();
     static bool Exists();
 
-    bool IsMainThread() const { return std::this_thread::get_id() == mainThread; }
+    // A pool without threads runs its jobs on the main thread, which then counts as the worker's.
+    bool IsMainThread() const {
+        return std::this_thread::get_id() == mainThread && !workers.IsWorkerThread();
+    }
     bool IsDeterministic() const { return options.deterministic; }
     bool IsShuttingDown() const { return shuttingDown.load(std::memory_order_acquire); }
     WorkerPool& Workers() { return workers; }

@@ -1,13 +1,13 @@
 #pragma once
 
 #include <atomic>
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <memory>
 #include <optional>
 #include <utility>
 
+#include "engine/tasks/Coroutine.h"
 #include "engine/tasks/Executor.h"
 
 namespace engine {
@@ -20,7 +20,8 @@ namespace detail {
 // Logs an error that escaped a task nobody awaits; cancellation is not an error and stays silent.
 void ReportForgottenFailure(std::exception_ptr failure) noexcept;
 // Whether the exception being handled is an OperationCanceled, told without throwing it again: cancellation
-// is the common way for routines to end, and every throw costs a walk of the unwinder.
+// is the common way for routines to end, and every throw costs a walk of the unwinder. The browser build
+// cannot tell it otherwise (HandlingCancellationRethrow.cpp).
 bool HandlingCancellation() noexcept;
 
 // The part of a task's promise that does not depend on its result type.

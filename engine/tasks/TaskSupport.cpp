@@ -1,8 +1,5 @@
-#include <cxxabi.h>
-
 #include <exception>
 #include <string>
-#include <typeinfo>
 
 #include "engine/services/Log.h"
 #include "engine/tasks/OperationCanceled.h"
@@ -21,11 +18,6 @@ void ReportForgottenFailure(std::exception_ptr failure) noexcept {
     } catch (...) {
         Log::Error("a task nobody awaits failed with an unknown error");
     }
-}
-
-bool HandlingCancellation() noexcept {
-    const std::type_info* type = abi::__cxa_current_exception_type();
-    return type && *type == typeid(OperationCanceled);
 }
 
 Executor CurrentExecutor() noexcept {

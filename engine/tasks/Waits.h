@@ -1,10 +1,10 @@
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
 #include <functional>
 
 #include "engine/tasks/Cancellation.h"
+#include "engine/tasks/Coroutine.h"
 #include "engine/tasks/OperationCanceled.h"
 #include "engine/tasks/Scheduler.h"
 

@@ -27,6 +27,10 @@ WorkerPool::WorkerPool(int threadCount) {
     for (int i = 0; i < std::max(threadCount, 1); ++i) threads.emplace_back([this] { RunWorker(); });
 }
 
+bool WorkerPool::RunsOnCallingThread() {
+    return false;
+}
+
 WorkerPool::~WorkerPool() {
     {
         std::lock_guard lock(mutex);

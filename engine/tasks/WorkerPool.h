@@ -11,9 +11,13 @@
 namespace engine {
 
 // A small pool of worker threads that run jobs in the order they were posted. With one thread the order of
-// their effects is fixed too, which the deterministic test mode relies on.
+// their effects is fixed too, which the deterministic test mode relies on. A build without threads (the
+// browser's, WorkerPoolMainThread.cpp) starts none: its jobs run on the thread that waits for the pool.
 class WorkerPool {
 public:
+    // Whether this build's pools run their jobs in WaitIdle, on the calling thread, instead of on threads.
+    static bool RunsOnCallingThread();
+
     explicit WorkerPool(int threadCount);
     ~WorkerPool();  // finishes every job posted so far, then joins
     WorkerPool(const WorkerPool&) = delete;

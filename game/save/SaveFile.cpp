@@ -3,9 +3,11 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <string>
+
+#include "game/save/SaveNumbers.h"
 
 using rapidjson::SizeType;
 
@@ -25,10 +27,9 @@ void WriteText(Writer& writer, std::string_view key, std::string_view text) {
 void WriteFloat(Writer& writer, std::string_view key, float number) {
     // JSON has no infinities or NaN; such a boost is as good as none.
     if (!std::isfinite(number)) number = -1;
-    char digits[32];
-    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    const std::string text = save_numbers::FloatToText(number);
     WriteKey(writer, key);
-    writer.RawValue(digits, static_cast<std::size_t>(end - digits), rapidjson::kNumberType);
+    writer.RawValue(text.data(), text.size(), rapidjson::kNumberType);
 }
 
 void WriteStores(Writer& writer, const std::vector<StoreSaveData>& stores) {

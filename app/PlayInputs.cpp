@@ -1,0 +1,106 @@
+#include "app/PlayInputs.h"
+
+#include <fmt/core.h>
+
+#include <string>
+#include <variant>
+
+#include "app/DataFolder.h"
+#include "app/HeadlessRun.h"
+#include "engine/services/DataDirectory.h"
+#include "engine/services/Log.h"
+#include "game/core/CatalogueLoader.h"
+#include "game/scene/InterfaceLoader.h"
+
+namespace {
+
+// A catalogue with problems stops the program before anything runs: each problem names its file and path.
+std::unique_ptr<Catalogue> LoadCatalogueOrReport(const CommandLine& commandLine) {
+    auto file = commandLine.catalogue ? commandLine.catalogue : FindShippedCatalogue();
+    if (!file) {
+        fmt::print(stderr,
+                   "idlefarm: cannot find the shipped data folder (data/catalogue.json); use --catalogue\n");
+        return nullptr;
+    }
+    CatalogueLoad load = LoadCatalogue(*file);
+    if (load.fileMissing) {
+        fmt::print(stderr, "idlefarm: cannot open the catalogue {}: {}\n", file->string(), load.openProblem);
+    }
+    for (const CatalogueProblem& problem : load.problems) {
+        fmt::print(stderr, "idlefarm: {}\n", FormatProblem(*file, problem));
+    }
+    return std::move(load.catalogue);
+}
+
+// The shipped layout is checked against the catalogue the game plays, and stops it the same way.
+std::shared_ptr<const InterfaceLayout> LoadInterfaceOrReport(const Catalogue& catalogue) {
+    auto file = FindShippedInterface();
+    if (!file) {
+        fmt::print(stderr, "idlefarm: cannot find the shipped data folder (data/interface.json)\n");
+        return nullptr;
+    }
+    InterfaceLoad load = LoadInterface(*file, catalogue);
+    if (load.fileMissing) {
+        fmt::print(stderr, "idlefarm: cannot open the interface layout {}: {}\n", file->string(),
+                   load.openProblem);
+    }
+    for (const CatalogueProblem& problem : load.problems) {
+        fmt::print(stderr, "idlefarm: {}\n", FormatProblem(*file, problem));
+    }
+    return load.layout;
+}
+
+// The ad settings are checked like the catalogue, and stop the program the same way.
+std::optional<AdSettings> LoadAdsOrReport(const CommandLine& commandLine) {
+    auto file = commandLine.ads ? commandLine.ads : FindShippedAds();
+    if (!file) {
+        fmt::print(stderr, "idlefarm: cannot find the shipped data folder (data/ads.json); use --ads\n");
+        return std::nullopt;
+    }
+    AdSettingsLoad load = LoadAdSettings(*file);
+    if (load.fileMissing)
+        fmt::print(stderr, "idlefarm: cannot open the ad settings {}: {}\n", file->string(),
+                   load.openProblem);
+    for (const CatalogueProblem& problem : load.problems)
+        fmt::print(stderr, "idlefarm: {}\n", FormatProblem(*file, problem));
+    return load.settings;
+}
+
+std::optional<Script> LoadScriptOrReport(const CommandLine& commandLine) {
+    if (!commandLine.script) return Script{};
+    auto loaded = LoadScript(*commandLine.script, commandLine.seconds, headlessFrameTime);
+    if (const auto* problem = std::get_if<std::string>(&loaded)) {
+        fmt::print(stderr, "idlefarm: {}\n", *problem);
+        return std::nullopt;
+    }
+    return std::get<Script>(std::move(loaded));
+}
+
+}  // namespace
+
+std::optional<PlayInputs> LoadPlayInputs(const CommandLine& commandLine) {
+    auto catalogue = LoadCatalogueOrReport(commandLine);
+    if (!catalogue) return std::nullopt;
+    auto interface = LoadInterfaceOrReport(*catalogue);
+    if (!interface) return std::nullopt;
+    auto ads = LoadAdsOrReport(commandLine);
+    if (!ads) return std::nullopt;
+    auto shipped = FindShippedDataFolder();
+    if (!shipped) {
+        fmt::print(stderr, "idlefarm: cannot find the shipped data folder with the sprites\n");
+        return std::nullopt;
+    }
+    auto script = LoadScriptOrReport(commandLine);
+    if (!script) return std::nullopt;
+    return PlayInputs{std::move(catalogue), std::move(interface), std::move(*ads), std::move(*shipped),
+                      std::move(*script)};
+}
+
+void SetUpDataDirectory(const CommandLine& commandLine) {
+    if (commandLine.dataDirectory) engine::DataDirectory::Set(*commandLine.dataDirectory);
+    if (auto error = engine::DataDirectory::Ensure()) {
+        engine::Log::Warning(*error);
+        return;
+    }
+    engine::Log::OpenFile(engine::DataDirectory::Path() / "idlefarm.log");
+}
