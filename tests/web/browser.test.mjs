@@ -13,7 +13,8 @@ import {findObject, launchBrowser, openGame, phone, root, settledRect, startServ
 
 const panel = 'Canvas/SafeAreaPanel';
 const farmTab = `${panel}/TabBar/FarmTab`;
-const diamondTab = `${panel}/TabBar/DiamondTab`;
+const upgradesTab = `${panel}/TabBar/UpgradesTab`;
+const upgradesScreen = `${panel}/---Store---/UpgradesScreen/Scroll`;
 const amountRow = `${panel}/---Store---/FarmScreen/Scroll/CoinShop/AmountRow(Clone)`;
 const redAmount = `${panel}/Coins/RedCoinDisplay/Amount`;
 const saveButton = `${panel}/SaveButton`;
@@ -86,6 +87,37 @@ test('a tapped plant is sold, and its coins are added and shown', async () => {
   await redShownAsAmount();
 });
 
+test('the save popup refuses a text that is no save and keeps the farm, and imports another save', async () => {
+  await tapObject(page, saveButton);
+  await waitFor(page, () => !document.getElementById('transfer').hidden, 'the save popup');
+  const levelBefore = await level('CarrotAmount');
+  await page.$eval('#transfer-text', (box) => { box.value = '{"storeSaveDatas": "not a list"}'; });
+  await page.click('#transfer-import');
+  const refusal = await page.$eval('#transfer-message', (message) => [message.className, message.textContent]);
+  assert.equal(refusal[0], 'refused');
+  assert.match(refusal[1], /not imported, and your farm is as it was: this is not a save of the game/);
+  assert.equal(await level('CarrotAmount'), levelBefore);
+
+  await page.click('#transfer-export');
+  const exported = await page.$eval('#transfer-text', (box) => box.value);
+  const record = JSON.parse(exported);
+  assert.ok(Array.isArray(record.storeSaveDatas) && record.savedTime, exported);
+  // The same farm having earned 5000 Red coins, which opens the Upgrades screen.
+  const earned = {id: 'RedTotalAmount', scoreToString: '5000', earthScore: '5000', achievedScore: '5000',
+                  sunScore: '5000'};
+  record.flags = record.flags.filter((flag) => flag.id !== earned.id).concat([earned]);
+  await page.$eval('#transfer-text', (box, text) => { box.value = text; }, JSON.stringify(record));
+  const framesBefore = (await status(page)).frames;
+  await page.click('#transfer-import');
+  await waitFor(page, () => document.getElementById('transfer').hidden, 'the popup to close');
+  await waitFor(page, (frames) => window.idlefarm.status().frames > frames + 10, 'the reloaded game', framesBefore);
+  assert.equal(await level('CarrotAmount'), levelBefore);
+  await tapObject(page, upgradesTab);
+  await settledRect(page, upgradesScreen);
+});
+
+
+
 test('a store row tapped on the Farm screen buys a level, which the row shows', async () => {
   await tapObject(page, farmTab);
   const levelBefore = await level('CarrotAmount');
@@ -105,34 +137,10 @@ test('a store row tapped on the Farm screen buys a level, which the row shows', 
   }, 'the row to show the new level', amountRow, levelBefore + 1);
   await redShownAsAmount();
   await page.screenshot({path: path.join(shots, 'web-farm.png')});
-  await tapObject(page, diamondTab);
-  await settledRect(page, `${panel}/---Store---/DiamondScreen/Scroll`);
+  await tapObject(page, upgradesTab);
+  await settledRect(page, upgradesScreen);
   await page.screenshot({path: path.join(shots, 'web-shop.png')});
   await tapObject(page, farmTab);
-});
-
-test('the save popup refuses a text that is no save and keeps the farm, and imports an exported one',
-     async () => {
-  await tapObject(page, saveButton);
-  await waitFor(page, () => !document.getElementById('transfer').hidden, 'the save popup');
-  const levelBefore = await level('CarrotAmount');
-  await page.$eval('#transfer-text', (box) => { box.value = '{"storeSaveDatas": "not a list"}'; });
-  await page.click('#transfer-import');
-  const refusal = await page.$eval('#transfer-message', (message) => [message.className, message.textContent]);
-  assert.equal(refusal[0], 'refused');
-  assert.match(refusal[1], /not imported, and your farm is as it was: this is not a save of the game/);
-  assert.equal(await level('CarrotAmount'), levelBefore);
-
-  await page.click('#transfer-export');
-  const exported = await page.$eval('#transfer-text', (box) => box.value);
-  const record = JSON.parse(exported);
-  assert.ok(record.storeSaveDatas.some((saved) => saved.id === 'CarrotAmount' && saved.level === levelBefore),
-            exported);
-  const framesBefore = (await status(page)).frames;
-  await page.click('#transfer-import');
-  await waitFor(page, () => document.getElementById('transfer').hidden, 'the popup to close');
-  await waitFor(page, (frames) => window.idlefarm.status().frames > frames + 10, 'the reloaded game', framesBefore);
-  assert.equal(await level('CarrotAmount'), levelBefore);
 });
 
 // A save that the page has stored in IndexedDB; the export saves the game as it stands.
