@@ -1,9 +1,10 @@
 // The browser page's benchmark (./farm bench, or node tests/web/bench.mjs after ./farm web --build): in
 // headless Chromium (WebGL on SwiftShader: no GPU here), on a 540 x 960 page like the native draw benchmark's
 // window, with 300 plants kept on the field and the Farm screen open. Prints the frames per second as the
-// page's animation frames pace them, the time of one frame unpaced (the frame loop's own work, drawing
-// included) against the native build's (bench_draw's AcceleratedRenderer/300 and bench_interface's
-// FrameWithPlants/1, when build/release has them), the page's files compressed (gzip -9), and the time from
+// page's animation frames pace them; the time of one frame unpaced, the frame loop's own work (the game's step,
+// the draw list and its WebGL calls) and then with its picture finished, against the native build's
+// (bench_interface's FrameWithPlants/1, the step without drawing, and bench_draw's AcceleratedRenderer/300, a
+// drawn and presented frame, when build/release has them); the page's files compressed (gzip -9), and the time from
 // the navigation to the first frame, with an empty cache and from the service worker's.
 import {spawnSync} from 'node:child_process';
 import {existsSync, readdirSync, readFileSync, statSync} from 'node:fs';
@@ -34,8 +35,8 @@ function nativeMilliseconds(program, filter) {
   const run = spawnSync('xvfb-run', ['-a', file, `--benchmark_filter=${filter}`, '--benchmark_format=json',
                                      '--benchmark_min_time=2'], {encoding: 'utf8'});
   if (run.status !== 0) return null;
-  const found = JSON.parse(run.stdout).benchmarks.find((each) => each.run_type === 'iteration');
-  return found ? found.real_time : null;
+  const found = JSON.parse(run.stdout).benchmarks.find((each) => each.run_type === 'iteration' && !each.error_occurred);
+  return found && found.real_time > 0 ? found.real_time : null;
 }
 
 async function measure(page) {
@@ -51,7 +52,17 @@ async function measure(page) {
     const started = performance.now();
     for (let i = 0; i < count; ++i) Module._farm_frame(performance.now(), 1);
     const unpaced = (performance.now() - started) / count;
-    return {paced, unpaced};
+    // The same, each frame's picture finished too (a pixel read back waits for the GPU process), as the
+    // native figure includes SwiftShader's and llvmpipe's rasterising.
+    const gl = document.getElementById('canvas').getContext('webgl');
+    const pixel = new Uint8Array(4);
+    const rasterStarted = performance.now();
+    for (let i = 0; i < count; ++i) {
+      Module._farm_frame(performance.now(), 1);
+      gl.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, pixel);
+    }
+    const rastered = (performance.now() - rasterStarted) / count;
+    return {paced, unpaced, rastered};
   });
 }
 
@@ -80,9 +91,12 @@ async function main() {
       plantsOnField: onField,
       pacedFramesPerSecond: Number(frame.paced.toFixed(1)),
       unpacedFrameMilliseconds: Number(frame.unpaced.toFixed(2)),
+      unpacedFrameWithPictureMilliseconds: Number(frame.rastered.toFixed(2)),
       nativeDrawnFrameMilliseconds: drawNative && Number(drawNative.toFixed(2)),
       nativeFrameWithoutDrawingMilliseconds: interfaceNative && Number(interfaceNative.toFixed(2)),
-      browserToNativeRatio: drawNative && Number((frame.unpaced / drawNative).toFixed(2)),
+      // The drawn frames against each other, and the frame loop's own work against the native game step.
+      drawnFrameRatio: drawNative && Number((frame.rastered / drawNative).toFixed(2)),
+      frameWorkRatio: interfaceNative && Number((frame.unpaced / interfaceNative).toFixed(2)),
       firstFrameMilliseconds: {emptyCache: Math.round(coldFirstFrame), serviceWorkerCache: Math.round(cachedFirstFrame)},
       files: compressedSizes(),
     };
