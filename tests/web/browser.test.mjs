@@ -1,8 +1,8 @@
 // The browser page in headless Chromium on a phone's viewport (390 x 844, touch): the game starts, a tapped
 // plant is sold, a store row bought, what the game reports is what the page shows, the save popup exports and
-// imports, a reload keeps the progress, and with the server gone and the network off the page still starts
-// from its service worker's cache. Run by ./farm test after the browser build; screenshots go to
-// build/web-test/, or to the folder IDLEFARM_SCREENSHOTS names (docs/ for the README's).
+// imports, hiding the page saves, a reload keeps the progress, and with the server gone and the network off
+// the page still starts from its service worker's cache. Run by ./farm test after the browser build;
+// screenshots go to build/web-test/, or to the folder IDLEFARM_SCREENSHOTS names (docs/ for the README's).
 import assert from 'node:assert/strict';
 import {mkdirSync} from 'node:fs';
 import path from 'node:path';
@@ -149,6 +149,23 @@ async function storeSave() {
   await page.evaluate(() => window.idlefarm.exportSave());
   await waitFor(page, (count) => window.idlefarm.storedSaves() > count, 'the save to be stored', stored);
 }
+
+// A hidden page gets no animation frames: the frame that hears of it runs at once, and saves.
+test('a page hidden behind another tab saves the game and stores the save at once', async () => {
+  const before = await page.evaluate(() => [window.idlefarm.status().savesWritten, window.idlefarm.storedSaves()]);
+  const other = await browser.newPage();
+  await other.bringToFront();
+  try {
+    await page.waitForFunction((saves, stored) => document.visibilityState === 'hidden' &&
+                                   window.idlefarm.status().savesWritten > saves &&
+                                   window.idlefarm.storedSaves() > stored,
+                               {timeout: 60000, polling: 100}, ...before);
+  } finally {
+    await other.close();
+    await page.bringToFront();
+  }
+  await waitForGame(page);
+});
 
 test('a reload plays on from the save', async () => {
   const levelBefore = await level('CarrotAmount');
