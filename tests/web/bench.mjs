@@ -62,7 +62,15 @@ async function measure(page) {
       gl.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, pixel);
     }
     const rastered = (performance.now() - rasterStarted) / count;
-    return {paced, unpaced, rastered};
+    let drawCalls = 0;
+    const drawArrays = WebGLRenderingContext.prototype.drawArrays;
+    WebGLRenderingContext.prototype.drawArrays = function(...args) {
+      ++drawCalls;
+      return drawArrays.apply(this, args);
+    };
+    Module._farm_frame(performance.now(), 1);
+    WebGLRenderingContext.prototype.drawArrays = drawArrays;
+    return {paced, unpaced, rastered, drawCalls};
   });
 }
 
@@ -92,6 +100,7 @@ async function main() {
       pacedFramesPerSecond: Number(frame.paced.toFixed(1)),
       unpacedFrameMilliseconds: Number(frame.unpaced.toFixed(2)),
       unpacedFrameWithPictureMilliseconds: Number(frame.rastered.toFixed(2)),
+      drawCallsPerFrame: frame.drawCalls,
       nativeDrawnFrameMilliseconds: drawNative && Number(drawNative.toFixed(2)),
       nativeFrameWithoutDrawingMilliseconds: interfaceNative && Number(interfaceNative.toFixed(2)),
       // The drawn frames against each other, and the frame loop's own work against the native game step.
