@@ -26,8 +26,8 @@ int farm_page_sprite_texture(const unsigned char* rgba, int width, int height);
 int farm_page_text_texture(const char* text, int lineHeight, int* size);
 void farm_page_delete_texture(int texture);
 // Draws a frame: the batches' triangles over black.
-void farm_page_draw(const engine::BatchVertex* vertices, std::size_t vertexCount, const engine::Batch* batches,
-                    std::size_t batchCount);
+void farm_page_draw(const engine::BatchVertex* vertices, std::size_t vertexCount,
+                    const engine::Batch* batches, std::size_t batchCount);
 
 // The advance of the text in lines `lineHeight` high, in the page's font.
 float farm_page_text_advance(const char* text, float lineHeight);

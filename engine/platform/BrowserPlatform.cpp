@@ -53,8 +53,8 @@ void BrowserPlatform::ApplyScreen() {
                                 static_cast<float>(height - values[2] - values[4])};
     const ScreenRect inPicture = Intersection(picture, canvasSafe);
     const float bottom = picture.y + picture.height - (inPicture.y + inPicture.height);
-    Screen::SetSafeArea({(inPicture.x - picture.x) / box.scale, bottom / box.scale, inPicture.width / box.scale,
-                         inPicture.height / box.scale});
+    Screen::SetSafeArea({(inPicture.x - picture.x) / box.scale, bottom / box.scale,
+                         inPicture.width / box.scale, inPicture.height / box.scale});
 }
 
 Letterbox BrowserPlatform::letterbox() const {
@@ -125,7 +125,8 @@ void BrowserPlatform::Handle(EventKind kind, const float (&values)[4], Input::St
 
 // A press in a letterbox bar does nothing, not even later when it moves onto the picture.
 void BrowserPlatform::PointerDown(std::int64_t id, Vector2 canvasPixel) {
-    if (const std::optional<Vector2> position = letterbox().ToScreen(canvasPixel)) pointers.Down(id, *position);
+    if (const std::optional<Vector2> position = letterbox().ToScreen(canvasPixel))
+        pointers.Down(id, *position);
 }
 
 // The mouse moves the pointer without a button too.
