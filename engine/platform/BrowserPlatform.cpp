@@ -1,7 +1,6 @@
 #include "engine/platform/BrowserPlatform.h"
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 
 #include "engine/platform/BrowserPage.h"
@@ -16,8 +15,6 @@ namespace {
 constexpr double longestFrame = 1.0 / 3;
 // An animation frame a little early still runs: displays tick at 60 Hz with jitter.
 constexpr double earlyFrameSlack = 0.002;
-// The narrowest portrait the game is laid out for; a wider canvas shows a screen of this shape.
-constexpr float widestAspect = 3.0f / 4.0f;
 
 std::optional<Key> KeyOf(int keyCode) {
     if (keyCode >= 'A' && keyCode <= 'Z') return static_cast<Key>(static_cast<int>(Key::A) + (keyCode - 'A'));
@@ -38,27 +35,9 @@ std::optional<Key> KeyOf(int keyCode) {
 void BrowserPlatform::ApplyScreen() {
     int values[6] = {};
     farm_page_screen(values);
-    width = std::max(values[0], 1);
-    height = std::max(values[1], 1);
-    screenWidth = width;
-    screenHeight = height;
-    if (static_cast<float>(width) > static_cast<float>(height) * widestAspect)
-        screenWidth = static_cast<int>(std::lround(static_cast<float>(height) * widestAspect));
-    Screen::SetSize(screenWidth, screenHeight);
-    // The insets are the canvas's; on a letterboxed screen they are taken from its picture.
-    const Letterbox box = letterbox();
-    const ScreenRect picture = box.Picture();
-    const ScreenRect canvasSafe{static_cast<float>(values[5]), static_cast<float>(values[2]),
-                                static_cast<float>(width - values[5] - values[3]),
-                                static_cast<float>(height - values[2] - values[4])};
-    const ScreenRect inPicture = Intersection(picture, canvasSafe);
-    const float bottom = picture.y + picture.height - (inPicture.y + inPicture.height);
-    Screen::SetSafeArea({(inPicture.x - picture.x) / box.scale, bottom / box.scale,
-                         inPicture.width / box.scale, inPicture.height / box.scale});
-}
-
-Letterbox BrowserPlatform::letterbox() const {
-    return Letterbox(screenWidth, screenHeight, width, height);
+    screen = CanvasScreen(values[0], values[1], {values[2], values[3], values[4], values[5]});
+    Screen::SetSize(screen.width, screen.height);
+    Screen::SetSafeArea(screen.safeArea);
 }
 
 bool BrowserPlatform::FrameDue(double milliseconds, int targetFrameRate, bool forced) {
@@ -125,13 +104,13 @@ void BrowserPlatform::Handle(EventKind kind, const float (&values)[4], Input::St
 
 // A press in a letterbox bar does nothing, not even later when it moves onto the picture.
 void BrowserPlatform::PointerDown(std::int64_t id, Vector2 canvasPixel) {
-    if (const std::optional<Vector2> position = letterbox().ToScreen(canvasPixel))
+    if (const std::optional<Vector2> position = screen.letterbox.ToScreen(canvasPixel))
         pointers.Down(id, *position);
 }
 
 // The mouse moves the pointer without a button too.
 void BrowserPlatform::PointerMoved(std::int64_t id, Vector2 canvasPixel, Input::State& input) {
-    const std::optional<Vector2> position = letterbox().ToScreen(canvasPixel);
+    const std::optional<Vector2> position = screen.letterbox.ToScreen(canvasPixel);
     if (!position) return;
     if (id == mousePointer) input.pointer = *position;
     pointers.Moved(id, *position);

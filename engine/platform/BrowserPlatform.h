@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/platform/Letterbox.h"
+#include "engine/platform/CanvasScreen.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PointerTracker.h"
 
@@ -36,9 +36,7 @@ public:
 
     // Sets the screen up from the canvas; the engine must exist.
     void ApplyScreen();
-    Letterbox letterbox() const;
-    int canvasWidth() const { return width; }
-    int canvasHeight() const { return height; }
+    const Letterbox& letterbox() const { return screen.letterbox; }
 
     // Whether the animation frame at `milliseconds` (the page's clock) runs a frame; a forced one always
     // does. A frame that runs takes its time from here.
@@ -55,10 +53,7 @@ private:
     void PointerDown(std::int64_t id, Vector2 canvasPixel);
     void PointerMoved(std::int64_t id, Vector2 canvasPixel, Input::State& input);
 
-    int width = 1;
-    int height = 1;
-    int screenWidth = 1;
-    int screenHeight = 1;
+    CanvasScreen screen{1, 1, {}};
     bool hidden = false;
     PointerTracker pointers;
     double frameStart = -1;  // ms; none yet
