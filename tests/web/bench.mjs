@@ -63,15 +63,46 @@ async function measure(page) {
     }
     const rastered = (performance.now() - rasterStarted) / count;
     let drawCalls = 0;
+    let quads = 0;
     const drawArrays = WebGLRenderingContext.prototype.drawArrays;
     WebGLRenderingContext.prototype.drawArrays = function(...args) {
       ++drawCalls;
+      quads += args[2] / 6;
       return drawArrays.apply(this, args);
     };
     Module._farm_frame(performance.now(), 1);
     WebGLRenderingContext.prototype.drawArrays = drawArrays;
-    return {paced, unpaced, rastered, drawCalls};
+    return {paced, unpaced, rastered, drawCalls, quads};
   });
+}
+
+// What a 2D canvas would take for the same number of quads: as many turned Carrot sprites drawn with
+// drawImage on a canvas of the page's size, each frame finished by a pixel read back. It leaves out what a 2D
+// canvas cannot do as a GPU does (tinting a texture by a colour), so it is the 2D canvas's best case.
+async function canvas2dMilliseconds(page, quads) {
+  return page.evaluate(async (count) => {
+    const bytes = FS.readFile('/data/sprites/Carrot.png');
+    const image = await createImageBitmap(new Blob([bytes], {type: 'image/png'}));
+    const canvas = document.createElement('canvas');
+    canvas.width = 540;
+    canvas.height = 960;
+    const context = canvas.getContext('2d');
+    const frames = 120;
+    const started = performance.now();
+    for (let frame = 0; frame < frames; ++frame) {
+      context.setTransform(1, 0, 0, 1, 0, 0);
+      context.fillStyle = '#000';
+      context.fillRect(0, 0, 540, 960);
+      for (let i = 0; i < count; ++i) {
+        const angle = (i * 37 + frame) % 360 * Math.PI / 180;
+        context.setTransform(Math.cos(angle), Math.sin(angle), -Math.sin(angle), Math.cos(angle),
+                             (i * 53) % 540, (i * 97) % 960);
+        context.drawImage(image, -12, -24, 24, 48);
+      }
+      context.getImageData(0, 0, 1, 1);
+    }
+    return (performance.now() - started) / frames;
+  }, quads);
 }
 
 async function main() {
@@ -93,6 +124,7 @@ async function main() {
     await waitFor(page, (count) => window.idlefarm.status().plants.onField >= count, 'the plants', plants);
     const frame = await measure(page);
     const onField = (await status(page)).plants.onField;
+    const canvas2d = await canvas2dMilliseconds(page, frame.quads);
     const drawNative = nativeMilliseconds('bench_draw', `AcceleratedRenderer/${plants}`);
     const interfaceNative = nativeMilliseconds('bench_interface', 'FrameWithPlants/1');
     const report = {
@@ -101,6 +133,8 @@ async function main() {
       unpacedFrameMilliseconds: Number(frame.unpaced.toFixed(2)),
       unpacedFrameWithPictureMilliseconds: Number(frame.rastered.toFixed(2)),
       drawCallsPerFrame: frame.drawCalls,
+      quadsPerFrame: frame.quads,
+      canvas2dSameQuadsMilliseconds: Number(canvas2d.toFixed(2)),
       nativeDrawnFrameMilliseconds: drawNative && Number(drawNative.toFixed(2)),
       nativeFrameWithoutDrawingMilliseconds: interfaceNative && Number(interfaceNative.toFixed(2)),
       // The drawn frames against each other, and the frame loop's own work against the native game step.
