@@ -159,10 +159,9 @@ var LibraryFarmPage = {
         return function(event) {
           var mouse = event.pointerType === 'mouse';
           if (mouse && kind === 1 && event.button !== 0) return;
-          if (kind === 1) {
-            farmPage.startAudio();
-            if (canvas.setPointerCapture) canvas.setPointerCapture(event.pointerId);
-          }
+          // Some browsers (Safari) let sound start only from the end of a touch, others from its start.
+          if (kind !== 2) farmPage.startAudio();
+          if (kind === 1 && canvas.setPointerCapture) canvas.setPointerCapture(event.pointerId);
           var at = farmPage.canvasPixel(event);
           farmPage.push(kind, event.pointerId, at[0], at[1], mouse ? 1 : 0);
           event.preventDefault();
