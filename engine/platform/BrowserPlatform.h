@@ -9,14 +9,14 @@
 namespace engine {
 
 // A page in a browser: a canvas over the whole page, drawn by WebGL (BrowserRenderer), on a phone in
-// portrait. The game's screen is the canvas at its own resolution; a window wider than it is tall (a desktop
-// browser) shows a portrait screen letterboxed in it. The phone's safe area (CSS env(safe-area-inset-*))
-// becomes the screen's. A resize or a turn of the phone sets both again before the next frame.
+// portrait. The game's screen is the canvas at its own resolution, or a portrait one letterboxed in a wider
+// canvas (CanvasScreen); the phone's safe area (CSS env(safe-area-inset-*)) becomes the screen's. A resize or
+// a turn of the phone sets both again before the next frame.
 //
 // Input comes from the page's pointer events: each finger is a touch, the mouse one while its left button is
 // down; the wheel scrolls and keys press the engine's keys. The page losing visibility is the application
-// losing its focus and pausing (the game saves), and coming back the reverse; the page keeps a frame for each
-// of those, run at once, since a hidden page gets no animation frames. The browser's animation frames pace
+// losing its focus and pausing (the game saves), and coming back the reverse; the page runs the frame that
+// hears of it at once, since a hidden page gets no animation frames. The browser's animation frames pace
 // the frames: one is left out when it comes sooner than the target frame rate asks. Main loop only.
 class BrowserPlatform : public Platform {
 public:
@@ -25,7 +25,7 @@ public:
         None,
         PointerDown,  // id, x, y (canvas pixels, from the top left), whether it is the mouse
         PointerMove,  // the same
-        PointerUp,    // id
+        PointerUp,    // the same
         PointerCancel,
         Wheel,    // x and y notches, y > 0 away from the player
         Visible,  // 1 shown, 0 hidden
