@@ -74,11 +74,15 @@ test('a tapped plant is sold, and its coins are added and shown', async () => {
       return plant || false;
     }, 'a plant on the open field', tabsRect.y + tabsRect.height + 40, coinsRect.y - 40);
     const [x, y] = await handle.jsonValue();
+    const tapped = (await status(page)).frames;
     await tapScreen(page, x, y);
-    const soldBefore = before.plants.sold;
-    const sold = await page.waitForFunction((count) => window.idlefarm.status().plants.sold > count,
-                                            {timeout: 3000, polling: 'raf'}, soldBefore).catch(() => null);
-    if (sold) break;
+    // A missed plant shows as no sale within a second and a half of game frames.
+    const sold = await waitFor(page, (count, frame) => {
+      const now = window.idlefarm.status();
+      if (now.plants.sold > count) return 'sold';
+      return now.frames > frame + 90 ? 'missed' : false;
+    }, 'the tapped plant\'s sale', before.plants.sold, tapped);
+    if (await sold.jsonValue() === 'sold') break;
   }
   const after = await status(page);
   assert.ok(after.plants.sold > before.plants.sold, 'no plant was sold');
