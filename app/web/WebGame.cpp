@@ -2,6 +2,9 @@
 
 #include <emscripten.h>
 
+#include <cstdlib>
+#include <memory>
+
 #include "app/GameReport.h"
 #include "app/InterfaceDumps.h"
 #include "engine/audio/AudioSystem.h"
@@ -11,16 +14,40 @@
 #include "engine/platform/BrowserAudio.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/services/DataDirectory.h"
+#include "engine/services/Log.h"
 #include "game/crops/FieldStatistics.h"
 #include "game/crops/Plant.h"
+#include "game/save/FileIo.h"
 #include "game/save/SaveManager.h"
+#include "game/save/SaveStorage.h"
 
 namespace {
 
 // The page stores the save folder in IndexedDB, one transaction for all its files (page-pre.js).
 EM_JS(void, StoreSaveFolder, (), { Module.farmStoreSaves(); });
+// The save the page kept while it closed, not stored since (page-pre.js); the caller frees it.
+EM_JS(char*, TakeUnstoredSave, (), {
+    var text = Module.farmTakeUnstoredSave();
+    var size = lengthBytesUTF8(text) + 1;
+    var buffer = _malloc(size);
+    stringToUTF8(text, buffer, size);
+    return buffer;
+});
 // The page's popup for the save's export and import (page-post.js).
 EM_JS(void, OpenSaveTransfer, (), { Module.farmOpenSaveTransfer(); });
+
+// A save the page kept while it was closing and could not store goes in place of the stored one, through the
+// save layer (the stored one becomes the backup), so the game goes on from where it was left.
+void RestoreUnstoredSave(const std::filesystem::path& folder) {
+    const std::unique_ptr<char, decltype(&std::free)> kept(TakeUnstoredSave(), &std::free);
+    const std::string text = kept ? kept.get() : "";
+    if (text.empty()) return;
+    std::string stored;
+    if (file_io::ReadAll(folder / SaveStorage::fileName, stored) == 0 && stored == text) return;
+    if (!SaveStorage(folder).Write(text)) return;
+    engine::Log::Info("Went on from the save kept while the page closed");
+}
 
 // The screen pixels of the plants on the field, for a test that taps one.
 nlohmann::ordered_json FieldReport(engine::Scene& scene) {
@@ -55,6 +82,8 @@ WebGame::WebGame(PlayInputs shipped, std::uint32_t seed)
     assets.interface = inputs.interface;
     assets.soundFolder = inputs.dataFolder / "sounds";
     assets.openSaveTransfer = OpenSaveTransfer;
+    RestoreUnstoredSave(engine::DataDirectory::Path());
+    StoreSaveFolder();
     services.Provide(assets);
     RegisterGameScene(engine, assets);
     engine.LoadScene(gameSceneName);

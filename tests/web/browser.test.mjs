@@ -154,6 +154,22 @@ async function storeSave() {
   await waitFor(page, (count) => window.idlefarm.storedSaves() > count, 'the save to be stored', stored);
 }
 
+test('a wide desktop window shows a portrait screen between bars, and a click reaches its interface', async () => {
+  await page.setViewport({width: 1280, height: 800});
+  try {
+    await waitFor(page, () => window.idlefarm.status().screen.join() === '600,800', 'a 3:4 screen');
+    await tapObject(page, farmTab);
+    await waitFor(page, (screenPath) => {
+      const find = (objects) => objects.some((object) => object.path === screenPath || find(object.children));
+      return !find(window.idlefarm.interface().objects);
+    }, 'the Farm screen to close', `${panel}/---Store---/FarmScreen`);
+  } finally {
+    await page.setViewport(phone);
+  }
+  await waitFor(page, (width) => window.idlefarm.status().screen[0] === width, 'the phone screen again',
+                phone.width * phone.deviceScaleFactor);
+});
+
 // A hidden page gets no animation frames: the frame that hears of it runs at once, and saves.
 test('a page hidden behind another tab saves the game and stores the save at once', async () => {
   const before = await page.evaluate(() => [window.idlefarm.status().savesWritten, window.idlefarm.storedSaves()]);
@@ -171,13 +187,17 @@ test('a page hidden behind another tab saves the game and stores the save at onc
   await waitForGame(page);
 });
 
-test('a reload plays on from the save', async () => {
+// The level is bought right before the reload, whose save has no time to reach IndexedDB: the page keeps it
+// in localStorage while it closes.
+test('a reload right after a purchase plays on from it', async () => {
+  await tapObject(page, farmTab);
   const levelBefore = await level('CarrotAmount');
-  assert.ok(levelBefore > 0);
-  await storeSave();
+  await tapObject(page, `${amountRow}/Button`);
+  await waitFor(page, (before) => (window.idlefarm.status().levels.CarrotAmount || 0) > before,
+                'the Carrot yield level', levelBefore);
   await page.reload();
   await waitForGame(page);
-  assert.equal(await level('CarrotAmount'), levelBefore);
+  assert.equal(await level('CarrotAmount'), levelBefore + 1);
 });
 
 test('with the server stopped and the network off, the page starts from its cache and keeps the save',

@@ -94,14 +94,18 @@ export async function findObject(page, objectPath) {
   return (await interfaceObjects(page)).find((object) => object.path === objectPath);
 }
 
-// A screen pixel of the game (origin bottom left) as a point of the page (CSS pixels, origin top left).
+// A screen pixel of the game (origin bottom left) as a point of the page (CSS pixels, origin top left): the
+// screen sits letterboxed in the canvas, which has the page's pixel ratio.
 export async function pagePoint(page, screenX, screenY) {
   const {screen} = await status(page);
-  const scale = await page.evaluate(() => {
-    const canvas = document.getElementById('canvas');
-    return canvas.clientWidth / canvas.width;
+  const canvas = await page.evaluate(() => {
+    const element = document.getElementById('canvas');
+    return {width: element.width, height: element.height, ratio: element.width / element.clientWidth};
   });
-  return {x: screenX * scale, y: (screen[1] - screenY) * scale};
+  const scale = Math.min(canvas.width / screen[0], canvas.height / screen[1]);
+  const left = (canvas.width - screen[0] * scale) / 2;
+  const top = (canvas.height - screen[1] * scale) / 2;
+  return {x: (left + screenX * scale) / canvas.ratio, y: (top + (screen[1] - screenY) * scale) / canvas.ratio};
 }
 
 export async function tapScreen(page, screenX, screenY) {
