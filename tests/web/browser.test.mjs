@@ -154,15 +154,19 @@ async function storeSave() {
   await waitFor(page, (count) => window.idlefarm.storedSaves() > count, 'the save to be stored', stored);
 }
 
-test('a wide desktop window shows a portrait screen between bars, and a click reaches its interface', async () => {
-  await page.setViewport({width: 1280, height: 800});
+// The same page resized as it runs (the viewport keeps its touch, so the page is not reloaded).
+test('a page resized wider than 3:4 shows a portrait screen between bars, and a tap reaches its interface',
+     async () => {
+  await page.setViewport({...phone, width: 1280, height: 800, deviceScaleFactor: 1});
   try {
     await waitFor(page, () => window.idlefarm.status().screen.join() === '600,800', 'a 3:4 screen');
+    const farmScreen = `${panel}/---Store---/FarmScreen`;
+    assert.ok(await findObject(page, farmScreen), 'the Farm screen is open');
     await tapObject(page, farmTab);
     await waitFor(page, (screenPath) => {
       const find = (objects) => objects.some((object) => object.path === screenPath || find(object.children));
       return !find(window.idlefarm.interface().objects);
-    }, 'the Farm screen to close', `${panel}/---Store---/FarmScreen`);
+    }, 'the Farm screen to close', farmScreen);
   } finally {
     await page.setViewport(phone);
   }
