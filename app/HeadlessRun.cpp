@@ -14,6 +14,7 @@
 
 #include "app/DrawOutputs.h"
 #include "app/ExitCodes.h"
+#include "app/GameReport.h"
 #include "app/HeadlessAbsences.h"
 #include "app/InterfaceDumps.h"
 #include "app/JsonFile.h"
@@ -49,48 +50,21 @@ struct RunSummary {
     std::int64_t plantsOnField = 0;
 };
 
-engine::BigInteger TotalAmount(const Coin& coin) {
-    return PlayerData::GetFlagScore(coin.TotalAmountFlagID(), AscensionType::Default);
-}
-
-// The level of every store bought at least once, by id: crop kinds' stores first, in catalogue order.
-nlohmann::ordered_json BoughtLevels(const GameData& data) {
-    nlohmann::ordered_json levels = nlohmann::ordered_json::object();
-    const auto add = [&levels](const Store* store) {
-        if (store && store->Level() > 0) levels[store->id] = store->Level();
-    };
-    for (const auto& crop : data.dropDatas) {
-        add(crop->dropAmountShop.get());
-        add(crop->dropChanceShop.get());
-        add(crop->priceShop.get());
-    }
-    for (const Store* store : data.ShopStores()) add(store);
-    return levels;
-}
-
 nlohmann::ordered_json ToJson(const RunSummary& summary, const Catalogue& catalogue) {
     nlohmann::ordered_json report;
     report["frames"] = summary.frames;
     report["gameSeconds"] = std::round(summary.gameSeconds * 1000) / 1000;  // frame times are floats
     report["savesWritten"] = summary.savesWritten;
     report["flagCount"] = summary.flagCount;
-    nlohmann::ordered_json coins = nlohmann::ordered_json::object();
-    for (const auto& coin : catalogue.coins) {
-        coins[std::string(CoinTypeName(coin->type))] = {{"amount", coin->Amount().ToString()},
-                                                        {"unlock", coin->unlock}};
-    }
-    report["coins"] = coins;
+    report["coins"] = CoinsReport(catalogue);
     const FieldStatistics& field = FieldStatistics::Current();
     report["plants"] = {{"created", field.plantsCreated},
                         {"sold", field.salesCompleted},
                         {"onField", summary.plantsOnField},
                         {"mostOnField", field.mostLivePlants}};
     report["salesByCrop"] = field.salesByCrop;
-    nlohmann::ordered_json totals = nlohmann::ordered_json::object();
-    for (const auto& coin : catalogue.coins)
-        totals[std::string(CoinTypeName(coin->type))] = TotalAmount(*coin).ToString();
-    report["totalAmounts"] = totals;
-    report["levels"] = BoughtLevels(catalogue.gameData);
+    report["totalAmounts"] = TotalAmountsReport(catalogue);
+    report["levels"] = LevelsReport(catalogue.gameData);
     report["ads"] = AdsReport(GameContext::Current().serviceStatistics);
     report["reviews"] = ReviewsReport(GameContext::Current().serviceStatistics);
     return report;

@@ -44,11 +44,15 @@ Json ToJson(const engine::DumpedObject& object) {
 
 }  // namespace
 
-bool WriteInterfaceDump(const std::filesystem::path& target) {
+nlohmann::ordered_json InterfaceDump() {
     Json objects = Json::array();
     for (const engine::DumpedObject& object : engine::DumpInterface()) objects.push_back(ToJson(object));
     Json document;
     document["time"] = std::round(engine::Time::time() * 1000) / 1000;
     document["objects"] = std::move(objects);
-    return WriteJsonFile(target, document, "interface dump");
+    return document;
+}
+
+bool WriteInterfaceDump(const std::filesystem::path& target) {
+    return WriteJsonFile(target, InterfaceDump(), "interface dump");
 }

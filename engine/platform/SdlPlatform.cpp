@@ -103,19 +103,10 @@ Letterbox SdlPlatform::letterbox() const {
 void SdlPlatform::PollEvents(std::int64_t /*frame*/, Input::State& input,
                              std::vector<ApplicationEvent>& events) {
     input.BeginFrame();
-    for (auto id = pointerOrder.begin(); id != pointerOrder.end();) {
-        Pointer& pointer = pointers.at(*id);
-        pointer.began = false;
-        if (!pointer.released) {
-            ++id;
-            continue;
-        }
-        pointers.erase(*id);
-        id = pointerOrder.erase(id);
-    }
+    pointers.BeginPoll();
     SDL_Event event;
     while (SDL_PollEvent(&event)) Handle(event, input, events);
-    WriteTouches(input);
+    pointers.WriteTouches(input);
 }
 
 void SdlPlatform::Handle(const SDL_Event& event, Input::State& input, std::vector<ApplicationEvent>& events) {
@@ -133,7 +124,7 @@ void SdlPlatform::Handle(const SDL_Event& event, Input::State& input, std::vecto
             break;
         case SDL_MOUSEBUTTONUP:
             if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
-                PointerUp(mousePointer);
+                pointers.Up(mousePointer);
             break;
         case SDL_MOUSEMOTION:
             if (event.motion.which != SDL_TOUCH_MOUSEID)
@@ -156,7 +147,7 @@ void SdlPlatform::Handle(const SDL_Event& event, Input::State& input, std::vecto
                          FingerPixel(event.tfinger.x, event.tfinger.y), input);
             break;
         case SDL_FINGERUP:
-            PointerUp(static_cast<std::int64_t>(event.tfinger.fingerId));
+            pointers.Up(static_cast<std::int64_t>(event.tfinger.fingerId));
             break;
         case SDL_KEYDOWN:
             if (auto key = KeyOf(event.key.keysym.sym); key && !event.key.repeat) input.Press(*key);
@@ -198,9 +189,7 @@ void SdlPlatform::HandleWindow(const SDL_Event& event, std::vector<ApplicationEv
 // A press in a letterbox bar does nothing, not even later when it moves onto the picture.
 void SdlPlatform::PointerDown(std::int64_t id, Vector2 windowPixel) {
     const std::optional<Vector2> position = letterbox().ToScreen(windowPixel);
-    if (!position || pointers.contains(id)) return;
-    pointers[id] = Pointer{*position, true, false};
-    pointerOrder.push_back(id);
+    if (position) pointers.Down(id, *position);
 }
 
 // Outside the picture a held pointer stays where it last was on it; the mouse moves the pointer without a
@@ -209,41 +198,13 @@ void SdlPlatform::PointerMoved(std::int64_t id, Vector2 windowPixel, Input::Stat
     const std::optional<Vector2> position = letterbox().ToScreen(windowPixel);
     if (!position) return;
     if (id == mousePointer) input.pointer = *position;
-    if (auto found = pointers.find(id); found != pointers.end()) found->second.position = *position;
-}
-
-void SdlPlatform::PointerUp(std::int64_t id) {
-    auto found = pointers.find(id);
-    if (found == pointers.end()) return;
-    if (found->second.began) {
-        found->second.released = true;
-        return;
-    }
-    pointers.erase(found);
-    std::erase(pointerOrder, id);
+    pointers.Moved(id, *position);
 }
 
 Vector2 SdlPlatform::FingerPixel(float x, float y) const {
     int windowWidth = 0, windowHeight = 0;
     SDL_GetWindowSize(sdlWindow, &windowWidth, &windowHeight);
     return {x * static_cast<float>(windowWidth), y * static_cast<float>(windowHeight)};
-}
-
-// A touch keeps its finger's id from frame to frame, so its phase says whether it is new or has moved.
-void SdlPlatform::WriteTouches(Input::State& input) {
-    std::vector<Touch> touches;
-    for (std::size_t index = 0; index < pointerOrder.size(); ++index) {
-        const Pointer& pointer = pointers.at(pointerOrder[index]);
-        const auto fingerId = static_cast<int>(pointerOrder[index]);
-        auto before = std::find_if(input.touches.begin(), input.touches.end(),
-                                   [fingerId](const Touch& touch) { return touch.fingerId == fingerId; });
-        TouchPhase phase = TouchPhase::Began;
-        if (!pointer.began && before != input.touches.end())
-            phase = before->position == pointer.position ? TouchPhase::Stationary : TouchPhase::Moved;
-        touches.push_back({fingerId, pointer.position, phase});
-    }
-    input.touches = std::move(touches);
-    if (!input.touches.empty()) input.pointer = input.touches.front().position;
 }
 
 float SdlPlatform::FrameTime(int targetFrameRate) {

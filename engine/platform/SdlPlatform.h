@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +9,7 @@
 
 #include "engine/platform/Letterbox.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/PointerTracker.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -54,12 +54,6 @@ public:
     void Present() override;
 
 private:
-    // A mouse button or a finger that is down, by its pointer id.
-    struct Pointer {
-        Vector2 position;       // screen pixels
-        bool began = false;     // went down during this poll
-        bool released = false;  // came up during the poll it went down in: shown for that frame, then gone
-    };
     static constexpr std::int64_t mousePointer = -1;
 
     SdlPlatform(SDL_Window* window, SDL_Renderer* renderer, const Options& options);
@@ -67,9 +61,7 @@ private:
     void HandleWindow(const SDL_Event& event, std::vector<ApplicationEvent>& events);
     void PointerDown(std::int64_t id, Vector2 windowPixel);
     void PointerMoved(std::int64_t id, Vector2 windowPixel, Input::State& input);
-    void PointerUp(std::int64_t id);
     Vector2 FingerPixel(float x, float y) const;
-    void WriteTouches(Input::State& input);
 
     SDL_Window* sdlWindow;
     SDL_Renderer* sdlRenderer;
@@ -78,8 +70,7 @@ private:
     int height;
     bool paced;
     bool minimised = false;
-    std::map<std::int64_t, Pointer> pointers;
-    std::vector<std::int64_t> pointerOrder;  // the order they went down in: the first is touch 0
+    PointerTracker pointers;  // the mouse button and the fingers that are down
     std::uint64_t frameStart = 0;
     int frameRate = 60;
 };

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -65,6 +66,9 @@ public:
     SceneLoadManager* sceneLoadManager = nullptr;
     AdManager* adManager = nullptr;
     ReviewManager* reviewManager = nullptr;
+
+    // The platform's export and import of the save (the browser page's popup); none where it has none.
+    std::function<void()> openSaveTransfer;
 
     // The scene loader's curtain across the reload it covers: raised for a scene change and not yet
     // lowered, and the picture it shows.

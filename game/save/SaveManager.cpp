@@ -122,6 +122,27 @@ void SaveManager::SaveNewFile() {
     makingNewFile = false;
 }
 
+std::string SaveManager::ExportText() {
+    Save();
+    return Fallback().lastText;
+}
+
+std::optional<std::string> SaveManager::Import(std::string_view text) {
+    if (!playerData) return "the game has no player data";
+    std::string error;
+    std::optional<SaveFile> parsed = SaveFile::Parse(text, error);
+    if (!parsed) return "this is not a save of the game: " + error;
+    if (parsed->StartsNewGame()) return std::string("this save holds no game to go on with");
+    if (!Storage().Write(text)) return std::string("the save could not be written; nothing was changed");
+    SaveFallback& fallback = Fallback();
+    fallback = SaveFallback{std::string(text), false, 0};
+    ++savesWritten;
+    ++GameContext::Current().savesWritten;
+    Log::Info("Imported a save");
+    Apply(std::move(*parsed));
+    return std::nullopt;
+}
+
 std::filesystem::path SaveManager::Path() const {
     return WritePath() / SaveStorage::fileName;
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/CallbackList.h"
 #include "engine/core/Component.h"
@@ -49,6 +50,12 @@ public:
     void Load();
     // A new game: resets the record and the game, writes it and reads it back.
     void SaveNewFile();
+    // The save text of the game as it stands: it is saved first.
+    std::string ExportText();
+    // Plays on from another save text (one the player exported): it is checked as a load checks the file,
+    // written in place of the save (which becomes the backup, as at every save), and loaded. A text that
+    // cannot be read, that holds no game, or that cannot be written changes nothing: the reason is returned.
+    std::optional<std::string> Import(std::string_view text);
 
     std::filesystem::path Path() const;
     // The data directory, unless a folder was set here.

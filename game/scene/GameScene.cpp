@@ -215,6 +215,7 @@ void AddServices(engine::Scene& scene, const GameAssets& assets) {
 // milestones from the start routine's Loaded on. The interface comes last: its components reach the game
 // manager when they wake.
 void BuildGameScene(engine::Scene& scene, GameAssets& assets) {
+    GameContext::Current().openSaveTransfer = assets.openSaveTransfer;
     AddSaveManager(scene, assets);
     AddAudio(scene, assets.soundFolder);
     AddField(scene, assets.catalogue.scene, assets.sprites);

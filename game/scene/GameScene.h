@@ -42,6 +42,8 @@ struct GameAssets {
     engine::SimulatedAdNetwork* adScreen =
         nullptr;  // set: its ad on screen is drawn as a full-screen overlay
     engine::ReviewService* reviews = nullptr;
+    // Opens the platform's export and import of the save; none: the interface's button for it is hidden.
+    std::function<void()> openSaveTransfer = nullptr;
 };
 
 inline constexpr std::string_view gameSceneName = SceneLoadManager::sceneName;

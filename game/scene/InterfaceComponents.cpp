@@ -28,6 +28,7 @@
 #include "game/ui/PopupWindow.h"
 #include "game/ui/PurchaceButton.h"
 #include "game/ui/SafeAreaAdjuster.h"
+#include "game/ui/SaveTransferButton.h"
 #include "game/ui/ShopUI.h"
 #include "game/ui/Slot.h"
 #include "game/ui/SlotSwitcher.h"
@@ -311,6 +312,7 @@ const std::vector<ComponentType>& ComponentTypes() {
     static const std::vector<ComponentType> types = {
         {"Canvas", &Add<engine::Canvas>, {IntegerField("sortingOrder", &engine::Canvas::sortingOrder)}},
         {"SafeAreaAdjuster", &Add<SafeAreaAdjuster>, {}},
+        {"SaveTransferButton", &Add<SaveTransferButton>, {}},
         {"VerticalLayoutGroup",
          &Add<engine::VerticalLayoutGroup>,
          {FloatField("spacing", &engine::VerticalLayoutGroup::spacing),

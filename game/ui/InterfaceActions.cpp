@@ -11,6 +11,7 @@
 #include "game/ui/CoinStoreTab.h"
 #include "game/ui/PopupWindow.h"
 #include "game/ui/PurchaceButton.h"
+#include "game/ui/SaveTransferButton.h"
 #include "game/ui/ShopUI.h"
 #include "game/ui/Slot.h"
 #include "game/ui/Tab.h"
@@ -19,7 +20,7 @@
 namespace {
 
 // The methods the components offer to buttons.
-constexpr std::array<ComponentAction, 11> componentActions{{
+constexpr std::array<ComponentAction, 12> componentActions{{
     {"Slot.LevelUp", &RunOnNearest<Slot, &Slot::LevelUp>},
     {"CoinStoreTab.SwitchStore", &RunOnNearest<CoinStoreTab, &CoinStoreTab::SwitchStore>},
     {"Tab.OnClick", &RunOnNearest<Tab, &Tab::OnClick>},
@@ -31,6 +32,7 @@ constexpr std::array<ComponentAction, 11> componentActions{{
     {"PopupWindow.IdleReward2", &RunOnNearest<PopupWindow, &PopupWindow::IdleReward2>},
     {"ShopUI.LevelUpAll", &RunOnNearest<ShopUI, &ShopUI::LevelUpAll>},
     {"PurchaceButton.OnClick", &RunOnNearest<PurchaceButton, &PurchaceButton::OnClick>},
+    {"SaveTransferButton.Open", &RunOnNearest<SaveTransferButton, &SaveTransferButton::Open>},
 }};
 
 using PanelOperation = void (UIManager::*)(engine::GameObject&);

@@ -14,7 +14,9 @@
 #include "game/core/GameContext.h"
 #include "game/core/GameManager.h"
 #include "game/progress/Flag.h"
+#include "game/save/FileIo.h"
 #include "game/save/PlayerData.h"
+#include "game/save/SaveFile.h"
 #include "game/save/SaveManager.h"
 #include "tests/engine/services/TempFolder.h"
 
@@ -247,6 +249,69 @@ TEST_F(SaveManagerTest, ANewGameThatCannotBeWrittenPlaysOnFromMemory) {
     Manager().Load();
     EXPECT_EQ(PlayerData::GetFlagScore("Farm", AscensionType::Default), 4);
     EXPECT_EQ(log.Count(Log::Level::Info, "Read the save file " + Manager().Path().string()), 1);
+}
+
+// Another run's save, exported there and imported here.
+class SaveImportTest : public SaveManagerTest {
+protected:
+    std::string Exported(int farm) {
+        PlayerData::SetFlag("Farm", farm);
+        return Manager().ExportText();
+    }
+};
+
+TEST_F(SaveImportTest, AnExportedSaveImportedPlaysOnAndTheSaveBeforeItIsTheBackup) {
+    AddManager(folder.Path());
+    const std::string other = Exported(7);
+    EXPECT_EQ(other, SaveFile::ToText(data));
+    const std::string own = Exported(3);
+    Listen();
+
+    EXPECT_EQ(Manager().Import(other), std::nullopt);
+    EXPECT_EQ(PlayerData::GetFlagScore("Farm", AscensionType::Default), 7);
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"loading", "loaded"}));
+    std::string text;
+    ASSERT_EQ(file_io::ReadAll(Manager().Path(), text), 0);
+    EXPECT_EQ(text, other);
+    ASSERT_EQ(file_io::ReadAll(Manager().Path().string() + ".bak", text), 0);
+    EXPECT_EQ(text, own);
+    PlayerData::SetFlag("Farm", 1);
+    Manager().Load();
+    EXPECT_EQ(PlayerData::GetFlagScore("Farm", AscensionType::Default), 7);
+}
+
+TEST_F(SaveImportTest, ATextThatIsNoGameIsRefusedAndChangesNothing) {
+    AddManager(folder.Path());
+    const std::string own = Exported(3);
+    const struct {
+        const char* text;
+        const char* reason;
+    } refused[] = {
+        {"", "this is not a save of the game"},
+        {"{\"flags\": 3}", "this is not a save of the game"},
+        {"hello", "this is not a save of the game"},
+        {"{}", "this save holds no game to go on with"},
+    };
+    for (const auto& each : refused) {
+        const std::optional<std::string> problem = Manager().Import(each.text);
+        ASSERT_TRUE(problem) << each.text;
+        EXPECT_EQ(problem->rfind(each.reason, 0), 0u) << *problem;
+        std::string text;
+        ASSERT_EQ(file_io::ReadAll(Manager().Path(), text), 0);
+        EXPECT_EQ(text, own) << each.text;
+        EXPECT_EQ(PlayerData::GetFlagScore("Farm", AscensionType::Default), 3) << each.text;
+    }
+}
+
+TEST_F(SaveImportTest, ASaveThatCannotBeWrittenIsRefusedAndTheGamePlaysOn) {
+    AddManager(folder.Path());
+    const std::string other = Exported(7);
+    PlayerData::SetFlag("Farm", 3);
+    Put(folder.Path() / "file", "x");
+    Manager().SetWritePath(folder.Path() / "file" / "saves");
+    const std::optional<std::string> problem = Manager().Import(other);
+    EXPECT_EQ(problem, "the save could not be written; nothing was changed");
+    EXPECT_EQ(PlayerData::GetFlagScore("Farm", AscensionType::Default), 3);
 }
 
 }  // namespace

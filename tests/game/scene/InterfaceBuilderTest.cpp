@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Interface.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -242,6 +243,35 @@ TEST_F(ShippedInterfaceTest, AReloadLeavesNoHandlerOfTheHiddenScreensOnStoresAnd
     }
     const auto after = LastingHandlers();
     for (const auto& [list, count] : first) EXPECT_EQ(after.at(list), count) << list;
+}
+
+// The shipped game with its layout, not yet started, so that a test can give the platform's save transfer.
+class SaveButtonTest : public ::testing::Test, protected HeadlessGame {
+protected:
+    SaveButtonTest()
+        : HeadlessGame(ShippedCatalogue(), 1.0f / 60.0f, {.scheduler = {.deterministic = true}}) {
+        assets.interface = LoadInterface(IDLEFARM_DATA_DIR "/interface.json", *catalogue).layout;
+    }
+
+    GameObject* SaveButton() { return engine::FindByPath(engine.scene(), "Canvas/SafeAreaPanel/SaveButton"); }
+};
+
+TEST_F(SaveButtonTest, WithoutThePlatformsSaveTransferTheButtonIsHidden) {
+    Start();
+    engine.Run(1);
+    ASSERT_TRUE(SaveButton());
+    EXPECT_FALSE(SaveButton()->activeInHierarchy());
+}
+
+TEST_F(SaveButtonTest, WithItTheButtonShowsAndOpensIt) {
+    int opened = 0;
+    assets.openSaveTransfer = [&opened] { ++opened; };
+    Start();
+    engine.Run(1);
+    ASSERT_TRUE(SaveButton());
+    EXPECT_TRUE(SaveButton()->activeInHierarchy());
+    EXPECT_EQ(engine::Interface::Click(*SaveButton()).outcome, engine::ClickResult::Outcome::Clicked);
+    EXPECT_EQ(opened, 1);
 }
 
 }  // namespace

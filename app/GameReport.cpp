@@ -1,0 +1,35 @@
+#include "app/GameReport.h"
+
+#include "game/save/PlayerData.h"
+
+nlohmann::ordered_json CoinsReport(const Catalogue& catalogue) {
+    nlohmann::ordered_json coins = nlohmann::ordered_json::object();
+    for (const auto& coin : catalogue.coins) {
+        coins[std::string(CoinTypeName(coin->type))] = {{"amount", coin->Amount().ToString()},
+                                                        {"unlock", coin->unlock}};
+    }
+    return coins;
+}
+
+nlohmann::ordered_json TotalAmountsReport(const Catalogue& catalogue) {
+    nlohmann::ordered_json totals = nlohmann::ordered_json::object();
+    for (const auto& coin : catalogue.coins) {
+        totals[std::string(CoinTypeName(coin->type))] =
+            PlayerData::GetFlagScore(coin->TotalAmountFlagID(), AscensionType::Default).ToString();
+    }
+    return totals;
+}
+
+nlohmann::ordered_json LevelsReport(const GameData& data) {
+    nlohmann::ordered_json levels = nlohmann::ordered_json::object();
+    const auto add = [&levels](const Store* store) {
+        if (store && store->Level() > 0) levels[store->id] = store->Level();
+    };
+    for (const auto& crop : data.dropDatas) {
+        add(crop->dropAmountShop.get());
+        add(crop->dropChanceShop.get());
+        add(crop->priceShop.get());
+    }
+    for (const Store* store : data.ShopStores()) add(store);
+    return levels;
+}

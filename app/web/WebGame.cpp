@@ -1,0 +1,143 @@
+#include "app/web/WebGame.h"
+
+#include <emscripten.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "app/GameReport.h"
+#include "app/InterfaceDumps.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/draw/DrawSystem.h"
+#include "engine/math/Random.h"
+#include "engine/platform/BrowserAudio.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/services/DataDirectory.h"
+#include "engine/services/Log.h"
+#include "game/crops/FieldStatistics.h"
+#include "game/crops/Plant.h"
+#include "game/save/FileIo.h"
+#include "game/save/SaveManager.h"
+#include "game/save/SaveStorage.h"
+
+namespace {
+
+// The page stores the save folder in IndexedDB, one transaction for all its files (page-pre.js).
+EM_JS(void, StoreSaveFolder, (), { Module.farmStoreSaves(); });
+// The save the page kept while it closed, not stored since (page-pre.js); the caller frees it.
+EM_JS(char*, TakeUnstoredSave, (), {
+    var text = Module.farmTakeUnstoredSave();
+    var size = lengthBytesUTF8(text) + 1;
+    var buffer = _malloc(size);
+    stringToUTF8(text, buffer, size);
+    return buffer;
+});
+// The page's popup for the save's export and import (page-post.js).
+EM_JS(void, OpenSaveTransfer, (), { Module.farmOpenSaveTransfer(); });
+
+// A save the page kept while it was closing and could not store goes in place of the stored one, through the
+// save layer (the stored one becomes the backup), so the game goes on from where it was left.
+void RestoreUnstoredSave(const std::filesystem::path& folder) {
+    const std::unique_ptr<char, decltype(&std::free)> kept(TakeUnstoredSave(), &std::free);
+    const std::string text = kept ? kept.get() : "";
+    if (text.empty()) return;
+    std::string stored;
+    if (file_io::ReadAll(folder / SaveStorage::fileName, stored) == 0 && stored == text) return;
+    if (!SaveStorage(folder).Write(text)) return;
+    engine::Log::Info("Went on from the save kept while the page closed");
+}
+
+// The screen pixels of the plants on the field, for a test that taps one.
+nlohmann::ordered_json FieldReport(engine::Scene& scene) {
+    nlohmann::ordered_json field = nlohmann::ordered_json::array();
+    engine::GameObject* drops = scene.Find("Drops");
+    engine::Camera* camera = engine::Camera::main();
+    if (!drops || !camera) return field;
+    for (int i = 0; i < drops->childCount(); ++i) {
+        const engine::Vector3 at = camera->WorldToScreenPoint(drops->GetChild(i).transform().position());
+        field.push_back({at.x, at.y});
+    }
+    return field;
+}
+
+}  // namespace
+
+WebGame::WebGame(PlayInputs shipped, std::uint32_t seed)
+    : inputs(std::move(shipped)),
+      services(commandLine, inputs.ads, seed),
+      engine(platform),
+      sprites(inputs.dataFolder / "sprites"),
+      slices(engine::SpriteSlices::Load(inputs.dataFolder / "sprites" / "slices.json")),
+      renderer(platform),
+      assets{*inputs.catalogue, playerData, sprites, false} {
+    engine::Random::Shared().Seed(seed);
+    platform.ApplyScreen();
+    engine.GetSystem<engine::AudioSystem>().SetBackend(std::make_unique<engine::BrowserAudio>());
+    engine::DrawSystem& drawing = engine.GetSystem<engine::DrawSystem>();
+    drawing.builder().SetSprites(&sprites, &slices);
+    drawing.builder().SetMeasurer(&font);
+    drawing.SetRenderer(&renderer);
+    assets.interface = inputs.interface;
+    assets.soundFolder = inputs.dataFolder / "sounds";
+    assets.openSaveTransfer = OpenSaveTransfer;
+    RestoreUnstoredSave(engine::DataDirectory::Path());
+    StoreSaveFolder();
+    services.Provide(assets);
+    RegisterGameScene(engine, assets);
+    engine.LoadScene(gameSceneName);
+}
+
+void WebGame::Frame(double milliseconds, bool forced) {
+    if (!platform.FrameDue(milliseconds, engine.targetFrameRate(), forced)) return;
+    TopUpPlants();
+    engine.RunFrame();
+    ++frames;
+    if (SaveManager::totalSavesWritten() == savesStored) return;
+    savesStored = SaveManager::totalSavesWritten();
+    StoreSaveFolder();
+}
+
+void WebGame::TopUpPlants() {
+    if (keptPlants == 0 || inputs.catalogue->gameData.dropDatas.empty()) return;
+    while (FieldStatistics::Current().livePlants < keptPlants)
+        Plant::Create(*inputs.catalogue->gameData.dropDatas[0], 1, 0);
+}
+
+std::string WebGame::Status() const {
+    const Catalogue& catalogue = *inputs.catalogue;
+    const FieldStatistics& field = FieldStatistics::Current();
+    nlohmann::ordered_json status;
+    status["frames"] = frames;
+    status["screen"] = {engine::Screen::width(), engine::Screen::height()};
+    status["savesWritten"] = SaveManager::totalSavesWritten();
+    status["coins"] = CoinsReport(catalogue);
+    status["plants"] = {{"created", field.plantsCreated},
+                        {"sold", field.salesCompleted},
+                        {"onField", field.livePlants},
+                        {"mostOnField", field.mostLivePlants}};
+    status["totalAmounts"] = TotalAmountsReport(catalogue);
+    status["levels"] = LevelsReport(catalogue.gameData);
+    status["field"] = FieldReport(engine::Scene::Current());
+    return status.dump();
+}
+
+std::string WebGame::Interface() const {
+    return InterfaceDump().dump();
+}
+
+std::string WebGame::ExportSave() {
+    SaveManager* manager = SaveManager::instance();
+    return manager ? manager->ExportText() : std::string();
+}
+
+std::string WebGame::ImportSave(const std::string& text) {
+    SaveManager* manager = SaveManager::instance();
+    if (!manager) return "the game is not running";
+    if (std::optional<std::string> problem = manager->Import(text)) return *problem;
+    savesStored = SaveManager::totalSavesWritten();
+    StoreSaveFolder();
+    engine.LoadScene(gameSceneName);
+    return {};
+}

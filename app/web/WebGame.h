@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "app/CommandLine.h"
+#include "app/PlatformServices.h"
+#include "app/PlayInputs.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/BrowserFont.h"
+#include "engine/platform/BrowserPlatform.h"
+#include "engine/platform/BrowserRenderer.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/SpriteSlices.h"
+#include "game/core/GameContext.h"
+#include "game/save/PlayerData.h"
+#include "game/scene/GameScene.h"
+
+// The game as the browser page plays it: the game scene on the browser backend, its save in the page's save
+// folder (kept in IndexedDB, see page-pre.js), one frame per animation frame. It lives as long as the page.
+// Main loop only.
+class WebGame {
+public:
+    // The save folder is the data directory; `inputs` are the checked shipped data.
+    WebGame(PlayInputs inputs, std::uint32_t seed);
+    WebGame(const WebGame&) = delete;
+    WebGame& operator=(const WebGame&) = delete;
+
+    // An animation frame at `milliseconds` of the page's clock; a forced one runs even when early (the page
+    // is being hidden and must save now). After a frame that saved, the save folder is stored.
+    void Frame(double milliseconds, bool forced);
+
+    // Where the game stands, as the headless report says it: "frames", "savesWritten", "coins", "plants",
+    // "totalAmounts", "levels"; and "screen", its width and height, and "field", the screen pixels of the
+    // plants on the field.
+    std::string Status() const;
+    std::string Interface() const;
+    // Keeps at least this many plants on the field from the next frame on: the benchmark's load.
+    void KeepPlants(int count) { keptPlants = count; }
+    // The save text as the save file holds it, saved first so that it is the game as it stands.
+    std::string ExportSave();
+    // Replaces the save with `text` and reloads the game from it; the reason it was refused, when it was,
+    // and then nothing was changed.
+    std::string ImportSave(const std::string& text);
+
+private:
+    void TopUpPlants();
+
+    PlayInputs inputs;
+    CommandLine commandLine;  // its defaults: no scripted services
+    // Before the engine: the scene's components reach them until the scene is gone.
+    GameContext context;
+    PlayerData playerData;
+    PlatformServices services;
+    engine::BrowserPlatform platform;
+    engine::Engine engine;
+    engine::SpriteLibrary sprites;
+    engine::SpriteSlices slices;
+    engine::BrowserFont font;
+    engine::BrowserRenderer renderer;
+    GameAssets assets;
+    std::int64_t frames = 0;
+    int savesStored = 0;
+    int keptPlants = 0;
+};

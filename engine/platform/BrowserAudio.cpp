@@ -1,0 +1,12 @@
+#include "engine/platform/BrowserAudio.h"
+
+#include "engine/platform/BrowserPage.h"
+
+namespace engine {
+
+void BrowserAudio::PlayOneShot(const AudioClip& clip, float volume) {
+    if (clip.file().empty()) return;
+    farm_page_play_sound(clip.file().c_str(), volume);
+}
+
+}  // namespace engine

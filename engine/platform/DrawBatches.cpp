@@ -1,0 +1,161 @@
+#include "engine/platform/DrawBatches.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <optional>
+
+namespace engine {
+
+namespace {
+
+// The border sizes on the window: as the sprite's pixels scale, shrunk alike where two would overlap.
+SliceBorders FitBorders(const SliceBorders& source, float scale, const ScreenRect& area) {
+    SliceBorders borders{source.left * scale, source.top * scale, source.right * scale,
+                         source.bottom * scale};
+    if (const float across = borders.left + borders.right; across > area.width && across > 0) {
+        borders.left *= area.width / across;
+        borders.right *= area.width / across;
+    }
+    if (const float down = borders.top + borders.bottom; down > area.height && down > 0) {
+        borders.top *= area.height / down;
+        borders.bottom *= area.height / down;
+    }
+    return borders;
+}
+
+}  // namespace
+
+void DrawBatches::Build(const DrawList& list, const Letterbox& box, TextureSource& textures) {
+    vertices.clear();
+    batches.clear();
+    Clip(ClipCommand{}, box);
+    for (const DrawCommand& command : list.commands) {
+        std::visit(
+            [&](const auto& each) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(each)>, ClipCommand>) {
+                    Clip(each, box);
+                } else {
+                    Add(each, box, textures);
+                }
+            },
+            command);
+    }
+}
+
+// The list turns counter-clockwise on a y-up screen: the corners are turned there, then mapped to the window.
+void DrawBatches::Add(const QuadCommand& quad, const Letterbox& box, TextureSource& textures) {
+    if (!quad.sprite) return;
+    const std::optional<TextureInfo> texture = textures.SpriteTexture(quad.sprite);
+    if (!texture) return;
+    const float radians = quad.rotation * std::numbers::pi_v<float> / 180;
+    const float cosine = std::cos(radians), sine = std::sin(radians);
+    const Vector2 half = quad.size * 0.5f;
+    const Vector2 offsets[4] = {{-half.x, half.y}, {half.x, half.y}, {half.x, -half.y}, {-half.x, -half.y}};
+    Vector2 corners[4];
+    for (int corner = 0; corner < 4; ++corner) {
+        const Vector2 turned{offsets[corner].x * cosine - offsets[corner].y * sine,
+                             offsets[corner].x * sine + offsets[corner].y * cosine};
+        corners[corner] = box.ToWindow(quad.center + turned);
+    }
+    const float left = quad.flipX ? 1.0f : 0.0f, top = quad.flipY ? 1.0f : 0.0f;
+    const Vector2 uv[4] = {{left, top}, {1 - left, top}, {1 - left, 1 - top}, {left, 1 - top}};
+    AddQuad(texture->id, corners, uv, quad.color);
+}
+
+void DrawBatches::Add(const RectCommand& rect, const Letterbox& box, TextureSource& textures) {
+    AddRect(textures.WhiteTexture(), box.ToWindow(rect.rect), {0, 0, 1, 1}, rect.color);
+}
+
+// Three columns by three rows: the corners keep the border's size, the edges and the centre stretch.
+void DrawBatches::Add(const NineSliceCommand& slice, const Letterbox& box, TextureSource& textures) {
+    if (!slice.sprite) return;
+    const std::optional<TextureInfo> texture = textures.SpriteTexture(slice.sprite);
+    if (!texture) return;
+    const ScreenRect area = box.ToWindow(slice.rect);
+    const SliceBorders to = FitBorders(slice.borders, slice.borderScale * box.scale, area);
+    const SliceBorders& from = slice.borders;
+    const auto width = static_cast<float>(slice.sprite->width());
+    const auto height = static_cast<float>(slice.sprite->height());
+    if (width <= 0 || height <= 0) return;
+    const float sourceX[4] = {0, from.left / width, 1 - from.right / width, 1};
+    const float sourceY[4] = {0, from.top / height, 1 - from.bottom / height, 1};
+    const float targetX[4] = {area.x, area.x + to.left, area.x + area.width - to.right, area.x + area.width};
+    const float targetY[4] = {area.y, area.y + to.top, area.y + area.height - to.bottom,
+                              area.y + area.height};
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const ScreenRect piece{targetX[column], targetY[row], targetX[column + 1] - targetX[column],
+                                   targetY[row + 1] - targetY[row]};
+            const ScreenRect uv{sourceX[column], sourceY[row], sourceX[column + 1] - sourceX[column],
+                                sourceY[row + 1] - sourceY[row]};
+            if (uv.width <= 0 || uv.height <= 0 || piece.width <= 0 || piece.height <= 0) continue;
+            AddRect(texture->id, piece, uv, slice.color);
+        }
+    }
+}
+
+// At whole window pixels, so that the glyphs stay as sharp as they were set.
+void DrawBatches::Add(const TextCommand& text, const Letterbox& box, TextureSource& textures) {
+    const int lineHeight = static_cast<int>(std::lround(text.lineHeight * box.scale));
+    if (lineHeight <= 0 || text.text.empty()) return;
+    const std::optional<TextureInfo> texture = textures.TextTexture(text.text, lineHeight);
+    if (!texture) return;
+    const Vector2 baseline = box.ToWindow(text.origin);
+    const ScreenRect area{std::round(baseline.x),
+                          std::round(baseline.y) - static_cast<float>(texture->ascent),
+                          static_cast<float>(texture->width), static_cast<float>(texture->height)};
+    AddRect(texture->id, area, {0, 0, 1, 1}, text.color);
+}
+
+// Nothing is ever drawn in the bars.
+void DrawBatches::Clip(const ClipCommand& command, const Letterbox& box) {
+    ScreenRect area = box.Picture();
+    if (command.rect) area = Intersection(area, box.ToWindow(*command.rect));
+    const int left = static_cast<int>(std::floor(area.x));
+    const int top = static_cast<int>(std::floor(area.y));
+    clip.clipX = left;
+    clip.clipY = top;
+    clip.clipWidth = std::max(static_cast<int>(std::ceil(area.x + area.width)) - left, 0);
+    clip.clipHeight = std::max(static_cast<int>(std::ceil(area.y + area.height)) - top, 0);
+}
+
+void DrawBatches::AddQuad(int texture, const Vector2 (&corners)[4], const Vector2 (&uv)[4],
+                          const Color& color) {
+    const bool joins = !batches.empty() && batches.back().texture == texture &&
+                       batches.back().clipX == clip.clipX && batches.back().clipY == clip.clipY &&
+                       batches.back().clipWidth == clip.clipWidth &&
+                       batches.back().clipHeight == clip.clipHeight;
+    if (!joins) {
+        Batch batch = clip;
+        batch.texture = texture;
+        batch.first = vertices.size();
+        batch.count = 0;
+        batches.push_back(batch);
+    }
+    const float alpha = std::clamp(color.a, 0.0f, 1.0f);
+    const auto vertex = [&](int corner) {
+        return BatchVertex{corners[corner].x,
+                           corners[corner].y,
+                           uv[corner].x,
+                           uv[corner].y,
+                           std::clamp(color.r, 0.0f, 1.0f) * alpha,
+                           std::clamp(color.g, 0.0f, 1.0f) * alpha,
+                           std::clamp(color.b, 0.0f, 1.0f) * alpha,
+                           alpha};
+    };
+    for (int corner : {0, 1, 2, 0, 2, 3}) vertices.push_back(vertex(corner));
+    batches.back().count += 6;
+}
+
+void DrawBatches::AddRect(int texture, const ScreenRect& area, const ScreenRect& uv, const Color& color) {
+    const Vector2 corners[4] = {{area.x, area.y},
+                                {area.x + area.width, area.y},
+                                {area.x + area.width, area.y + area.height},
+                                {area.x, area.y + area.height}};
+    const Vector2 coordinates[4] = {
+        {uv.x, uv.y}, {uv.x + uv.width, uv.y}, {uv.x + uv.width, uv.y + uv.height}, {uv.x, uv.y + uv.height}};
+    AddQuad(texture, corners, coordinates, color);
+}
+
+}  // namespace engine

@@ -1,0 +1,154 @@
+// The browser page's benchmark (./farm bench, or node tests/web/bench.mjs after ./farm web --build): in
+// headless Chromium (WebGL on SwiftShader: no GPU here), on a 540 x 960 page like the native draw benchmark's
+// window, with 300 plants kept on the field and the Farm screen open. Prints the frames per second as the
+// page's animation frames pace them; the time of one frame unpaced, the frame loop's own work (the game's step,
+// the draw list and its WebGL calls) and then with its picture finished, against the native build's
+// (bench_interface's FrameWithPlants/1, the step without drawing, and bench_draw's AcceleratedRenderer/300, a
+// drawn and presented frame, when build/release has them); the page's files compressed (gzip -9), and the time from
+// the navigation to the first frame, with an empty cache and from the service worker's.
+import {spawnSync} from 'node:child_process';
+import {existsSync, readdirSync, readFileSync, statSync} from 'node:fs';
+import path from 'node:path';
+import {gzipSync} from 'node:zlib';
+
+import {launchBrowser, pageFolder, root, startServer, status, tapObject, waitFor, waitForGame} from './page.mjs';
+
+const plants = 300;
+const window540 = {width: 540, height: 960, deviceScaleFactor: 1, isMobile: true, hasTouch: true};
+
+function compressedSizes() {
+  const sizes = {};
+  for (const name of readdirSync(pageFolder).sort()) {
+    const file = path.join(pageFolder, name);
+    if (!statSync(file).isFile() || name.startsWith('idlefarm-headless')) continue;
+    const bytes = readFileSync(file);
+    sizes[name] = {bytes: bytes.length, gzip9: gzipSync(bytes, {level: 9}).length};
+  }
+  return sizes;
+}
+
+// A native benchmark's real time per iteration in ms, when the release build has it and a display is there
+// (xvfb-run, as for the accelerated renderer).
+function nativeMilliseconds(program, filter) {
+  const file = path.join(root, 'build/release/bench', program);
+  if (!existsSync(file)) return null;
+  const run = spawnSync('xvfb-run', ['-a', file, `--benchmark_filter=${filter}`, '--benchmark_format=json',
+                                     '--benchmark_min_time=2'], {encoding: 'utf8'});
+  if (run.status !== 0) return null;
+  const found = JSON.parse(run.stdout).benchmarks.find((each) => each.run_type === 'iteration' && !each.error_occurred);
+  return found && found.real_time > 0 ? found.real_time : null;
+}
+
+async function measure(page) {
+  return page.evaluate(async () => {
+    const paced = await new Promise((resolve) => {
+      const first = window.idlefarm.status().frames;
+      const started = performance.now();
+      setTimeout(() => resolve((window.idlefarm.status().frames - first) * 1000 / (performance.now() - started)),
+                 5000);
+    });
+    // Frames back to back, each forced: the frame loop's work without the display's pacing.
+    const count = 120;
+    const started = performance.now();
+    for (let i = 0; i < count; ++i) Module._farm_frame(performance.now(), 1);
+    const unpaced = (performance.now() - started) / count;
+    // The same, each frame's picture finished too (a pixel read back waits for the GPU process), as the
+    // native figure includes SwiftShader's and llvmpipe's rasterising.
+    const gl = document.getElementById('canvas').getContext('webgl');
+    const pixel = new Uint8Array(4);
+    const rasterStarted = performance.now();
+    for (let i = 0; i < count; ++i) {
+      Module._farm_frame(performance.now(), 1);
+      gl.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, pixel);
+    }
+    const rastered = (performance.now() - rasterStarted) / count;
+    let drawCalls = 0;
+    let quads = 0;
+    const drawArrays = WebGLRenderingContext.prototype.drawArrays;
+    WebGLRenderingContext.prototype.drawArrays = function(...args) {
+      ++drawCalls;
+      quads += args[2] / 6;
+      return drawArrays.apply(this, args);
+    };
+    Module._farm_frame(performance.now(), 1);
+    WebGLRenderingContext.prototype.drawArrays = drawArrays;
+    return {paced, unpaced, rastered, drawCalls, quads};
+  });
+}
+
+// What a 2D canvas would take for the same number of quads: as many turned Carrot sprites drawn with
+// drawImage on a canvas of the page's size, each frame finished by a pixel read back. It leaves out what a 2D
+// canvas cannot do as a GPU does (tinting a texture by a colour), so it is the 2D canvas's best case.
+async function canvas2dMilliseconds(page, quads) {
+  return page.evaluate(async (count) => {
+    const bytes = FS.readFile('/data/sprites/Carrot.png');
+    const image = await createImageBitmap(new Blob([bytes], {type: 'image/png'}));
+    const canvas = document.createElement('canvas');
+    canvas.width = 540;
+    canvas.height = 960;
+    const context = canvas.getContext('2d');
+    const frames = 120;
+    const started = performance.now();
+    for (let frame = 0; frame < frames; ++frame) {
+      context.setTransform(1, 0, 0, 1, 0, 0);
+      context.fillStyle = '#000';
+      context.fillRect(0, 0, 540, 960);
+      for (let i = 0; i < count; ++i) {
+        const angle = (i * 37 + frame) % 360 * Math.PI / 180;
+        context.setTransform(Math.cos(angle), Math.sin(angle), -Math.sin(angle), Math.cos(angle),
+                             (i * 53) % 540, (i * 97) % 960);
+        context.drawImage(image, -12, -24, 24, 48);
+      }
+      context.getImageData(0, 0, 1, 1);
+    }
+    return (performance.now() - started) / frames;
+  }, quads);
+}
+
+async function main() {
+  const server = await startServer();
+  const browser = await launchBrowser();
+  try {
+    const page = await browser.newPage();
+    await page.setViewport(window540);
+    await page.goto(server.url);
+    await waitForGame(page);
+    const coldFirstFrame = await page.evaluate(() => window.idlefarm.firstFrameMilliseconds);
+    await waitFor(page, () => navigator.serviceWorker.controller !== null, 'the service worker');
+    await page.reload();
+    await waitForGame(page);
+    const cachedFirstFrame = await page.evaluate(() => window.idlefarm.firstFrameMilliseconds);
+
+    await tapObject(page, 'Canvas/SafeAreaPanel/TabBar/FarmTab');
+    await page.evaluate((count) => window.idlefarm.keepPlants(count), plants);
+    await waitFor(page, (count) => window.idlefarm.status().plants.onField >= count, 'the plants', plants);
+    const frame = await measure(page);
+    const onField = (await status(page)).plants.onField;
+    const canvas2d = await canvas2dMilliseconds(page, frame.quads);
+    const drawNative = nativeMilliseconds('bench_draw', `AcceleratedRenderer/${plants}`);
+    const interfaceNative = nativeMilliseconds('bench_interface', 'FrameWithPlants/1');
+    const report = {
+      plantsOnField: onField,
+      pacedFramesPerSecond: Number(frame.paced.toFixed(1)),
+      unpacedFrameMilliseconds: Number(frame.unpaced.toFixed(2)),
+      unpacedFrameWithPictureMilliseconds: Number(frame.rastered.toFixed(2)),
+      drawCallsPerFrame: frame.drawCalls,
+      quadsPerFrame: frame.quads,
+      canvas2dSameQuadsMilliseconds: Number(canvas2d.toFixed(2)),
+      nativeDrawnFrameMilliseconds: drawNative && Number(drawNative.toFixed(2)),
+      nativeFrameWithoutDrawingMilliseconds: interfaceNative && Number(interfaceNative.toFixed(2)),
+      // The drawn frames against each other, and the frame loop's own work against the native game step.
+      drawnFrameRatio: drawNative && Number((frame.rastered / drawNative).toFixed(2)),
+      frameWorkRatio: interfaceNative && Number((frame.unpaced / interfaceNative).toFixed(2)),
+      firstFrameMilliseconds: {emptyCache: Math.round(coldFirstFrame), serviceWorkerCache: Math.round(cachedFirstFrame)},
+      files: compressedSizes(),
+    };
+    report.totalGzip9 = Object.values(report.files).reduce((sum, file) => sum + file.gzip9, 0);
+    console.log(JSON.stringify(report, null, 2));
+  } finally {
+    await browser.close();
+    await server.stop();
+  }
+}
+
+await main();
