@@ -48,7 +48,7 @@ TEST_F(PlayStylesTest, AStylePlayedTwiceWithOneSeedGivesTheSameReport) {
         std::string style;
         int seconds;
     };
-    for (const Case& c : {Case{"active", 120}, Case{"casual", 70}}) {
+    for (const Case& c : {Case{"active", 150}, Case{"casual", 70}}) {
         const std::vector<std::string> arguments = {"--autoplay", c.style, "--seconds",
                                                     std::to_string(c.seconds)};
         const nlohmann::json first = Report(arguments);
