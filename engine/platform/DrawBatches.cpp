@@ -7,25 +7,6 @@
 
 namespace engine {
 
-namespace {
-
-// The border sizes on the window: as the sprite's pixels scale, shrunk alike where two would overlap.
-SliceBorders FitBorders(const SliceBorders& source, float scale, const ScreenRect& area) {
-    SliceBorders borders{source.left * scale, source.top * scale, source.right * scale,
-                         source.bottom * scale};
-    if (const float across = borders.left + borders.right; across > area.width && across > 0) {
-        borders.left *= area.width / across;
-        borders.right *= area.width / across;
-    }
-    if (const float down = borders.top + borders.bottom; down > area.height && down > 0) {
-        borders.top *= area.height / down;
-        borders.bottom *= area.height / down;
-    }
-    return borders;
-}
-
-}  // namespace
-
 void DrawBatches::Build(const DrawList& list, const Letterbox& box, TextureSource& textures) {
     vertices.clear();
     batches.clear();
@@ -73,7 +54,8 @@ void DrawBatches::Add(const NineSliceCommand& slice, const Letterbox& box, Textu
     const std::optional<TextureInfo> texture = textures.SpriteTexture(slice.sprite);
     if (!texture) return;
     const ScreenRect area = box.ToWindow(slice.rect);
-    const SliceBorders to = FitBorders(slice.borders, slice.borderScale * box.scale, area);
+    const SliceBorders to =
+        FitSliceBorders(slice.borders, slice.borderScale * box.scale, area.width, area.height);
     const SliceBorders& from = slice.borders;
     const auto width = static_cast<float>(slice.sprite->width());
     const auto height = static_cast<float>(slice.sprite->height());

@@ -38,24 +38,6 @@ SDL_Rect Covering(const ScreenRect& rect) {
     return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
 }
 
-// The border sizes on the target: as the sprite's pixels scale, shrunk alike where two would overlap.
-struct Borders {
-    float left, top, right, bottom;
-};
-
-Borders FitBorders(const SliceBorders& source, float scale, const SDL_FRect& area) {
-    Borders borders{source.left * scale, source.top * scale, source.right * scale, source.bottom * scale};
-    if (const float across = borders.left + borders.right; across > area.w && across > 0) {
-        borders.left *= area.w / across;
-        borders.right *= area.w / across;
-    }
-    if (const float down = borders.top + borders.bottom; down > area.h && down > 0) {
-        borders.top *= area.h / down;
-        borders.bottom *= area.h / down;
-    }
-    return borders;
-}
-
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* target, TtfFont* font) : target(target), font(font) {
@@ -115,7 +97,7 @@ void SdlRenderer::Draw(const NineSliceCommand& slice, const Letterbox& box) {
     SDL_Texture* texture = TextureOf(slice.sprite);
     if (!texture) return;
     const SDL_FRect area = ToFRect(box.ToWindow(slice.rect));
-    const Borders to = FitBorders(slice.borders, slice.borderScale * box.scale, area);
+    const SliceBorders to = FitSliceBorders(slice.borders, slice.borderScale * box.scale, area.w, area.h);
     const SliceBorders& from = slice.borders;
     const auto width = static_cast<float>(slice.sprite->width());
     const auto height = static_cast<float>(slice.sprite->height());

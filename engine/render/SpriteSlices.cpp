@@ -48,4 +48,18 @@ const SliceBorders* SpriteSlices::Find(std::string_view sprite) const {
     return found == borders.end() ? nullptr : &found->second;
 }
 
+SliceBorders FitSliceBorders(const SliceBorders& source, float scale, float width, float height) {
+    SliceBorders borders{source.left * scale, source.top * scale, source.right * scale,
+                         source.bottom * scale};
+    if (const float across = borders.left + borders.right; across > width && across > 0) {
+        borders.left *= width / across;
+        borders.right *= width / across;
+    }
+    if (const float down = borders.top + borders.bottom; down > height && down > 0) {
+        borders.top *= height / down;
+        borders.bottom *= height / down;
+    }
+    return borders;
+}
+
 }  // namespace engine

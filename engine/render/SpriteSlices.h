@@ -18,6 +18,10 @@ struct SliceBorders {
     friend bool operator==(const SliceBorders&, const SliceBorders&) = default;
 };
 
+// The borders as drawn on a panel `width` by `height` pixels, at `scale` pixels a sprite pixel: shrunk alike
+// where two would overlap.
+SliceBorders FitSliceBorders(const SliceBorders& source, float scale, float width, float height);
+
 // The sprites drawn as nine-slice panels, with their borders, by sprite name. The art keeps them in a JSON
 // object beside the pictures, {"panel": [left, top, right, bottom], ...}; a sprite not named there is
 // stretched whole.
