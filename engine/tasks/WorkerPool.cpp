@@ -1,25 +1,13 @@
 #include "engine/tasks/WorkerPool.h"
 
 #include <algorithm>
-#include <exception>
 
-#include "engine/services/Log.h"
+#include "engine/tasks/GuardedJob.h"
 
 namespace engine {
 
 namespace {
 thread_local const WorkerPool* currentPool = nullptr;
-
-// A job that throws must not take its thread down with it.
-void RunGuarded(const std::function<void()>& job) {
-    try {
-        job();
-    } catch (const std::exception& error) {
-        Log::Error(error.what());
-    } catch (...) {
-        Log::Error("a worker job failed with an unknown error");
-    }
-}
 }  // namespace
 
 WorkerPool::WorkerPool(int threadCount) {

@@ -1,8 +1,6 @@
 #include "engine/tasks/WorkerPool.h"
 
-#include <exception>
-
-#include "engine/services/Log.h"
+#include "engine/tasks/GuardedJob.h"
 
 // The pool of a build without threads (the browser's): no thread is started, and the jobs run on the calling
 // thread, in the order they were posted, whenever the pool is waited for. That is where the deterministic
@@ -14,17 +12,6 @@ namespace engine {
 
 namespace {
 const WorkerPool* runningPool = nullptr;
-
-// A job that throws must not take the frame loop down with it.
-void RunGuarded(const std::function<void()>& job) {
-    try {
-        job();
-    } catch (const std::exception& error) {
-        Log::Error(error.what());
-    } catch (...) {
-        Log::Error("a worker job failed with an unknown error");
-    }
-}
 }  // namespace
 
 WorkerPool::WorkerPool(int) {}
