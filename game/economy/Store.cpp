@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/services/Log.h"
+#include "engine/services/LogExcerpt.h"
 #include "engine/tasks/Waits.h"
 #include "game/core/GameContext.h"
 #include "game/core/GameManager.h"
@@ -23,7 +24,8 @@ constexpr std::int32_t maxLevelsPerCall = 1000;
 std::int32_t ToLevel(const BigInteger& score, const std::string& id) {
     if (score < std::numeric_limits<std::int32_t>::min() ||
         score > std::numeric_limits<std::int32_t>::max()) {
-        engine::Log::Error("The level flag of " + id + " is out of range: " + score.ToString());
+        engine::Log::Error("The level flag of " + id +
+                           " is out of range: " + engine::LogExcerpt(score.ToString()));
         return 0;
     }
     return static_cast<std::int32_t>(score.ToLongLong());

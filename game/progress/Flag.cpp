@@ -1,6 +1,11 @@
 #include "game/progress/Flag.h"
 
+#include <fmt/format.h>
+
+#include <utility>
+
 #include "engine/services/Log.h"
+#include "engine/services/LogExcerpt.h"
 
 using engine::BigInteger;
 
@@ -99,6 +104,7 @@ void Flag::Ascension(AscensionType type) {
 void Flag::RestoreAscension(AscensionType type) {
     if (type != AscensionType::Earth && type != AscensionType::Sun) return;
     const bool earth = type == AscensionType::Earth;
+    std::string unreadable;
     {
         std::lock_guard lock(mutex);
         std::string& snapshot = earth ? earthScore : sunScore;
@@ -106,9 +112,13 @@ void Flag::RestoreAscension(AscensionType type) {
             SetScoreLocked(*value);
             return;
         }
-        snapshot = kZeroText;
+        unreadable = std::exchange(snapshot, kZeroText);
     }
     engine::Log::Error(earth ? "Cant Restored by achieved" : "Cant Restored by secondary");
+    // The line above names neither the flag nor what it held.
+    engine::Log::Warning(fmt::format("The flag \"{}\": its {} (\"{}\") is not a decimal integer and is now 0",
+                                     engine::LogExcerpt(id), earth ? "earthScore" : "sunScore",
+                                     engine::LogExcerpt(unreadable)));
 }
 
 void Flag::SetScoreLocked(const BigInteger& value) {

@@ -79,8 +79,9 @@ void PlayerData::OnSaving() {
     }
 }
 
+// A saved time that cannot be read still marks a saved game: only its absence is lost, not the game.
 void PlayerData::OnLoaded() {
-    if (!SavedTime()) Initialize();
+    if (savedTime.empty()) Initialize();
     const GameManager* game = GameManager::instance();
     if (!game) return;
     for (Coin* coin : game->coins) {

@@ -50,7 +50,8 @@ public:
     void Initialize();
     // Before a save: records of every coin and store of the game manager, and the saved time set to now.
     void OnSaving();
-    // After a read: every coin and store takes its saved state (a record without a saved time starts anew).
+    // After a read: every coin and store takes its saved state (a record whose saved time is empty starts
+    // anew).
     void OnLoaded();
 
     // The record the flag registry acts on (the save manager's). With none set, the mistake is logged once

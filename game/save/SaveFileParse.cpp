@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "engine/services/Clock.h"
+#include "engine/services/LogExcerpt.h"
 #include "game/save/SaveNumbers.h"
 
 // Reading a save file's text. RapidJSON's event reader hands over the document one token at a time; it runs
@@ -106,13 +107,42 @@ bool ReadAmount(const Token& token, const Place& place, std::string& into, std::
     return true;
 }
 
+bool FailFlag(const Place& place, const Flag& flag, std::string_view problem, std::string_view text,
+              std::string& error) {
+    error = fmt::format("\"{}\" of the flag \"{}\" {} (\"{}\")", place.Text(), engine::LogExcerpt(flag.id),
+                        problem, engine::LogExcerpt(text));
+    return false;
+}
+
+// Every reader takes a flag's value as a number, and one that read as 0 emptied the store it levels (and the
+// next save carried the loss into the backup). Its snapshots are repaired where they are restored.
+bool CheckScore(const Place& place, const Flag& flag, std::string& error) {
+    if (engine::BigInteger::Parse(flag.scoreToString)) return true;
+    return FailFlag({place.list, place.index, "scoreToString"}, flag, "is not a decimal integer",
+                    flag.scoreToString, error);
+}
+
+// A store reads its level from the value, and from the Earth or Sun snapshot after an ascension; play never
+// puts more than a 32-bit level there.
+bool CheckLevel(const Place& place, const Flag& flag, std::string& error) {
+    const std::pair<std::string_view, const std::string*> levels[] = {{"scoreToString", &flag.scoreToString},
+                                                                      {"earthScore", &flag.earthScore},
+                                                                      {"sunScore", &flag.sunScore}};
+    for (const auto& [field, text] : levels) {
+        if (save_numbers::Int32FromText(*text) || !engine::BigInteger::Parse(*text)) continue;
+        return FailFlag({place.list, place.index, field}, flag, "is a store's level beyond 32 bits", *text,
+                        error);
+    }
+    return true;
+}
+
 }  // namespace
 
 // Receives RapidJSON's events. The document is a top-level object; the values of its three list keys are
 // arrays of records, whose fields are scalars. A false answer stops the reading, with the reason in `error`.
 class SaveFile::Reader : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Reader> {
 public:
-    explicit Reader(SaveFile& file) : file(file) {}
+    Reader(SaveFile& file, const LevelFlagIds& levelFlags) : file(file), levelFlags(levelFlags) {}
 
     std::string error;
 
@@ -138,9 +168,11 @@ private:
     bool Take(const Token& token);
     bool TakeTopLevel(const Token& token);
     bool TakeField(const Token& token);
+    bool ReadSavedTime(const Token& token, const Place& place);
     bool EnterList();
     void StartRecord();
-    void EndRecord();
+    bool EndRecord();
+    bool CheckFlag();
 
     unsigned KnownKeyBit() const;
     std::string_view ListName() const;
@@ -148,6 +180,7 @@ private:
     void Warn(const Place& place, std::string_view what);
 
     SaveFile& file;
+    const LevelFlagIds& levelFlags;
     Level level = Level::Document;
     List list = List::Stores;
     std::size_t index = 0;     // of the record being read
@@ -196,10 +229,7 @@ bool SaveFile::Reader::EndObject(SizeType) {
         --skippedDepth;
         return true;
     }
-    if (level == Level::Record) {
-        EndRecord();
-        return true;
-    }
+    if (level == Level::Record) return EndRecord();
     level = Level::Document;
     return true;
 }
@@ -234,11 +264,22 @@ bool SaveFile::Reader::TakeTopLevel(const Token& token) {
     const Place place = Here();
     if (key == "storeSaveDatas" || key == "coinDatas" || key == "flags")
         return Fail(place, "is not an array", error);
-    if (key == "savedTime") return ReadText(token, place, file.savedTime.emplace(), error);
+    if (key == "savedTime") return ReadSavedTime(token, place);
     if (key == "dailyRewardTime") return ReadText(token, place, file.dailyRewardTime.emplace(), error);
     if (key == "reviewRequestTime") return ReadText(token, place, file.reviewRequestTime.emplace(), error);
     if (key == "priceAdRemainingTime")
         return ReadFloat(token, place, file.priceAdRemainingTime.emplace(), error);
+    return true;
+}
+
+// A saved time that is not a date-time keeps the game: only the absence cannot be counted.
+bool SaveFile::Reader::ReadSavedTime(const Token& token, const Place& place) {
+    std::string& text = file.savedTime.emplace();
+    if (!ReadText(token, place, text, error)) return false;
+    if (text.empty() || engine::Clock::ParseLocalText(text)) return true;
+    file.warnings.push_back(fmt::format(
+        "\"{}\" is not a date-time (\"{}\"): the game goes on from this save, and no absence is paid",
+        place.Text(), engine::LogExcerpt(text)));
     return true;
 }
 
@@ -309,14 +350,17 @@ void SaveFile::Reader::StartRecord() {
             file.coinDatas->push_back({CoinType::Green, "0", false});
             return;
         case List::Flags:
+            // A record without a value holds 0, as a new flag does.
             file.flags->push_back(std::make_shared<Flag>());
+            file.flags->back()->scoreToString = "0";
             return;
     }
 }
 
 // A coin type or store id seen before keeps its first record. Flags keep every record: lookups find the
 // first.
-void SaveFile::Reader::EndRecord() {
+bool SaveFile::Reader::EndRecord() {
+    if (list == List::Flags && !CheckFlag()) return false;
     const Place place{ListName(), index, ""};
     level = Level::List;
     ++index;
@@ -329,6 +373,15 @@ void SaveFile::Reader::EndRecord() {
              fmt::format("repeats coin type {}", static_cast<std::int32_t>(file.coinDatas->back().type)));
         file.coinDatas->pop_back();
     }
+    return true;
+}
+
+// At the record's end, when its id is known whatever the order of its fields.
+bool SaveFile::Reader::CheckFlag() {
+    const Place place{ListName(), index, ""};
+    const Flag& flag = *file.flags->back();
+    if (!CheckScore(place, flag, error)) return false;
+    return !levelFlags.contains(flag.id) || CheckLevel(place, flag, error);
 }
 
 unsigned SaveFile::Reader::KnownKeyBit() const {
@@ -365,13 +418,14 @@ void SaveFile::Reader::Warn(const Place& place, std::string_view what) {
     file.warnings.push_back(fmt::format("\"{}\" {}; the first is kept", place.Text(), what));
 }
 
-std::optional<SaveFile> SaveFile::Parse(std::string_view text, std::string& error) {
+std::optional<SaveFile> SaveFile::Parse(std::string_view text, std::string& error,
+                                        const LevelFlagIds& levelFlags) {
     // Our own files carry no byte order mark, but an editor may have added one.
     if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     rapidjson::ParseErrorCode code = rapidjson::kParseErrorNone;
-    const auto read = [&error, &code](std::string_view json) -> std::optional<SaveFile> {
+    const auto read = [&error, &code, &levelFlags](std::string_view json) -> std::optional<SaveFile> {
         SaveFile file;
-        Reader reader(file);
+        Reader reader(file, levelFlags);
         rapidjson::MemoryStream memory(json.data(), json.size());
         rapidjson::EncodedInputStream<rapidjson::UTF8<>, rapidjson::MemoryStream> input(memory);
         const rapidjson::ParseResult result = rapidjson::Reader().Parse<kParseFlags>(input, reader);
@@ -390,5 +444,9 @@ std::optional<SaveFile> SaveFile::Parse(std::string_view text, std::string& erro
 }
 
 bool SaveFile::StartsNewGame() const {
-    return !savedTime || !engine::Clock::ParseLocalText(*savedTime);
+    return !savedTime || savedTime->empty() || HoldsNoLists();
+}
+
+bool SaveFile::HoldsNoLists() const {
+    return !storeSaveDatas && !coinDatas && !flags;
 }

@@ -10,6 +10,7 @@
 #include "game/core/GameContext.h"
 #include "game/core/GameManager.h"
 #include "game/core/SingleInstance.h"
+#include "game/economy/Store.h"
 #include "game/save/PlayerData.h"
 #include "game/save/SaveFile.h"
 #include "game/save/SaveStorage.h"
@@ -25,6 +26,17 @@ constexpr float kSaveSoonSeconds = 1;
 
 SaveFallback& Fallback() {
     return GameContext::Current().saveFallback;
+}
+
+// A flag whose id is a store's holds that store's level. Without a game scene no flag is one.
+SaveFile::LevelFlagIds LevelFlagIds() {
+    SaveFile::LevelFlagIds ids;
+    const GameManager* game = GameManager::instance();
+    if (!game) return ids;
+    for (const Store* store : game->Stores()) {
+        if (store) ids.insert(store->id);
+    }
+    return ids;
 }
 
 }  // namespace
@@ -108,9 +120,10 @@ void SaveManager::Load() {
         return;
     }
     std::map<std::filesystem::path, SaveFile> read;  // by file: the storage picks the one to load
-    const auto check = [&read](const std::filesystem::path& file, const std::string& text) {
+    const SaveFile::LevelFlagIds levelFlags = LevelFlagIds();
+    const auto check = [&read, &levelFlags](const std::filesystem::path& file, const std::string& text) {
         std::string error;
-        std::optional<SaveFile> parsed = SaveFile::Parse(text, error);
+        std::optional<SaveFile> parsed = SaveFile::Parse(text, error, levelFlags);
         if (!parsed) return SaveStorage::Verdict{error};
         SaveStorage::Verdict verdict{std::nullopt, parsed->StartsNewGame(), parsed->Warnings()};
         read.insert_or_assign(file, std::move(*parsed));
@@ -128,7 +141,20 @@ void SaveManager::Load() {
         SaveNewFile();
         return;
     }
-    Apply(std::move(read.at(reading.source)));
+    SaveFile& file = read.at(reading.source);
+    if (file.HoldsNoLists() && !makingNewFile) {
+        StartFirstGame(reading.source, std::move(file));
+        return;
+    }
+    Apply(std::move(file));
+}
+
+// The file's other fields (the review moment, the price boost) stay, as a new game keeps them.
+void SaveManager::StartFirstGame(const std::filesystem::path& source, SaveFile file) {
+    Log::Info(
+        fmt::format("The save file {} holds no coins, stores or flags: a new game starts", source.string()));
+    std::move(file).ApplyTo(*playerData);
+    SaveNewFile();
 }
 
 void SaveManager::SaveNewFile() {
@@ -148,7 +174,7 @@ std::string SaveManager::ExportText() {
 std::optional<std::string> SaveManager::Import(std::string_view text) {
     if (!playerData) return "the game has no player data";
     std::string error;
-    std::optional<SaveFile> parsed = SaveFile::Parse(text, error);
+    std::optional<SaveFile> parsed = SaveFile::Parse(text, error, LevelFlagIds());
     if (!parsed) return "this is not a save of the game: " + error;
     if (parsed->StartsNewGame()) return std::string("this save holds no game to go on with");
     if (!Storage().Write(text)) return std::string("the save could not be written; nothing was changed");

@@ -76,6 +76,8 @@ private:
     // The files of the save in the write folder, one for the run.
     SaveStorage& Storage() const;
     void LoadFromMemory();
+    // A file that holds nothing of a game: a new game, as when there is no file.
+    void StartFirstGame(const std::filesystem::path& source, SaveFile file);
     void Apply(SaveFile file);
     void TellWhatTheReadingDid(const SaveStorage::Reading& reading);
 

@@ -110,20 +110,26 @@ TEST(Flag, AddingToAnUnreadableLifetimeTotalStartsItAtTheAmount) {
     EXPECT_EQ(TextsOf(flag), (Texts{"12", "12", "12", "12"}));
 }
 
+// The error line of the repair names nothing; the warning beside it names the flag and what it held.
 TEST(Flag, RestoringAnUnreadableSnapshotLogsAndResetsIt) {
     struct Case {
         AscensionType type;
         std::string Flag::*snapshot;
         const char* message;
+        const char* warning;
     };
-    for (const Case& c : {Case{AscensionType::Earth, &Flag::earthScore, "Cant Restored by achieved"},
-                          Case{AscensionType::Sun, &Flag::sunScore, "Cant Restored by secondary"}}) {
+    for (const Case& c :
+         {Case{AscensionType::Earth, &Flag::earthScore, "Cant Restored by achieved",
+               R"(The flag "Sales": its earthScore ("nine") is not a decimal integer and is now 0)"},
+          Case{AscensionType::Sun, &Flag::sunScore, "Cant Restored by secondary",
+               R"(The flag "Sales": its sunScore ("nine") is not a decimal integer and is now 0)"}}) {
         LogCapture log;
         Flag flag("Sales");
         flag.SetFlag(9);
         flag.*c.snapshot = "nine";
         flag.RestoreAscension(c.type);
         EXPECT_EQ(log.Count(Log::Level::Error, c.message), 1) << c.message;
+        EXPECT_EQ(log.Count(Log::Level::Warning, c.warning), 1) << c.message;
         EXPECT_EQ(flag.*c.snapshot, "0") << c.message;
         EXPECT_EQ(flag.Score(), 9) << c.message;
     }

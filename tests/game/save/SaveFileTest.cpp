@@ -88,9 +88,8 @@ TEST(SaveFile, ThePriceBoostReadsBackAsTheSameFloat) {
 TEST(SaveFile, AbsentKeysLeaveTheirFieldsAndUnknownOnesAreIgnored) {
     PlayerData data;
     FillKnownRecord(data);
-    const char* text =
-        R"({"flags":[{"id":"Farm","scoreToString":"lots","sunScore":"2","extra":[1]}],"futureKey":{"a":1},)"
-        R"("coinDatas":[{"type":42,"amount":"7","unlock":true},{"type":1}],"savedTime":""})";
+    const char* text = R"({"flags":[{"id":"Farm","sunScore":"2","extra":[1]}],"futureKey":{"a":1},)"
+                       R"("coinDatas":[{"type":42,"amount":"7","unlock":true},{"type":1}],"savedTime":""})";
     ASSERT_EQ(SaveFile::Apply(text, data), std::nullopt);
 
     EXPECT_EQ(data.reviewRequestTime, "2025/12/31 23:59:59");
@@ -105,7 +104,7 @@ TEST(SaveFile, AbsentKeysLeaveTheirFieldsAndUnknownOnesAreIgnored) {
     EXPECT_FALSE(data.coinDatas[1].unlock);
     ASSERT_EQ(data.flags.size(), 1u);
     const Flag& farm = data.flags.at(0);
-    EXPECT_EQ(farm.scoreToString, "lots");  // kept as text, read as 0
+    EXPECT_EQ(farm.scoreToString, "0");  // a record without a value holds 0, as a new flag does
     EXPECT_EQ(farm.Score(), 0);
     EXPECT_EQ(farm.earthScore, "");
     EXPECT_EQ(farm.SunScore(), 2);
@@ -264,19 +263,77 @@ TEST(SaveFile, ARepeatIsDroppedWithAWarningAndTheFirstKept) {
     EXPECT_EQ(data.flags.Find("a")->Score(), 1);
 }
 
-TEST(SaveFile, ARecordWithoutAReadableSavedTimeStartsANewGame) {
-    const std::pair<const char*, bool> cases[] = {
-        {"{}", true},
-        {R"({"savedTime":""})", true},
-        {R"({"savedTime":"x"})", true},
-        {R"({"savedTime":"2026/13/02 03:04:05"})", true},
-        {R"({"savedTime":"2026/01/02 03:04:05"})", false},
+// An unreadable saved time started a new game from the file, so one changed byte lost the whole game.
+TEST(SaveFile, OnlyAnEmptySavedTimeOrNoListAtAllStartsANewGame) {
+    const struct {
+        const char* text;
+        bool startsNewGame;
+        bool holdsNoLists;
+        const char* warning;  // empty: none
+    } cases[] = {
+        {"{}", true, true, ""},
+        {R"({"savedTime":"2026/01/02 03:04:05"})", true, true, ""},
+        {R"({"savedTime":"","flags":[]})", true, false, ""},
+        {R"({"coinDatas":[]})", true, false, ""},
+        {R"({"savedTime":"2026/01/02 03:04:05","storeSaveDatas":[]})", false, false, ""},
+        {R"({"savedTime":"x","flags":[]})", false, false,
+         R"("savedTime" is not a date-time ("x"): the game goes on from this save, and no absence is paid)"},
+        {R"({"savedTime":"2026/13/02 03:04:05","coinDatas":[]})", false, false,
+         R"("savedTime" is not a date-time ("2026/13/02 03:04:05"): the game goes on from this save, and no )"
+         R"(absence is paid)"},
     };
-    for (const auto& [text, startsNewGame] : cases) {
+    for (const auto& each : cases) {
         std::string error;
-        const std::optional<SaveFile> file = SaveFile::Parse(text, error);
-        ASSERT_TRUE(file) << text;
-        EXPECT_EQ(file->StartsNewGame(), startsNewGame) << text;
+        const std::optional<SaveFile> file = SaveFile::Parse(each.text, error);
+        ASSERT_TRUE(file) << each.text;
+        EXPECT_EQ(file->StartsNewGame(), each.startsNewGame) << each.text;
+        EXPECT_EQ(file->HoldsNoLists(), each.holdsNoLists) << each.text;
+        const std::vector<std::string> warnings =
+            *each.warning ? std::vector<std::string>{each.warning} : std::vector<std::string>{};
+        EXPECT_EQ(file->Warnings(), warnings) << each.text;
+    }
+}
+
+// A score that did not parse read as 0, so a store lost its levels; a level flag of 5,000 digits was logged
+// whole. Both now make the file unreadable, with the flag and its field named and the number shortened.
+TEST(SaveFile, AFlagScoreNoReaderCanTakeMakesTheFileUnreadable) {
+    const SaveFile::LevelFlagIds levelFlags = {"CarrotPrice"};
+    const std::string huge(5000, '9');
+    const std::string hugeShown = std::string(20, '9') + "… (5000 digits)";
+    const struct {
+        std::string flag;
+        std::string error;  // empty: the file is readable
+    } cases[] = {
+        {R"({"id":"CarrotPrice","scoreToString":"3O"})",
+         R"("flags[1].scoreToString" of the flag "CarrotPrice" is not a decimal integer ("3O"))"},
+        {R"({"scoreToString":"","id":"Carrot"})",
+         R"("flags[1].scoreToString" of the flag "Carrot" is not a decimal integer (""))"},
+        {R"({"id":"Carrot","scoreToString":" 1"})",
+         R"("flags[1].scoreToString" of the flag "Carrot" is not a decimal integer (" 1"))"},
+        {R"({"id":"CarrotPrice","scoreToString":"2147483648"})",
+         R"("flags[1].scoreToString" of the flag "CarrotPrice" is a store's level beyond 32 bits ("2147483648"))"},
+        {R"({"id":"CarrotPrice","scoreToString":"-2147483649"})",
+         R"("flags[1].scoreToString" of the flag "CarrotPrice" is a store's level beyond 32 bits ("-2147483649"))"},
+        {R"({"id":"CarrotPrice","scoreToString":")" + huge + R"("})",
+         R"("flags[1].scoreToString" of the flag "CarrotPrice" is a store's level beyond 32 bits (")" +
+             hugeShown + R"("))"},
+        {R"({"id":"CarrotPrice","scoreToString":"3","earthScore":")" + huge + R"("})",
+         R"("flags[1].earthScore" of the flag "CarrotPrice" is a store's level beyond 32 bits (")" +
+             hugeShown + R"("))"},
+        {R"({"sunScore":"-9999999999","id":"CarrotPrice","scoreToString":"3"})",
+         R"("flags[1].sunScore" of the flag "CarrotPrice" is a store's level beyond 32 bits ("-9999999999"))"},
+        {R"({"id":"CarrotPrice","scoreToString":"2147483647","earthScore":"-1"})", ""},
+        {R"({"id":"CarrotPrice","scoreToString":"-1","sunScore":"lost","earthScore":""})", ""},
+        {R"({"id":"CarrotPrice","scoreToString":"4","achievedScore":")" + huge + R"("})", ""},
+        {R"({"id":"Carrot","scoreToString":")" + huge + R"("})", ""},
+        {R"({"id":"Carrot"})", ""},
+    };
+    for (const auto& each : cases) {
+        const std::string text = R"({"flags":[{"id":"Red","scoreToString":"1"},)" + each.flag + "]}";
+        std::string error;
+        const std::optional<SaveFile> file = SaveFile::Parse(text, error, levelFlags);
+        EXPECT_EQ(file.has_value(), each.error.empty()) << each.flag;
+        EXPECT_EQ(error, each.error);
     }
 }
 

@@ -160,7 +160,7 @@ std::string Contents(const fs::path& file) {
 // Such a file used to start a new game, and the next save rotated it over the good backup.
 TEST_F(SaveManagerTest, AFileThatWouldStartANewGameGivesWayToTheBackup) {
     AddManager(folder.Path());
-    const char* newGames[] = {"{}\n", "{\"savedTime\":\"\"}\n", "{\"savedTime\":\"x\",\"flags\":[]}\n"};
+    const char* newGames[] = {"{}\n", "{\"savedTime\":\"\"}\n", "{\"savedTime\":\"\",\"flags\":[]}\n"};
     for (const char* const& newGame : newGames) {
         const fs::path place = folder.Path() / std::to_string(&newGame - newGames);
         Manager().SetWritePath(place);
@@ -189,7 +189,7 @@ TEST_F(SaveManagerTest, AFileThatWouldStartANewGameGivesWayToTheBackup) {
 
 TEST_F(SaveManagerTest, WithoutABackupThatHoldsAGameANewGameStartsFromTheFile) {
     AddManager(folder.Path());
-    Put(Manager().Path(), "{\"savedTime\":\"\",\"priceAdRemainingTime\":5}\n");
+    Put(Manager().Path(), "{\"savedTime\":\"\",\"flags\":[],\"priceAdRemainingTime\":5}\n");
     Put(folder.Path() / "data.json.bak", "{}\n");
     PlayerData::SetFlag("Farm", 3);
     Manager().Load();
