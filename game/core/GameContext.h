@@ -100,11 +100,12 @@ public:
     // The save's files, kept for the run so that what they say once (a folder without hard links) is said
     // once a run, not at every save.
     std::optional<SaveStorage> saveStorage;
-    int savesWritten = 0;  // saves that reached the disk over the whole run
+    int savesWritten = 0;             // saves that reached the disk over the whole run
+    std::optional<float> saveSoonIn;  // seconds until the save that a purchase or a reward asked for
 
-    // Purchases of many levels under way (they span frames), and whether an ascension is ending the run: it
-    // waits for those purchases and lets no new one start, so that no level of the old run outlives its
-    // reset.
+    // Purchases of many levels under way (they span frames), and whether an ascension is ending the run
+    // (from its confirm until its scene is gone): it waits for those purchases and lets no new one start, so
+    // that no level of the old run outlives its reset.
     std::atomic<int> purchasesUnderWay{0};
     bool ascending = false;
 

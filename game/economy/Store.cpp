@@ -11,6 +11,7 @@
 #include "game/core/GameManager.h"
 #include "game/progress/Flag.h"
 #include "game/save/PlayerData.h"
+#include "game/save/SaveManager.h"
 
 using engine::BigInteger;
 
@@ -27,18 +28,6 @@ std::int32_t ToLevel(const BigInteger& score, const std::string& id) {
     }
     return static_cast<std::int32_t>(score.ToLongLong());
 }
-
-// Counts a purchase of many levels for as long as it runs, however it ends.
-class PurchaseUnderWay {
-public:
-    PurchaseUnderWay() : count(GameContext::Current().purchasesUnderWay) { ++count; }
-    ~PurchaseUnderWay() { --count; }
-    PurchaseUnderWay(const PurchaseUnderWay&) = delete;
-    PurchaseUnderWay& operator=(const PurchaseUnderWay&) = delete;
-
-private:
-    std::atomic<int>& count;
-};
 
 }  // namespace
 
@@ -87,13 +76,40 @@ void Store::WriteLevelFlag() {
     PlayerData::SetFlag(id, Level());
 }
 
+// Takes the store for a purchase of many levels, and counts it among those under way (an ascension waits for
+// them), for as long as it runs, however it ends. Main loop only.
+class Store::LevelPurchase {
+public:
+    explicit LevelPurchase(Store& store) : store(store), underWay(GameContext::Current().purchasesUnderWay) {
+        store.beingBought = true;
+        ++underWay;
+    }
+    ~LevelPurchase() {
+        --underWay;
+        store.beingBought = false;
+    }
+    LevelPurchase(const LevelPurchase&) = delete;
+    LevelPurchase& operator=(const LevelPurchase&) = delete;
+
+private:
+    Store& store;
+    std::atomic<int>& underWay;
+};
+
+// A store that a purchase of many levels holds is not for sale elsewhere until it ends: the two would both
+// pass the checks before either raised the level.
 bool Store::IsAbleToLevelUp(bool levelUp) {
+    if (beingBought) return false;
     Coin* coin = GameManager::FindCoin(coinType);
-    if (!coin || coin->Amount() < Cost()) return false;
-    if (Level() >= maxLevel) return false;
-    if (!IsUnlocked()) return false;
+    if (!coin || !CanBuyNextLevel(*coin)) return false;
     if (levelUp) LevelUp();
     return true;
+}
+
+bool Store::CanBuyNextLevel(const Coin& coin) {
+    if (coin.Amount() < Cost()) return false;
+    if (Level() >= maxLevel) return false;
+    return IsUnlocked();
 }
 
 void Store::LevelUp() {
@@ -102,31 +118,38 @@ void Store::LevelUp() {
     RaiseLevel(Level() + 1);
     OnLevelUpdate.Invoke(Level());
     WriteLevelFlag();
+    SaveManager::SaveSoon();
 }
 
-// The first check runs on a worker and must not write flags there: the unlock test does not mark the store
-// new. The coin is looked up before, on the main loop, whose scene set-up rebuilds the registry. While an
-// ascension ends the run none starts: its levels would outlive the reset.
+// The check and the charge of each level are one step on the main loop, so nothing that spends the same coin
+// or buys the same store can come between them.
+bool Store::BuyNextLevelOf(Coin& coin) {
+    if (!CanBuyNextLevel(coin) || !coin.AddAmountNow(-Cost())) return false;
+    RaiseLevel(Level() + 1);
+    return true;
+}
+
+// Only the first check runs on a worker, where it computes the first cost; it must not write flags there, so
+// its unlock test does not mark the store new. The coin is looked up before, on the main loop, whose scene
+// set-up rebuilds the registry. Each level is then bought on the main loop, one a frame. While an ascension
+// ends the run none starts: its levels would outlive the reset.
 engine::Task<bool> Store::LevelUpToMax() {
-    if (GameContext::Current().ascending) co_return false;
-    const PurchaseUnderWay counted;
+    if (GameContext::Current().ascending || beingBought) co_return false;
+    const LevelPurchase purchase(*this);
     Coin* coin = GameManager::FindCoin(coinType);
+    if (!coin) co_return false;
     co_await engine::SwitchToWorker();
-    int bought = 0;
-    bool firstCheck = true;
-    while (coin && (firstCheck ? CanLevelUpWithoutMarking(*coin) : IsAbleToLevelUp(false))) {
-        firstCheck = false;
-        bool charged = co_await coin->AddAmountTask(-Cost());
-        if (!charged) break;
-        RaiseLevel(Level() + 1);
-        if (++bought >= maxLevelsPerCall) break;
-    }
-    // Load-bearing: a refused charge ends on its worker (and the first check may fail there too), while the
-    // level flag and the level list belong to the main loop.
+    const bool worthTrying = CanLevelUpWithoutMarking(*coin);
     co_await engine::SwitchToMainLoop();
+    int bought = 0;
+    while (worthTrying && bought < maxLevelsPerCall && BuyNextLevelOf(*coin)) {
+        ++bought;
+        co_await engine::SwitchToMainLoop();
+    }
     if (bought == 0) co_return false;
     WriteLevelFlag();
     OnLevelUpdate.Invoke(Level());
+    SaveManager::SaveSoon();
     co_return true;
 }
 

@@ -76,8 +76,11 @@ public:
     // Buys the next level: charges the cost at once, then raises the level, notifies and writes the level
     // flag.
     virtual void LevelUp();
-    // Buys as many levels as the balance allows, one per frame, at most 1000; true when it bought any.
+    // Buys as many levels as the balance allows, one per frame, at most 1000; true when it bought any. The
+    // store is taken for as long as it runs: a second run, or a row's purchase, is refused meanwhile.
     engine::Task<bool> LevelUpToMax();
+    // Whether a LevelUpToMax is buying this store now. Main loop only.
+    bool IsBeingBought() const { return beingBought; }
     // True without an unlock flag or once its score reaches unlockFlagScore; else marks the store new.
     bool IsUnlocked();
     // The same test without the mark: it writes nothing, so a worker may make it.
@@ -99,11 +102,16 @@ public:
     void SetDesignerLevel(std::int32_t value);
 
 private:
+    class LevelPurchase;
+
     bool CanLevelUpWithoutMarking(const Coin& coin);
+    bool CanBuyNextLevel(const Coin& coin);
+    bool BuyNextLevelOf(Coin& coin);
     void OnUnlockFlagUpdate(const engine::BigInteger& score);
     void WriteLevelFlag();
     void RaiseLevel(std::int32_t newLevel);
 
+    bool beingBought = false;  // a LevelUpToMax runs on it; main loop only
     mutable std::mutex mutex;  // guards level and cost
     std::int32_t level = 0;
     std::optional<engine::BigInteger> cost;

@@ -5,6 +5,7 @@
 
 #include "game/core/ActionRegistry.h"
 #include "game/progress/Flag.h"
+#include "game/save/SaveManager.h"
 
 using engine::BigInteger;
 
@@ -55,6 +56,7 @@ bool Achieve::TryClaim() {
     IsClaimed = true;
     if (auto claim = flag.Get()) claim->SetFlag(1);
     ActionRegistry::Run(reward);
+    SaveManager::SaveSoon();
     return true;
 }
 

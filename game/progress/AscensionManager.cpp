@@ -12,6 +12,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/SceneLoadManager.h"
 #include "game/core/SingleInstance.h"
+#include "game/crops/AudioManager.h"
 #include "game/crops/ModStore.h"
 #include "game/economy/Coin.h"
 #include "game/economy/IdleExtension.h"
@@ -43,18 +44,6 @@ std::optional<int> SunWeightOf(CoinType type) {
     return std::nullopt;
 }
 
-// Marks the run as ending for as long as the ascension's routine runs, however it ends.
-class EndingRun {
-public:
-    EndingRun() : ascending(GameContext::Current().ascending) { ascending = true; }
-    ~EndingRun() { ascending = false; }
-    EndingRun(const EndingRun&) = delete;
-    EndingRun& operator=(const EndingRun&) = delete;
-
-private:
-    bool& ascending;
-};
-
 bool NoPurchaseUnderWay() {
     return GameContext::Current().purchasesUnderWay == 0;
 }
@@ -73,7 +62,9 @@ void AscensionManager::Awake() {
     TakeInstance(GameContext::Current().ascensionManager, *this);
 }
 
+// The run ends with this scene: the next one may ascend again.
 void AscensionManager::OnDestroy() {
+    if (instance() == this) GameContext::Current().ascending = false;
     ReleaseInstance(GameContext::Current().ascensionManager, *this);
 }
 
@@ -148,14 +139,24 @@ void AscensionManager::StartAscensionEarth() {
     Ascend(AscensionType::Earth, CoinType::Earth, earthReward);
 }
 
-// A purchase of many levels still running would raise its store after the reset, so the resets wait for
-// those to end. The reward's addition ends on a later update step, after the resets: so the currency's
-// total-amount flag, cleared with the others, holds the reward as its value. The save waits for it, so that a
-// kill right after an ascension keeps the reward.
+bool AscensionManager::IsAscending() {
+    return GameContext::Current().ascending;
+}
+
+// Confirmed once, an ascension is the state of the run until the scene reloads: a second confirm, or a
+// popup opened again meanwhile, finds it under way and is refused. A purchase of many levels still running
+// would raise its store after the reset, so the resets wait for those to end (none starts meanwhile). The
+// reward's addition ends on a later update step, after the resets: so the currency's total-amount flag,
+// cleared with the others, holds the reward as its value. The save waits for it, so that a kill right after
+// an ascension keeps the reward.
 void AscensionManager::Ascend(AscensionType layer, CoinType rewardCoin, const BigInteger& reward) {
+    if (IsAscending()) {
+        AudioManager::Play(AudioManager::refusalSound);
+        return;
+    }
+    GameContext::Current().ascending = true;
     started.push_back({layer, rewardCoin, reward});
     StartRoutine([layer, rewardCoin, reward](engine::CancellationToken token) -> engine::Routine {
-        const EndingRun ending;
         if (!NoPurchaseUnderWay()) co_await engine::WaitUntil(NoPurchaseUnderWay, token);
         std::optional<engine::Task<bool>> payment;
         if (Coin* coin = GameManager::FindCoin(rewardCoin)) payment.emplace(coin->AddAmountTask(reward));

@@ -45,9 +45,12 @@ public:
     // Compute the reward and open the popup that shows it.
     void AscensionPopupSun();
     void AscensionPopupEarth();
-    // The resets. Each pays the reward its popup showed, 0 when the popup was not opened in this scene.
+    // The resets. Each pays the reward its popup showed, 0 when the popup was not opened in this scene. The
+    // first confirmed one is the only one of the scene: the others are refused.
     void StartAscension();
     void StartAscensionEarth();
+    // Whether an ascension was confirmed in this scene: from then on it ends the run.
+    static bool IsAscending();
 
     // What the five basic currencies earned since the last ascension, weighted, through the "SUN" modifiers.
     engine::BigInteger CalculateSunReward() const;

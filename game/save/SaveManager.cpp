@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "engine/core/Time.h"
 #include "engine/services/DataDirectory.h"
 #include "engine/services/Log.h"
 #include "game/core/GameContext.h"
@@ -19,6 +20,8 @@ namespace {
 
 // After this many failed saves in a row the player is told that progress is not being kept.
 constexpr int kFailuresBeforeWarning = 3;
+// How long a purchase waits for its save: a burst of taps within it makes one save.
+constexpr float kSaveSoonSeconds = 1;
 
 SaveFallback& Fallback() {
     return GameContext::Current().saveFallback;
@@ -55,6 +58,20 @@ void SaveManager::Awake() {
     GameManager::Load().Add(engine::Callback<>(this, &SaveManager::Load));
 }
 
+void SaveManager::SaveSoon() {
+    std::optional<float>& due = GameContext::Current().saveSoonIn;
+    if (!due) due = kSaveSoonSeconds;
+}
+
+// Unscaled time: a purchase made just before the game loses focus is saved by the focus save, and one made
+// while time stands still must still reach the disk.
+void SaveManager::Update() {
+    std::optional<float>& due = GameContext::Current().saveSoonIn;
+    if (!due || instance() != this) return;
+    *due -= engine::Time::unscaledDeltaTime();
+    if (*due <= 0) GameManager::Save().Invoke();
+}
+
 void SaveManager::OnDestroy() {
     if (instance() != this) return;
     GameManager::Save().Remove(engine::Callback<>(this, &SaveManager::Save));
@@ -64,6 +81,7 @@ void SaveManager::OnDestroy() {
 
 void SaveManager::Save() {
     if (!playerData) return;
+    GameContext::Current().saveSoonIn.reset();
     OnSaving.Invoke();
     SaveFallback& fallback = Fallback();
     fallback.lastText = SaveFile::ToText(*playerData);

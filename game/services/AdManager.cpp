@@ -18,6 +18,7 @@
 #include "game/economy/Coin.h"
 #include "game/progress/OfflineManager.h"
 #include "game/save/PlayerData.h"
+#include "game/save/SaveManager.h"
 #include "game/services/AdSettings.h"
 #include "game/services/EventObject.h"
 #include "game/services/ReviewManager.h"
@@ -252,8 +253,11 @@ void AdManager::PopupMessageLater(std::string text) {
     });
 }
 
+// The reward's coin addition and the daily time settle a frame or so after the first save, so the save that a
+// reward asks for follows within a second.
 void AdManager::SaveNowAndLater() {
     GameManager::Save().Invoke();
+    SaveManager::SaveSoon();
     Extension::DelaySecond(*this, secondSaveSeconds, [] { GameManager::Save().Invoke(); });
 }
 

@@ -153,9 +153,11 @@ void EventObject::ShowAd(AdType adType) {
     ads->ShowReawrd(adType);
 }
 
+// A confirmed ascension has spent its unlocker, though the flag reads 0 only from its reset on: until the
+// scene reloads no ascension popup opens again.
 bool EventObject::IsUnlockedOrRefuse(const char* unlockFlagID) {
     const Flag* unlocker = PlayerData::GetFlag(unlockFlagID);
-    if (unlocker && unlocker->Score() > 0) return true;
+    if (unlocker && unlocker->Score() > 0 && !AscensionManager::IsAscending()) return true;
     if (AudioManager* audio = AudioManager::instance()) audio->PlaySound(refusalSound);
     return false;
 }

@@ -1,11 +1,12 @@
 #include "game/ui/PurchaceButton.h"
-#include "game/crops/AudioManager.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "game/core/ActionRegistry.h"
 #include "game/core/GameManager.h"
+#include "game/crops/AudioManager.h"
 #include "game/economy/Coin.h"
+#include "game/save/SaveManager.h"
 #include "game/ui/InterfaceShared.h"
 
 void PurchaceButton::Awake() {
@@ -21,13 +22,14 @@ void PurchaceButton::OnUpdateCoinAmount(const engine::BigInteger& amount) {
     button->color = cost <= amount ? InterfaceShared::white : InterfaceShared::grey;
 }
 
-// The reward runs at once: the debit finishes on a worker and is announced a frame or so later.
+// The check and the debit are one step, and the reward follows only a debit that was applied: a second tap
+// before the first debit is announced finds the balance already lowered.
 void PurchaceButton::OnClick() {
     Coin* coin = GameManager::FindCoin(type);
-    if (!coin || cost > coin->Amount()) return;
-    coin->AddAmount(-cost);
+    if (!coin || cost > coin->Amount() || !coin->AddAmountNow(-cost)) return;
     ActionRegistry::Run(reward);
     AudioManager::Play(AudioManager::tapSound);
+    SaveManager::SaveSoon();
 }
 
 void PurchaceButton::OnDestroy() {

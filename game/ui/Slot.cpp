@@ -150,8 +150,13 @@ void Slot::CostTextUpdate() {
     button->gameObject().SetActive(false);
 }
 
+// A store that a level-up-all or the automation is buying refuses the row's tap until that purchase ends.
 void Slot::LevelUp() {
     if (!button || !shop) return;
+    if (shop->IsBeingBought()) {
+        AudioManager::Play(AudioManager::refusalSound);
+        return;
+    }
     if (shop->IsAbleToLevelUp(true)) {
         AudioManager::Play(AudioManager::successSound);
         CostTextUpdate();

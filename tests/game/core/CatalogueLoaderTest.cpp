@@ -17,9 +17,9 @@
 
 namespace {
 
-const std::filesystem::path testData = std::filesystem::path(__FILE__).parent_path() / "data";
+const std::filesystem::path testData = IDLEFARM_CORE_TEST_DATA;
 const std::filesystem::path shippedCatalogue =
-    std::filesystem::path(__FILE__).parent_path() / "../../../data/catalogue.json";
+    std::filesystem::path(IDLEFARM_SHIPPED_DATA) / "catalogue.json";
 
 const std::string adStore =
     R"({"id": "AllModAd", "target": "ALL", "modType": "Price", "calculateType": "Multi"})";

@@ -143,6 +143,30 @@ TEST_F(StoreTest, LevelUpToMaxWithoutMoneyReturnsFalseAfterOneFrameAndRaisesNoth
     EXPECT_TRUE(announced.levels.empty());
 }
 
+// Two level-up-alls (or one and the automation) on one store: the second is refused at once, and so is a
+// row's purchase, so the store never passes its maximum and no level is paid twice.
+TEST_F(StoreTest, AStoreBeingBoughtRefusesASecondLevelUpToMaxAndARowsPurchaseUntilItEnds) {
+    auto store = MakeStore("CarrotPrice", CoinType::Red, 100, 1.0f, 3);  // 100, 200, 400
+    store->Load(0, false);
+    Give(red, 100000);
+    std::optional<bool> first;
+    std::optional<bool> second;
+    const auto buy = [](Store& store, std::optional<bool>& result) -> engine::Task<> {
+        result = co_await store.LevelUpToMax();
+    };
+    buy(*store, first).Forget();
+    buy(*store, second).Forget();
+    EXPECT_EQ(second, false) << "refused before its first frame";
+    EXPECT_TRUE(store->IsBeingBought());
+    EXPECT_FALSE(store->IsAbleToLevelUp(true));
+    Frames(8);
+    EXPECT_EQ(first, true);
+    EXPECT_FALSE(store->IsBeingBought());
+    EXPECT_EQ(store->Level(), 3);
+    EXPECT_EQ(red.Amount(), 100000 - 700);
+    EXPECT_FALSE(store->IsAbleToLevelUp(true)) << "at its maximum";
+}
+
 // The first check passes on the worker, then a charge queued before LevelUpToMax's own takes the money: its
 // charge is refused and ends on the worker, yet LevelUpToMax ends on the main loop.
 TEST_F(StoreTest, LevelUpToMaxWhoseChargeIsRefusedStillEndsOnTheMainLoop) {

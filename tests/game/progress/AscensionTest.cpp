@@ -342,6 +342,45 @@ TEST_F(AscensionTest, APurchaseUnderWayEndsBeforeTheResetAndNoneStartsDuringIt) 
     EXPECT_EQ(CoinOf(CoinType::Diamond).Amount(), BigInteger::Pow10(6) - 1000);
 }
 
+// While a confirmed Sun ascension waits for a purchase under way, its unlocker counts as spent: the popups
+// refuse with the refusal sound, and a second confirm of either ascension starts nothing. One reward is paid
+// and one ascension counted.
+TEST_F(AscensionTest, AConfirmedAscensionIsTheOnlyOneOfItsSceneAndItsPopupsRefuseUntilTheReload) {
+    StartGame();
+    AscensionManager& manager = *AscensionManager::instance();
+    manager.sun = game::testing::PopupTemplate("PopupWindowSun");
+    manager.earth = game::testing::PopupTemplate("PopupWindowEarth");
+    for (const char* id : {"SunCoinUnlocker", "EarthCoinUnlocker"}) StoreOf(id).SetLevel(1);
+    Store& store = StoreOf("CarrotAmount");
+    store.coinType = CoinType::Diamond;
+    store.maxLevel = 100000;
+    CoinOf(CoinType::Diamond).AddAmount(BigInteger::Pow10(6));
+    CoinOf(CoinType::Sun).AddAmount(100);
+    Frames(2);
+    SetTotal(CoinType::Red, 5000000);
+    ActionRegistry::Run({{"AscensionPopupSun", {}}});
+    store.LevelUpToMax().Forget();
+    Frames(2);
+    ActionRegistry::Run({{"AscensionStartSun", {}}});
+    const PopupWindow* shown = PopupWindow::instance();
+    const std::string refusal = AudioManager::instance()->clips[1].name();
+    for (const char* action :
+         {"AscensionPopupSun", "AscensionPopupEarth", "AscensionStartSun", "AscensionStartEarth"}) {
+        Sounds().Clear();
+        ActionRegistry::Run({{action, {}}});
+        ASSERT_EQ(Sounds().plays().size(), 1u) << action;
+        EXPECT_EQ(Sounds().plays()[0].clip, refusal) << action;
+        EXPECT_EQ(PopupWindow::instance(), shown) << action;
+    }
+    for (int frame = 0; frame < 2000 && StartsCompleted() == 1; ++frame) Frames(1);
+    ASSERT_EQ(StartsCompleted(), 2);
+    EXPECT_EQ(FlagOf("SunAscension").AchievedScore(), 1);
+    EXPECT_EQ(FlagOf("EarthAscension").AchievedScore(), 0);
+    EXPECT_EQ(CoinOf(CoinType::Sun).Amount(), 100 + 500) << "one reward";
+    ActionRegistry::Run({{"AscensionStartSun", {}}});
+    EXPECT_EQ(FlagOf("SunAscension").AchievedScore(), 2) << "the reloaded scene ascends again";
+}
+
 // Every component of the old scene took its handlers with it: the lists of the game manager, of the coins
 // and of the stores hold as many after ten ascensions as at the first start.
 TEST_F(AscensionTest, TenAscensionsLeaveTheCallbackListsAsTheFirstStartMadeThem) {

@@ -177,7 +177,8 @@ TEST_F(AdManagerTest, APassThatFindsAllFourLoadedRequestsNothingAndClearsTheRetr
     EXPECT_EQ(log.Count(engine::Log::Level::Info, "LoadAd()"), 4);
 }
 
-TEST_F(AdManagerTest, TenDiamondsAreAPlainRewardThatSavesAtOnceAndThreeSecondsLater) {
+// The save at once comes before the diamonds' addition has settled; the one a second later holds them.
+TEST_F(AdManagerTest, TenDiamondsAreAPlainRewardThatSavesAtOnceWithinASecondAndThreeSecondsLater) {
     StartAds();
     Seconds(4);
     CountSaves();
@@ -188,10 +189,12 @@ TEST_F(AdManagerTest, TenDiamondsAreAPlainRewardThatSavesAtOnceAndThreeSecondsLa
     Frames(2);
     EXPECT_EQ(Diamonds() - before, 10);
     EXPECT_EQ(PopupText(), "<sprite=8>10" + Ads().diamondEarned);
-    Seconds(2.9);
-    EXPECT_EQ(saves, 1);
-    Seconds(0.2);
+    Seconds(1);
     EXPECT_EQ(saves, 2);
+    Seconds(1.9);
+    EXPECT_EQ(saves, 2);
+    Seconds(0.2);
+    EXPECT_EQ(saves, 3);
     Seconds(3);
     EXPECT_FALSE(PlayerData::Current().DailyRewardTime());
     EXPECT_EQ(GameContext::Current().serviceStatistics.reviewRequests, 0);
@@ -258,7 +261,7 @@ TEST_F(AdManagerTest, AnUnknownRewardTypeSavesAndShowsNoPopup) {
     Ads().ShowReawrd(AdType::Diamond);
     UntilEarned(AdType::Diamond);
     Seconds(3.5);
-    EXPECT_EQ(saves, 2);
+    EXPECT_EQ(saves, 3) << "at once, within a second and three seconds later";
     EXPECT_EQ(Popup(), "");
     EXPECT_EQ(Diamonds(), before);
 }

@@ -18,14 +18,17 @@ namespace {
 using engine::BigInteger;
 using game::testing::HudSceneTest;
 
-// A button that sells a daily reward for 100 diamonds; the reward writes down the balance it saw.
+// A button that sells a daily reward for 100 diamonds; the reward writes down the balance it saw and counts
+// itself.
 class PurchaceButtonTest : public HudSceneTest {
 protected:
     void SetUp() override {
         HudSceneTest::SetUp();
         Frames(1);
-        ActionRegistry::Bind("DailyReward",
-                             [this](const ActionCall::Argument&) { rewardSaw = Diamond().Amount(); });
+        ActionRegistry::Bind("DailyReward", [this](const ActionCall::Argument&) {
+            rewardSaw = Diamond().Amount();
+            ++rewards;
+        });
     }
 
     PurchaceButton& AddButton() {
@@ -49,20 +52,31 @@ protected:
     }
 
     std::optional<BigInteger> rewardSaw;
+    int rewards = 0;
 };
 
-TEST_F(PurchaceButtonTest, AtExactlyItsCostItIsWhiteAndBuysWithTheRewardBeforeTheDebitSettles) {
+TEST_F(PurchaceButtonTest, AtExactlyItsCostItIsWhiteAndBuysWithTheRewardAfterTheDebit) {
     SetDiamonds(100);
     PurchaceButton& purchace = AddButton();
     EXPECT_EQ(purchace.button->color, InterfaceShared::white) << "coloured at creation";
     TakeSounds();
     EXPECT_TRUE(engine::Interface::Click(purchace.gameObject()).clicked());
     ASSERT_TRUE(rewardSaw.has_value());
-    EXPECT_EQ(*rewardSaw, 100) << "the reward does not wait for the debit";
+    EXPECT_EQ(*rewardSaw, 0) << "the reward follows a debit that was applied";
     EXPECT_EQ(TakeSounds(), Sounds{"Tap"});
     Frames(2);
     EXPECT_EQ(Diamond().Amount(), 0);
     EXPECT_EQ(purchace.button->color, InterfaceShared::grey) << "recoloured by the debit's announcement";
+}
+
+// Taps in one frame, before the first debit is announced: each finds the balance the one before left.
+TEST_F(PurchaceButtonTest, QuickTapsPayOneRewardForEachPriceTaken) {
+    SetDiamonds(250);
+    PurchaceButton& purchace = AddButton();
+    for (int tap = 0; tap < 3; ++tap) engine::Interface::Click(purchace.gameObject());
+    Frames(2);
+    EXPECT_EQ(rewards, 2);
+    EXPECT_EQ(Diamond().Amount(), 50);
 }
 
 TEST_F(PurchaceButtonTest, ShortOfTheCostItIsGreyAndAPressDoesNothingSilently) {
