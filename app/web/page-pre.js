@@ -19,14 +19,50 @@ Module.preRun.push(function() {
 // a reload or a closed tab may end a store before it commits; so each save is also kept at once in
 // localStorage, which a closing page still writes, until a store has taken it. The program goes on from that
 // copy at its next start (farmTakeUnstoredSave).
+//
+// Chromium writes localStorage to disk seconds or a minute after a change, so a browser that is killed can
+// leave on disk a copy that a store had taken, beside a newer save stored since. Each copy therefore has a
+// number, and the folder stored with it holds the same number (save-number): a copy whose number is not above
+// the stored folder's is older than what IndexedDB holds, and is not taken.
 var farmUnstoredKey = 'idlefarm-unstored-save';
+var farmNumberFile = '/save/save-number';
 Module.farmStoredSaves = 0;
+
+function farmStoredNumber() {
+  if (!FS.analyzePath(farmNumberFile).exists) return 0;
+  return parseInt(FS.readFile(farmNumberFile, {encoding: 'utf8'}), 10) || 0;
+}
+
+// The copy in localStorage as {number, save}, or null. A copy kept by a page from before the numbers is the
+// save text alone, and is taken whatever the folder holds, as it was then.
+function farmKeptCopy() {
+  try {
+    var value = localStorage.getItem(farmUnstoredKey);
+    if (!value) return null;
+    var kept = JSON.parse(value);
+    if (typeof kept.number === 'number' && typeof kept.save === 'string') return kept;
+    return {number: Infinity, save: value};
+  } catch (error) {
+    return null;
+  }
+}
+
 Module.farmStoreSaves = (function() {
-  var storing = false, again = false;
+  var storing = false, again = false, lastNumber = null;
+  function nextNumber() {
+    if (lastNumber === null) {
+      var kept = farmKeptCopy();
+      lastNumber = Math.max(farmStoredNumber(), kept && isFinite(kept.number) ? kept.number : 0);
+    }
+    return ++lastNumber;
+  }
   function keepUnstored() {
     if (!FS.analyzePath('/save/data.json').exists) return;
+    var number = nextNumber();
+    FS.writeFile(farmNumberFile, String(number));
     try {
-      localStorage.setItem(farmUnstoredKey, FS.readFile('/save/data.json', {encoding: 'utf8'}));
+      var save = FS.readFile('/save/data.json', {encoding: 'utf8'});
+      localStorage.setItem(farmUnstoredKey, JSON.stringify({number: number, save: save}));
     } catch (error) {
       console.warn('idlefarm: cannot keep the save in localStorage: ' + error);
     }
@@ -53,11 +89,9 @@ Module.farmStoreSaves = (function() {
   };
 })();
 
-// The save kept while the page closed and not stored since; '' when there is none.
+// The save kept while the page closed and not stored since; '' when there is none, or when the stored
+// folder is as new.
 Module.farmTakeUnstoredSave = function() {
-  try {
-    return localStorage.getItem(farmUnstoredKey) || '';
-  } catch (error) {
-    return '';
-  }
+  var kept = farmKeptCopy();
+  return kept && kept.number > farmStoredNumber() ? kept.save : '';
 };

@@ -35,9 +35,10 @@ export function startServer() {
   });
 }
 
-// Debian's Chromium, headless, WebGL on SwiftShader (there is no GPU), with a profile of its own.
-export async function launchBrowser() {
-  const profile = mkdtempSync(path.join(tmpdir(), 'idlefarm-chromium-'));
+// Debian's Chromium, headless, WebGL on SwiftShader (there is no GPU), with a profile of its own; or on the
+// given profile folder, which the caller keeps and removes (a browser started again on it finds its storage).
+export async function launchBrowser(keptProfile) {
+  const profile = keptProfile || mkdtempSync(path.join(tmpdir(), 'idlefarm-chromium-'));
   const browser = await puppeteer.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     headless: true,
@@ -45,6 +46,7 @@ export async function launchBrowser() {
     args: ['--headless=new', '--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
            '--ignore-gpu-blocklist', '--autoplay-policy=no-user-gesture-required'],
   });
+  if (keptProfile) return browser;
   const close = browser.close.bind(browser);
   browser.close = async () => {
     await close();
