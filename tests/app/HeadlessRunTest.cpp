@@ -2,6 +2,8 @@
 
 #include <signal.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -10,6 +12,7 @@
 
 #include "Program.h"
 #include "RunFiles.h"
+#include "engine/services/Clock.h"
 #include "tests/engine/services/TempFolder.h"
 
 namespace {
@@ -237,6 +240,11 @@ TEST_F(HeadlessRunTest, AScriptOrAScreenThatCannotBePlayedIsRefusedBeforeTheRun)
          {},
          "step 1 comes before the step before it"},
         {"[{\"at\": 5, \"key\": \"S\"}]", {}, "step 0 at 5 s comes after the run's last frame"},
+        // Times whose frame would not fit in an integer.
+        {"[{\"at\": 2e17, \"key\": \"S\"}]", {}, "step 0 at 2e+17 s comes after the run's last frame"},
+        {"[{\"at\": 1, \"touch\": [1, 2], \"for\": 1e300}]",
+         {},
+         "step 0 has a \"for\" of 1e+300 s, longer than the run's 5 s"},
         {"[{\"at\": 1, \"key\": \"F1\"}]", {}, "is not A to Z, Escape, Space or Return"},
         {"[{\"at\": 1, \"touch\": [1]}]", {}, "is not [x, y] in screen pixels"},
         {"[{\"at\": 1, \"touch\": [1, 2], \"for\": 0}]", {}, "has a \"for\" that is not above 0"},
@@ -248,6 +256,9 @@ TEST_F(HeadlessRunTest, AScriptOrAScreenThatCannotBePlayedIsRefusedBeforeTheRun)
         {"", {"--network", "maybe"}, "--network: must be on or off"},
         {"", {"--ad-failure-rate", "1.5"}, "--ad-failure-rate: must be a number from 0 to 1"},
         {"", {"--ads", "/nonexistent/ads.json"}, "cannot open the ad settings /nonexistent/ads.json"},
+        {"",
+         {"--script", folder.Path().string()},
+         "cannot open the script " + folder.Path().string() + ": it is not a file"},
     };
     const fs::path script = folder.Path() / "script.json";
     for (const Case& c : cases) {
@@ -260,6 +271,7 @@ TEST_F(HeadlessRunTest, AScriptOrAScreenThatCannotBePlayedIsRefusedBeforeTheRun)
         const Ending ending = RunProgram(arguments);
         EXPECT_EQ(ending.exitCode, 2) << c.reason;
         EXPECT_NE(ending.err.find(c.reason), std::string::npos) << ending.err;
+        EXPECT_EQ(std::count(ending.err.begin(), ending.err.end(), '\n'), 1) << ending.err;
         EXPECT_FALSE(fs::exists(data / "data.json")) << c.reason;
     }
 }
@@ -283,6 +295,21 @@ TEST_F(HeadlessRunTest, AClickOnNoActiveObjectQuitsWithTheSaveReportAndDumpsThen
     EXPECT_NEAR(ReadJson(folder.Path() / "ui.1.json").at("time").get<double>(), 61.0 / 60, 1e-3);
     EXPECT_TRUE(ReadJson(folder.Path() / "ui.3.json").at("objects").is_array());  // the quit came first
     EXPECT_TRUE(ReadJson(dump).at("objects").is_array());
+}
+
+// The clock of the run moves by every absence, three of the longest at one time included, and the save
+// keeps the time it reached.
+TEST_F(HeadlessRunTest, AbsencesAtOneTimeMoveTheClockByTheirWholeSum) {
+    const auto started = std::chrono::system_clock::now();
+    std::vector<std::string> arguments = Headless(1, data);
+    for (int i = 0; i < 3; ++i) arguments.insert(arguments.end(), {"--away", "2147483647"});
+    const Ending ending = RunProgram(arguments);
+    ASSERT_EQ(ending.exitCode, 0) << ending.err;
+    const auto saved =
+        engine::Clock::ParseLocalText(ReadJson(data / "data.json").at("savedTime").get<std::string>());
+    ASSERT_TRUE(saved);
+    const auto moved = std::chrono::duration_cast<std::chrono::hours>(*saved - started).count();
+    EXPECT_EQ(moved, 3LL * 2147483647 / 3600);
 }
 
 }  // namespace
