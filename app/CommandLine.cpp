@@ -12,6 +12,9 @@
 #include <map>
 
 #include "app/ExitCodes.h"
+#include "app/HeadlessAbsences.h"
+#include "app/HeadlessRun.h"
+#include "engine/services/Clock.h"
 
 namespace {
 
@@ -29,6 +32,17 @@ const CLI::Validator integerText(
         return valid ? "" : "must be an integer, not '" + text + "'";
     },
     "INTEGER");
+
+// An empty name would be taken as the working folder, or as a file that cannot be opened.
+CLI::Validator NamesA(std::string what) {
+    return CLI::Validator(
+        [what](const std::string& text) -> std::string {
+            return text.empty() ? fmt::format("must name a {}, not ''", what) : "";
+        },
+        what == "folder" ? "DIR" : "FILE");
+}
+
+const CLI::Validator fileName = NamesA("file");
 
 // Digits (after a minus sign when `negative` allows one) that fit in `Integer`. `beyond` follows the message
 // for a value out of range.
@@ -173,8 +187,10 @@ void AddPlayOptions(CLI::App& app, CommandLine& line) {
         ->check(IntegerIn<int>(false));
     app.add_option("--seed", line.seed, "Seed of the random source, for a repeatable run")
         ->check(IntegerIn<std::uint32_t>(false));
-    app.add_option("--data-dir", line.dataDirectory, "Folder for the save file and the log");
-    app.add_option("--report", line.report, "Headless: also write the summary to this file as JSON");
+    app.add_option("--data-dir", line.dataDirectory, "Folder for the save file and the log")
+        ->check(NamesA("folder"));
+    app.add_option("--report", line.report, "Headless: also write the summary to this file as JSON")
+        ->check(fileName);
     app.add_flag("--dev", line.developerMode, "Developer mode: the developer keys act");
     app.add_option_function<std::string>(
            "--autoplay", [&line](const std::string& style) { line.autoplay = playStyles.at(style); },
@@ -194,8 +210,10 @@ void AddPlayOptions(CLI::App& app, CommandLine& line) {
                    "Headless: before the frame that starts at or after this game second, end at once as a "
                    "killed process would: no save, summary, report or final dump (exit code 4)")
         ->check(FiniteNumber<double>("double"));
-    app.add_option("--script", line.script, "Headless: play the timed steps of this JSON file");
-    app.add_option("--dump-ui", line.dumpUi, "Headless: write what the interface shows to this JSON file");
+    app.add_option("--script", line.script, "Headless: play the timed steps of this JSON file")
+        ->check(fileName);
+    app.add_option("--dump-ui", line.dumpUi, "Headless: write what the interface shows to this JSON file")
+        ->check(fileName);
     app.add_option("--dump-ui-at", line.dumpUiAt, "Headless: also dump it at these game seconds (repeatable)")
         ->check(FiniteNumber<double>("double"));
     app.add_option_function<std::string>(
@@ -213,16 +231,19 @@ void AddPlayOptions(CLI::App& app, CommandLine& line) {
            },
            "Headless: the part of the screen no notch hides, X,Y,W,H in pixels (default the whole screen)")
         ->check(NumbersSeparatedBy(',', 4, "X,Y,W,H, four whole numbers"));
-    app.add_option("--catalogue", line.catalogue, "Play with this catalogue instead of the shipped one");
+    app.add_option("--catalogue", line.catalogue, "Play with this catalogue instead of the shipped one")
+        ->check(fileName);
     app.add_option_function<std::string>(
            "--window",
            [&line](const std::string& text) { ReadNumbers(text, 'x', line.windowWidth, line.windowHeight); },
            "The window's size in pixels, WxH (default 540x960), which is the game's screen; also a "
            "screenshot's")
         ->check(NumbersSeparatedBy('x', 2, "WxH, two whole numbers above 0"));
-    app.add_option("--dump-draw", line.dumpDraw, "Write the draw list of the last frame to this JSON file");
+    app.add_option("--dump-draw", line.dumpDraw, "Write the draw list of the last frame to this JSON file")
+        ->check(fileName);
     app.add_option("--screenshot", line.screenshot,
-                   "Run headless and draw the last frame into this PNG file, at the --window size");
+                   "Run headless and draw the last frame into this PNG file, at the --window size")
+        ->check(fileName);
     app.add_option("--screenshot-at", line.screenshotAt, "Also draw one at these game seconds (repeatable)")
         ->check(FiniteNumber<double>("double"));
 }
@@ -243,7 +264,8 @@ const CLI::Validator onOrOff(
     "on|off");
 
 void AddServiceOptions(CLI::App& app, CommandLine& line) {
-    app.add_option("--ads", line.ads, "Play with this ad settings file instead of the shipped data/ads.json");
+    app.add_option("--ads", line.ads, "Play with this ad settings file instead of the shipped data/ads.json")
+        ->check(fileName);
     app.add_option("--ad-failure-rate", line.adFailureRate,
                    "Every ad unit fails this share of its loads, from 0 to 1")
         ->check(shareOfOne);
@@ -273,9 +295,9 @@ void AddCostCommand(CLI::App& app, CommandLine& line) {
     auto* growthDouble =
         cost->add_option("--growth-double", line.growthDouble, "Growth rate (double precision)")
             ->check(FiniteNumber<double>("double"));
-    cost->add_option("--level", line.levels, "Level to price (repeatable)")
+    cost->add_option("--level", line.levels, "Level to price, 0 or more (repeatable)")
         ->required()
-        ->check(IntegerIn<std::int32_t>(true));
+        ->check(IntegerIn<std::int32_t>(false));
     base->excludes(baseText);
     growth->excludes(growthDouble);
     cost->callback([&line, base, baseText, growth, growthDouble] {
@@ -309,6 +331,20 @@ void CheckTimes(const std::vector<std::string>& times, const char* option, int s
     }
 }
 
+// The clock moves by every absence, and a save must still be able to write the time it reaches.
+void CheckTotalAbsence(const CommandLine& line) {
+    std::int64_t total = 0;
+    for (const CommandLine::Absence& absence : line.absences) total += absence.seconds;
+    const std::int64_t longest =
+        HeadlessAbsences::LongestAbsence(line.seconds, headlessFrameTime, engine::Clock::Now());
+    if (total <= longest) return;
+    throw CLI::ValidationError(
+        "--away", fmt::format("the absences add up to {} s, but a run of {} s can be away {} s at most: the "
+                              "clock would pass {}, the latest time a save holds",
+                              total, line.seconds, longest,
+                              engine::Clock::ToLocalText(HeadlessAbsences::LatestTime())));
+}
+
 // Options that are each fine alone but not together.
 void CheckTogether(const CommandLine& line) {
     if (!line.dumpUiAt.empty() && !line.dumpUi)
@@ -335,6 +371,7 @@ void CheckTogether(const CommandLine& line) {
             throw CLI::ValidationError(
                 "--away", fmt::format("{} s is not within the run's {} s", *absence.at, line.seconds));
     }
+    CheckTotalAbsence(line);
     if (!line.safeArea) return;
     const engine::ScreenRect& area = *line.safeArea;
     const bool onScreen = line.headless && !line.screenshot;

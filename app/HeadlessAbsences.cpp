@@ -3,6 +3,20 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Engine.h"
+
+engine::Clock::TimePoint HeadlessAbsences::LatestTime() {
+    if (auto lastOfTheYear9999 = engine::Clock::ParseLocalText("9999/12/31 23:59:59"))
+        return *lastOfTheYear9999;
+    return std::chrono::floor<std::chrono::seconds>(engine::Clock::TimePoint::max());
+}
+
+std::int64_t HeadlessAbsences::LongestAbsence(int seconds, float frameTime, engine::Clock::TimePoint now) {
+    const auto left = std::chrono::floor<std::chrono::seconds>(LatestTime() - now).count();
+    const double played = seconds + secondsAfterReturn + engine::Engine::maxQuitFrames * frameTime;
+    return std::max<std::int64_t>(0, left - static_cast<std::int64_t>(std::ceil(played)) - 1);
+}
+
 HeadlessAbsences::HeadlessAbsences(engine::HeadlessPlatform& platform, float frameTime)
     : platform(platform),
       frameTime(frameTime),

@@ -20,6 +20,14 @@ public:
     // The run goes on this long after the last absence's return, so that its pay lands and shows.
     static constexpr double secondsAfterReturn = 2;
 
+    // The latest time the run's clock may reach: a save keeps its time as date-time text, which holds neither
+    // a time past the clock's own range nor a year past 9999.
+    static engine::Clock::TimePoint LatestTime();
+    // The most seconds that a run of `seconds` (frames of `frameTime`) starting at `now` may spend away in
+    // all, so that its clock stays within LatestTime() to its last frame: the frames after the last return
+    // and those of the quit count too.
+    static std::int64_t LongestAbsence(int seconds, float frameTime, engine::Clock::TimePoint now);
+
     HeadlessAbsences(engine::HeadlessPlatform& platform, float frameTime);
     ~HeadlessAbsences();
     HeadlessAbsences(const HeadlessAbsences&) = delete;
@@ -41,5 +49,5 @@ private:
     mutable std::mutex mutex;  // the clock is read from workers too
     std::int64_t framesRun = 0;
     std::chrono::seconds away{0};
-    std::map<std::int64_t, int> leaving;  // seconds away by the frame after which the clock moves
+    std::map<std::int64_t, std::int64_t> leaving;  // seconds away by the frame after which the clock moves
 };

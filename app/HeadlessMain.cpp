@@ -7,6 +7,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Commands.h"
+#include "app/DataFolderClaim.h"
 #include "app/ExitCodes.h"
 #include "app/HeadlessRun.h"
 #include "app/PlayInputs.h"
@@ -21,7 +22,8 @@ int PlayHeadless(const CommandLine& commandLine) {
     }
     std::optional<PlayInputs> inputs = LoadPlayInputs(commandLine);
     if (!inputs) return exit_code::usageOrDataError;
-    SetUpDataDirectory(commandLine);
+    const std::optional<DataFolderLock> lock = ClaimDataFolder(commandLine);
+    if (!lock) return exit_code::usageOrDataError;
     const int exitCode = RunHeadless(commandLine, *inputs, nullptr, nullptr);
     engine::Log::CloseFile();
     return exitCode;

@@ -7,8 +7,6 @@
 
 #include "app/DataFolder.h"
 #include "app/HeadlessRun.h"
-#include "engine/services/DataDirectory.h"
-#include "engine/services/Log.h"
 #include "game/core/CatalogueLoader.h"
 #include "game/scene/InterfaceLoader.h"
 
@@ -94,13 +92,4 @@ std::optional<PlayInputs> LoadPlayInputs(const CommandLine& commandLine) {
     if (!script) return std::nullopt;
     return PlayInputs{std::move(catalogue), std::move(interface), std::move(*ads), std::move(*shipped),
                       std::move(*script)};
-}
-
-void SetUpDataDirectory(const CommandLine& commandLine) {
-    if (commandLine.dataDirectory) engine::DataDirectory::Set(*commandLine.dataDirectory);
-    if (auto error = engine::DataDirectory::Ensure()) {
-        engine::Log::Warning(*error);
-        return;
-    }
-    engine::Log::OpenFile(engine::DataDirectory::Path() / "idlefarm.log");
 }

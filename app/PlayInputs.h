@@ -22,7 +22,3 @@ struct PlayInputs {
 
 // Reads them all; nothing when one has problems, each printed on stderr with its file and path.
 std::optional<PlayInputs> LoadPlayInputs(const CommandLine& commandLine);
-
-// Makes the data directory (the save file's and the log's) and opens the log file there; without one the game
-// still runs, in memory.
-void SetUpDataDirectory(const CommandLine& commandLine);

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -14,6 +13,7 @@
 #include "engine/core/ScenePath.h"
 #include "engine/services/Log.h"
 #include "engine/ui/Interface.h"
+#include "game/core/CatalogueLoader.h"
 
 namespace {
 
@@ -132,9 +132,10 @@ std::int64_t FrameAt(double seconds, float frameTime) {
 std::variant<Script, std::string> LoadScript(const std::filesystem::path& file, int seconds,
                                              float frameTime) {
     const std::int64_t frames = static_cast<std::int64_t>(std::llround(seconds / frameTime));
-    std::ifstream in(file);
-    if (!in) return fmt::format("cannot open the script {}", file.string());
-    const Json document = Json::parse(in, nullptr, false);
+    std::string openProblem;
+    const std::optional<std::string> text = ReadDataFile(file, openProblem);
+    if (!text) return fmt::format("cannot open the script {}: {}", file.string(), openProblem);
+    const Json document = Json::parse(*text, nullptr, false);
     if (document.is_discarded()) return fmt::format("the script {} is not JSON", file.string());
     if (!document.is_array()) return fmt::format("the script {} is not a list of steps", file.string());
     Script script;
@@ -144,9 +145,13 @@ std::variant<Script, std::string> LoadScript(const std::filesystem::path& file, 
             return fmt::format("the script {}: step {} {}", file.string(), i, *problem);
         if (!script.steps.empty() && step.at < script.steps.back().at)
             return fmt::format("the script {}: step {} comes before the step before it", file.string(), i);
-        if (FrameAt(step.at, frameTime) > frames)
+        // Compared in seconds first: the frame of a time far past the run does not fit in an integer.
+        if (step.at > seconds || FrameAt(step.at, frameTime) > frames)
             return fmt::format("the script {}: step {} at {} s comes after the run's last frame ({} s)",
                                file.string(), i, step.at, seconds);
+        if (step.duration > seconds)
+            return fmt::format("the script {}: step {} has a \"for\" of {} s, longer than the run's {} s",
+                               file.string(), i, step.duration, seconds);
         script.steps.push_back(step);
     }
     return script;

@@ -4,6 +4,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Commands.h"
+#include "app/DataFolderClaim.h"
 #include "app/ExitCodes.h"
 #include "app/FontScreenshots.h"
 #include "app/GameFont.h"
@@ -40,7 +41,8 @@ int Play(CommandLine commandLine) {
     if (scratch) commandLine.dataDirectory = scratch->path();
     // The same picture on every run, unless another seed is asked for.
     if (commandLine.screenshot && !commandLine.seed) commandLine.seed = 0;
-    SetUpDataDirectory(commandLine);
+    const std::optional<DataFolderLock> lock = ClaimDataFolder(commandLine);
+    if (!lock) return exit_code::usageOrDataError;
     const int exitCode = commandLine.headless
                              ? RunHeadless(commandLine, *inputs, font.get(), FontScreenshots(font.get()))
                              : RunWindow(commandLine, inputs->script, *inputs->catalogue, inputs->interface,

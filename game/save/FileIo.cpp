@@ -77,11 +77,14 @@ int SyncFolder(const std::filesystem::path& folder) {
     return fd.Close();
 }
 
+// O_NONBLOCK lets a FIFO open without a writer, so that it can be refused; it changes nothing for a file.
 int ReadAll(const std::filesystem::path& file, std::string& text) {
-    Descriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    Descriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (!fd.IsOpen()) return errno;
     struct stat status {};
     if (::fstat(fd.get(), &status) != 0) return errno;
+    if (S_ISDIR(status.st_mode)) return EISDIR;
+    if (!S_ISREG(status.st_mode)) return EINVAL;
     text.clear();
     text.reserve(static_cast<std::size_t>(status.st_size));
     char chunk[65536];
@@ -92,6 +95,16 @@ int ReadAll(const std::filesystem::path& file, std::string& text) {
         if (got == 0) return 0;
         text.append(chunk, static_cast<std::size_t>(got));
     }
+}
+
+std::optional<std::string_view> NonRegularKind(const std::filesystem::path& file) {
+    struct stat status {};
+    if (::stat(file.c_str(), &status) != 0 || S_ISREG(status.st_mode)) return std::nullopt;
+    if (S_ISDIR(status.st_mode)) return "a folder";
+    if (S_ISFIFO(status.st_mode)) return "a FIFO";
+    if (S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)) return "a device";
+    if (S_ISSOCK(status.st_mode)) return "a socket";
+    return "a special file";
 }
 
 int Link(const std::filesystem::path& from, const std::filesystem::path& to) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,7 +13,12 @@ namespace file_io {
 int WriteSynced(const std::filesystem::path& file, std::string_view text);
 // Makes the renames and links in the folder durable.
 int SyncFolder(const std::filesystem::path& folder);
+// Reads only a regular file: anything else fails with EINVAL (EISDIR for a folder), since a FIFO would wait
+// for a writer and a device might never end.
 int ReadAll(const std::filesystem::path& file, std::string& text);
+// What the path names when it is there but is not a regular file, after links ("a folder", "a FIFO",
+// "a device", ...); nothing for a regular file or a missing one.
+std::optional<std::string_view> NonRegularKind(const std::filesystem::path& file);
 // A hard link; fails with EEXIST rather than replace a file that is there.
 int Link(const std::filesystem::path& from, const std::filesystem::path& to);
 // Whether a Link error means that the file system has no hard links (FAT, some network shares), rather than

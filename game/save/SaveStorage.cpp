@@ -94,7 +94,13 @@ struct Attempt {
     bool HoldsAGame() const { return text && !verdict.startsNewGame; }
 };
 
+std::string NonRegularProblem(const fs::path& file, std::string_view kind) {
+    return fmt::format("{} is {}, not a regular file", file.string(), kind);
+}
+
 Attempt TryFile(const fs::path& file, const SaveStorage::Check& check) {
+    if (const auto kind = file_io::NonRegularKind(file))
+        return {true, std::nullopt, {NonRegularProblem(file, *kind)}};
     std::string text;
     if (const int error = file_io::ReadAll(file, text)) {
         // A folder that does not exist (or is a file) holds no save either.
@@ -159,6 +165,13 @@ fs::path SaveStorage::BackupPath() const {
 }
 fs::path SaveStorage::TemporaryPath() const {
     return WithSuffix(FilePath(), ".tmp");
+}
+
+std::optional<std::string> SaveStorage::NonRegularFile() const {
+    for (const fs::path& file : {FilePath(), BackupPath()}) {
+        if (const auto kind = file_io::NonRegularKind(file)) return NonRegularProblem(file, *kind);
+    }
+    return std::nullopt;
 }
 
 bool SaveStorage::Write(std::string_view text) {

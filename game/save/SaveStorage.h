@@ -52,6 +52,11 @@ public:
     std::filesystem::path BackupPath() const;
     std::filesystem::path TemporaryPath() const;
 
+    // Why the save cannot be kept in the folder at all: "data.json" or its backup is there but is not a
+    // regular file (a folder, a FIFO, a device), which no save could read or replace. Nothing when each is a
+    // file or missing.
+    std::optional<std::string> NonRegularFile() const;
+
     // Creates the folder when it is missing. False, with the failure logged, when the save was not written.
     bool Write(std::string_view text);
     Reading Read(const Check& check);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,8 @@ TEST(CommandLineTest, AValueThatCannotBeTakenWholeIsRefusedWithItsReason) {
         {{"--base", "10", "--growth-double", "-inf"}, "--growth-double: must be a finite number"},
         {{"--base", "10", "--growth-double", "1e400"}, "--growth-double: must be a finite number"},
         {{"--base", "10", "--growth", "1.5x"}, "--growth: must be a number, not '1.5x'"},
-        {{"--base", "10", "--growth", "1", "--level", "2147483648"}, "--level: must be from -2147483648 to"},
+        {{"--base", "10", "--growth", "1", "--level", "2147483648"}, "--level: must be from 0 to 2147483647"},
+        {{"--base", "10", "--growth", "1", "--level", "-5"}, "--level: must be a whole number, 0 or more"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> arguments = cost;
@@ -47,8 +49,9 @@ TEST(CommandLineTest, AValueThatCannotBeTakenWholeIsRefusedWithItsReason) {
         << level.err;
 }
 
-// A player style, an absence or a kill that cannot be played is refused before the run.
-TEST(CommandLineTest, AStyleAnAbsenceOrAKillThatCannotBePlayedIsRefused) {
+// A player style, an absence, a kill or a file name that cannot be played is refused before the run, in one
+// line.
+TEST(CommandLineTest, AnOptionThatCannotBePlayedIsRefusedInOneLine) {
     struct Case {
         std::vector<std::string> arguments;
         std::string reason;
@@ -67,11 +70,19 @@ TEST(CommandLineTest, AStyleAnAbsenceOrAKillThatCannotBePlayedIsRefused) {
         {{"--headless", "--seconds", "5", "--kill-at", "5.5"}, "5.5 is not within the run's 5 s"},
         {{"--headless", "--kill-at", "-1"}, "is not within the run's 60 s"},
         {{"--headless", "--kill-at", "soon"}, "--kill-at: must be a number, not 'soon'"},
+        // Five of the longest absences would take the clock some 340 years on, past what a save can hold.
+        {{"--headless", "--seconds", "1", "--away", "2147483647", "--away", "2147483647", "--away",
+          "2147483647", "--away", "2147483647", "--away", "2147483647"},
+         "--away: the absences add up to 10737418235 s, but a run of 1 s can be away"},
+        {{"--headless", "--data-dir", ""}, "--data-dir: must name a folder, not ''"},
+        {{"--headless", "--report", ""}, "--report: must name a file, not ''"},
+        {{"--headless", "--script", ""}, "--script: must name a file, not ''"},
     };
     for (const Case& c : cases) {
         const Ending ending = RunProgram(c.arguments);
         EXPECT_EQ(ending.exitCode, 2) << c.reason;
         EXPECT_NE(ending.err.find(c.reason), std::string::npos) << ending.err;
+        EXPECT_EQ(std::count(ending.err.begin(), ending.err.end(), '\n'), 1) << ending.err;
     }
 }
 

@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -10,6 +17,7 @@
 
 #include "Program.h"
 #include "RunFiles.h"
+#include "engine/services/Clock.h"
 #include "tests/engine/services/TempFolder.h"
 
 namespace {
@@ -237,6 +245,11 @@ TEST_F(HeadlessRunTest, AScriptOrAScreenThatCannotBePlayedIsRefusedBeforeTheRun)
          {},
          "step 1 comes before the step before it"},
         {"[{\"at\": 5, \"key\": \"S\"}]", {}, "step 0 at 5 s comes after the run's last frame"},
+        // Times whose frame would not fit in an integer.
+        {"[{\"at\": 2e17, \"key\": \"S\"}]", {}, "step 0 at 2e+17 s comes after the run's last frame"},
+        {"[{\"at\": 1, \"touch\": [1, 2], \"for\": 1e300}]",
+         {},
+         "step 0 has a \"for\" of 1e+300 s, longer than the run's 5 s"},
         {"[{\"at\": 1, \"key\": \"F1\"}]", {}, "is not A to Z, Escape, Space or Return"},
         {"[{\"at\": 1, \"touch\": [1]}]", {}, "is not [x, y] in screen pixels"},
         {"[{\"at\": 1, \"touch\": [1, 2], \"for\": 0}]", {}, "has a \"for\" that is not above 0"},
@@ -248,6 +261,9 @@ TEST_F(HeadlessRunTest, AScriptOrAScreenThatCannotBePlayedIsRefusedBeforeTheRun)
         {"", {"--network", "maybe"}, "--network: must be on or off"},
         {"", {"--ad-failure-rate", "1.5"}, "--ad-failure-rate: must be a number from 0 to 1"},
         {"", {"--ads", "/nonexistent/ads.json"}, "cannot open the ad settings /nonexistent/ads.json"},
+        {"",
+         {"--script", folder.Path().string()},
+         "cannot open the script " + folder.Path().string() + ": it is not a file"},
     };
     const fs::path script = folder.Path() / "script.json";
     for (const Case& c : cases) {
@@ -260,6 +276,7 @@ TEST_F(HeadlessRunTest, AScriptOrAScreenThatCannotBePlayedIsRefusedBeforeTheRun)
         const Ending ending = RunProgram(arguments);
         EXPECT_EQ(ending.exitCode, 2) << c.reason;
         EXPECT_NE(ending.err.find(c.reason), std::string::npos) << ending.err;
+        EXPECT_EQ(std::count(ending.err.begin(), ending.err.end(), '\n'), 1) << ending.err;
         EXPECT_FALSE(fs::exists(data / "data.json")) << c.reason;
     }
 }
@@ -283,6 +300,111 @@ TEST_F(HeadlessRunTest, AClickOnNoActiveObjectQuitsWithTheSaveReportAndDumpsThen
     EXPECT_NEAR(ReadJson(folder.Path() / "ui.1.json").at("time").get<double>(), 61.0 / 60, 1e-3);
     EXPECT_TRUE(ReadJson(folder.Path() / "ui.3.json").at("objects").is_array());  // the quit came first
     EXPECT_TRUE(ReadJson(dump).at("objects").is_array());
+}
+
+// The clock of the run moves by every absence, three of the longest at one time included, and the save
+// keeps the time it reached.
+TEST_F(HeadlessRunTest, AbsencesAtOneTimeMoveTheClockByTheirWholeSum) {
+    const auto started = std::chrono::system_clock::now();
+    std::vector<std::string> arguments = Headless(1, data);
+    for (int i = 0; i < 3; ++i) arguments.insert(arguments.end(), {"--away", "2147483647"});
+    const Ending ending = RunProgram(arguments);
+    ASSERT_EQ(ending.exitCode, 0) << ending.err;
+    const auto saved =
+        engine::Clock::ParseLocalText(ReadJson(data / "data.json").at("savedTime").get<std::string>());
+    ASSERT_TRUE(saved);
+    const auto moved = std::chrono::duration_cast<std::chrono::hours>(*saved - started).count();
+    EXPECT_EQ(moved, 3LL * 2147483647 / 3600);
+}
+
+// A save file that is not a file, or an output over one of the data folder's own files, stops the run before
+// it starts, in one line, and the save stays as it was.
+TEST_F(HeadlessRunTest, ADataFolderThatCannotBeUsedOrAnOutputOverItsFilesIsRefused) {
+    ASSERT_EQ(RunProgram(Headless(1, data)).exitCode, 0);
+    const std::string saved = Contents(data / "data.json");
+    const fs::path link = folder.Path() / "link.json";
+    fs::create_hard_link(data / "data.json", link);
+    const struct {
+        std::vector<std::string> options;
+        std::string reason;
+    } outputs[] = {
+        {{"--report", (data / "data.json").string()},
+         "--report: " + (data / "data.json").string() + " would overwrite"},
+        {{"--report", (data / ".." / "data" / "idlefarm.lock").string()}, "--report: "},
+        {{"--report", link.string()}, "--report: " + link.string() + " would overwrite"},
+        {{"--dump-ui", (data / "data.json.bak").string()}, "--dump-ui: "},
+        {{"--dump-draw", (data / "idlefarm.log").string()}, "--dump-draw: "},
+    };
+    for (const auto& c : outputs) {
+        std::vector<std::string> arguments = Headless(1, data);
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        const Ending ending = RunProgram(arguments);
+        EXPECT_EQ(ending.exitCode, 2) << c.reason;
+        EXPECT_NE(ending.err.find(c.reason), std::string::npos) << ending.err;
+        EXPECT_EQ(std::count(ending.err.begin(), ending.err.end(), '\n'), 1) << ending.err;
+        EXPECT_EQ(Contents(data / "data.json"), saved) << c.reason;
+    }
+
+    // Read, a FIFO waits for a writer and a device may never end.
+    const struct {
+        std::string file;
+        std::string kind;
+        void (*make)(const fs::path&);
+    } files[] = {
+        {"data.json", "a FIFO", [](const fs::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0644), 0); }},
+        {"data.json", "a device", [](const fs::path& file) { fs::create_symlink("/dev/zero", file); }},
+        {"data.json.bak", "a folder", [](const fs::path& file) { fs::create_directory(file); }},
+    };
+    for (const auto& c : files) {
+        const fs::path odd = folder.Path() / "odd";
+        fs::remove_all(odd);
+        fs::create_directory(odd);
+        c.make(odd / c.file);
+        const Ending ending = RunProgram(Headless(1, odd));
+        EXPECT_EQ(ending.exitCode, 2) << c.kind;
+        EXPECT_NE(ending.err.find("the save file " + (odd / c.file).string() + " is " + c.kind +
+                                  ", not a regular file"),
+                  std::string::npos)
+            << ending.err;
+        EXPECT_EQ(std::count(ending.err.begin(), ending.err.end(), '\n'), 1) << ending.err;
+    }
+}
+
+// The lock of a data folder, taken without waiting: 0, or the errno of flock.
+int LockFolder(int fd) {
+    return flock(fd, LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
+}
+
+// The first program holds the folder for its whole run; a second one, headless or in the window, stops at its
+// start and saves nothing there. The lock file stays.
+TEST_F(HeadlessRunTest, ASecondProgramOnOneDataFolderIsRefused) {
+    ASSERT_EQ(RunProgram(Headless(1, data)).exitCode, 0);
+    const std::string saved = Contents(data / "data.json");
+    const fs::path lockFile = data / "idlefarm.lock";
+    {
+        const int fd = open(lockFile.c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(LockFolder(fd), 0);
+        for (const std::vector<std::string>& arguments :
+             {Headless(1, data), std::vector<std::string>{"--seconds", "1", "--data-dir", data.string()}}) {
+            const Ending ending = RunProgram(arguments);
+            EXPECT_EQ(ending.exitCode, 2) << ending.err;
+            EXPECT_EQ(ending.err, "idlefarm: another idlefarm is using " + data.string() + "\n");
+        }
+        EXPECT_EQ(Contents(data / "data.json"), saved);
+        close(fd);
+    }
+
+    Program first(Headless(86400, data));
+    ASSERT_TRUE(first.WaitForLine("load complete"));
+    const int fd = open(lockFile.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(LockFolder(fd), EWOULDBLOCK);
+    first.Signal(SIGTERM);
+    EXPECT_EQ(first.Wait().exitCode, 0);
+    EXPECT_EQ(LockFolder(fd), 0);
+    close(fd);
+    EXPECT_TRUE(fs::exists(lockFile));
 }
 
 }  // namespace
