@@ -99,6 +99,7 @@ bool Store::IsAbleToLevelUp(bool levelUp) {
 void Store::LevelUp() {
     Coin* coin = GameManager::FindCoin(coinType);
     if (!coin || !coin->AddAmountNow(-Cost())) return;
+    GameContext::Current().invariantCounts.Priced(coinType, Cost());
     RaiseLevel(Level() + 1);
     OnLevelUpdate.Invoke(Level());
     WriteLevelFlag();
@@ -118,6 +119,7 @@ engine::Task<bool> Store::LevelUpToMax() {
         firstCheck = false;
         bool charged = co_await coin->AddAmountTask(-Cost());
         if (!charged) break;
+        GameContext::Current().invariantCounts.Priced(coinType, Cost());
         RaiseLevel(Level() + 1);
         if (++bought >= maxLevelsPerCall) break;
     }

@@ -154,11 +154,13 @@ void AscensionManager::StartAscensionEarth() {
 // kill right after an ascension keeps the reward.
 void AscensionManager::Ascend(AscensionType layer, CoinType rewardCoin, const BigInteger& reward) {
     started.push_back({layer, rewardCoin, reward});
+    GameContext::Current().invariantCounts.AscensionStarted();
     StartRoutine([layer, rewardCoin, reward](engine::CancellationToken token) -> engine::Routine {
         const EndingRun ending;
         if (!NoPurchaseUnderWay()) co_await engine::WaitUntil(NoPurchaseUnderWay, token);
         std::optional<engine::Task<bool>> payment;
         if (Coin* coin = GameManager::FindCoin(rewardCoin)) payment.emplace(coin->AddAmountTask(reward));
+        GameContext::Current().invariantCounts.AscensionRewardPaid();
         Reset(layer);
         PlayerData::AddFlagScore(layer == AscensionType::Sun ? "SunAscension" : "EarthAscension", 1);
         if (payment) co_await *payment;

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "game/core/ActionRegistry.h"
+#include "game/core/GameContext.h"
 #include "game/core/GameManager.h"
 #include "game/economy/Coin.h"
 #include "game/ui/InterfaceShared.h"
@@ -26,6 +27,7 @@ void PurchaceButton::OnClick() {
     Coin* coin = GameManager::FindCoin(type);
     if (!coin || cost > coin->Amount()) return;
     coin->AddAmount(-cost);
+    GameContext::Current().invariantCounts.Priced(type, cost);
     ActionRegistry::Run(reward);
     AudioManager::Play(AudioManager::tapSound);
 }
