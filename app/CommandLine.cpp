@@ -87,14 +87,14 @@ CLI::Validator FiniteNumber(std::string_view precision) {
 
 const std::map<std::string, PlayStyle, std::less<>> playStyles = {
     {"", PlayStyle::Active},   {"active", PlayStyle::Active},   {"casual", PlayStyle::Casual},
-    {"idle", PlayStyle::Idle}, {"harvest", PlayStyle::Harvest},
+    {"idle", PlayStyle::Idle}, {"harvest", PlayStyle::Harvest}, {"storm", PlayStyle::Storm},
 };
 
 const CLI::Validator autoplayMode(
     [](const std::string& text) -> std::string {
         return playStyles.contains(text)
                    ? ""
-                   : "takes nothing, 'active', 'casual', 'idle' or 'harvest', not '" + text + "'";
+                   : "takes nothing, 'active', 'casual', 'idle', 'harvest' or 'storm', not '" + text + "'";
     },
     "[STYLE]");
 
@@ -195,7 +195,8 @@ void AddPlayOptions(CLI::App& app, CommandLine& line) {
     app.add_option_function<std::string>(
            "--autoplay", [&line](const std::string& style) { line.autoplay = playStyles.at(style); },
            "A simulated player plays: 'active' (the default), 'casual' (a minute in every five, headless), "
-           "'idle' (no touches) or 'harvest' (only harvests)")
+           "'idle' (no touches), 'harvest' (only harvests) or 'storm' (taps in a hurry and checks the game's "
+           "invariants, headless)")
         ->expected(0, 1)
         ->check(autoplayMode);
     app.add_option_function<std::vector<std::string>>(
@@ -359,6 +360,9 @@ void CheckTogether(const CommandLine& line) {
             "--autoplay", "buys by itself, which a --script would not expect; use --autoplay harvest");
     if (line.autoplay == PlayStyle::Casual && !line.headless)
         throw CLI::ValidationError("--autoplay", "casual leaves the game, which only a --headless run does");
+    if (line.autoplay == PlayStyle::Storm && (!line.headless || line.screenshot))
+        throw CLI::ValidationError("--autoplay",
+                                   "storm drives the headless platform, so it needs --headless");
     if (!line.absences.empty() && (!line.headless || line.screenshot))
         throw CLI::ValidationError("--away", "needs --headless");
     if (line.killAt && (!line.headless || line.screenshot))

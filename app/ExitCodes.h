@@ -10,5 +10,8 @@ inline constexpr int usageOrDataError = 2;  // a wrong argument, a catalogue wit
 inline constexpr int progressNotSaved = 3;  // wins over reportNotWritten
 // A headless run ended at its --kill-at second, as a killed process would: no save, no report, no final dump.
 inline constexpr int killed = 4;
+// A storm run found a broken invariant (listed in its report and on stderr); wins over reportNotWritten,
+// and progressNotSaved wins over it.
+inline constexpr int invariantViolated = 5;
 
 }  // namespace exit_code

@@ -35,6 +35,7 @@
 #include "game/save/PlayerData.h"
 #include "game/save/SaveManager.h"
 #include "game/scene/GameScene.h"
+#include "game/scene/InvariantCheck.h"
 #include "game/scene/PacingRecord.h"
 
 namespace {
@@ -95,8 +96,10 @@ struct RunExtras {
     HeadlessAbsences& absences;
     std::optional<std::string> scriptProblem;
     std::optional<std::int64_t> killFrame;  // the program ends at once before this frame
+    InvariantCheck* invariants = nullptr;   // set: checked after every frame
 
     void AfterFrame(std::int64_t frame) {
+        if (invariants) invariants->AfterFrame(engine::Time::time());
         for (TimedOutputs& output : outputs) output.AfterFrame(frame);
     }
     void Final() {
@@ -174,13 +177,25 @@ std::optional<std::int64_t> KillFrame(const CommandLine& commandLine) {
 }
 
 nlohmann::ordered_json Report(const RunSummary& summary, const Catalogue& catalogue,
-                              const PacingRecord& pacing) {
+                              const PacingRecord& pacing, const std::optional<InvariantCheck>& invariants) {
     nlohmann::ordered_json report = ToJson(summary, catalogue);
     report["pacing"] = pacing.ToJson(summary.gameSeconds);
     report["offline"] = pacing.AbsencesJson();
     report["ascensions"] = pacing.AscensionsJson();
     report["milestones"] = pacing.MilestonesJson();
+    if (invariants) report["invariants"] = invariants->ToJson();
     return report;
+}
+
+// The storm's findings go to stderr too, so that a run without --report still says what broke.
+bool InvariantsHeld(const std::optional<InvariantCheck>& invariants) {
+    if (!invariants) return true;
+    fmt::print("invariants: {} frames checked, {} taps, {} violations\n", invariants->Frames(),
+               invariants->Taps(), invariants->ViolationCount());
+    for (const InvariantCheck::Violation& violation : invariants->Listed())
+        fmt::print(stderr, "idlefarm: at {:.1f} s {}: {}\n", violation.second, violation.rule,
+                   violation.detail);
+    return invariants->ViolationCount() == 0;
 }
 
 }  // namespace
@@ -229,6 +244,12 @@ int RunHeadless(const CommandLine& commandLine, PlayInputs& inputs, engine::Text
     services.Provide(assets);
     PacingRecord pacing;
     if (commandLine.report) assets.pacing = &pacing;
+    std::optional<InvariantCheck> invariants;
+    if (commandLine.autoplay == PlayStyle::Storm) {
+        invariants.emplace(catalogue);
+        assets.invariants = &*invariants;
+        assets.headless = &platform;
+    }
     RegisterGameScene(engine, assets);
     engine.LoadScene(gameSceneName);
 
@@ -239,7 +260,8 @@ int RunHeadless(const CommandLine& commandLine, PlayInputs& inputs, engine::Text
                      DrawOutputs(commandLine, drawing, screenshots, headlessFrameTime),
                      absences,
                      std::nullopt,
-                     KillFrame(commandLine)};
+                     KillFrame(commandLine),
+                     assets.invariants};
     extras.outputs.emplace_back(commandLine.dumpUi, commandLine.dumpUiAt, headlessFrameTime,
                                 WriteInterfaceDump);
     const std::int64_t frames = Play(engine, platform, commandLine.seconds, extras);
@@ -249,7 +271,8 @@ int RunHeadless(const CommandLine& commandLine, PlayInputs& inputs, engine::Text
     PrintSummary(summary, catalogue);
     bool reportWritten = true;
     if (commandLine.report) {
-        reportWritten = WriteJsonFile(*commandLine.report, Report(summary, catalogue, pacing), "report");
+        reportWritten =
+            WriteJsonFile(*commandLine.report, Report(summary, catalogue, pacing, invariants), "report");
     }
     const std::optional<std::string> notSaved = ProgressNotSaved(frames > 0);
     if (notSaved) fmt::print(stderr, "idlefarm: the progress of this run was not kept: {}\n", *notSaved);
@@ -257,5 +280,6 @@ int RunHeadless(const CommandLine& commandLine, PlayInputs& inputs, engine::Text
         fmt::print(stderr, "idlefarm: {}\n", *extras.scriptProblem);
         return exit_code::usageOrDataError;
     }
-    return RunExitCode(!notSaved, reportWritten && extras.AllWritten());
+    const bool invariantsHeld = InvariantsHeld(invariants);
+    return RunExitCode(!notSaved, reportWritten && extras.AllWritten(), invariantsHeld);
 }

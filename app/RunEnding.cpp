@@ -24,8 +24,9 @@ std::optional<std::string> ProgressNotSaved(bool played) {
     return std::nullopt;
 }
 
-int RunExitCode(bool saved, bool outputsWritten) {
+int RunExitCode(bool saved, bool outputsWritten, bool invariantsHeld) {
     if (!saved) return exit_code::progressNotSaved;
+    if (!invariantsHeld) return exit_code::invariantViolated;
     return outputsWritten ? exit_code::ok : exit_code::reportNotWritten;
 }
 

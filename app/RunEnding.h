@@ -17,8 +17,9 @@ void QuitOnSignal(engine::Engine& engine);
 // nothing by design.
 std::optional<std::string> ProgressNotSaved(bool played);
 
-// The exit code of a run that ended: 3 (not saved) wins over 1 (a report or a dump not written).
-int RunExitCode(bool saved, bool outputsWritten);
+// The exit code of a run that ended: 3 (not saved) wins over 5 (a storm found a broken invariant), which wins
+// over 1 (a report or a dump not written).
+int RunExitCode(bool saved, bool outputsWritten, bool invariantsHeld = true);
 
 // Ends the program at once, as a killed process ends: no quit, no save, no report, no final dump, no flush;
 // what the game has written so far is all there is. Exits with code 4.

@@ -87,6 +87,25 @@ bool HasArea(const ScreenRect& rect) {
     return rect.width > 0 && rect.height > 0;
 }
 
+Vector2 Centre(const ScreenRect& rect) {
+    return {rect.x + rect.width / 2, rect.y + rect.height / 2};
+}
+
+Button* FrontButtonAt(const std::vector<Shown>& shown, Vector2 screenPixels) {
+    for (auto front = shown.rbegin(); front != shown.rend(); ++front) {
+        if (TakesTouchAt(*front, screenPixels)) return NearestButton(&front->graphic->gameObject());
+    }
+    return nullptr;
+}
+
+// A button takes a tap where its own object is drawn, whatever graphic of it or under it is hit.
+bool IsClickable(const Button& button, const std::vector<Shown>& shown) {
+    const auto* rect = button.gameObject().GetComponent<RectTransform>();
+    if (!button.interactable || !rect) return false;
+    const ScreenRect area = rect->ScreenRectangle();
+    return HasArea(area) && FrontButtonAt(shown, Centre(area)) == &button;
+}
+
 }  // namespace
 
 InterfaceElement::InterfaceElement(ScreenRect rect) : rect(rect), registry(&Elements()) {
@@ -145,6 +164,17 @@ Button* Interface::ButtonAt(Vector2 screenPixels) {
     const std::vector<Graphic*> hits = GraphicsAt(screenPixels);
     if (hits.empty()) return nullptr;
     return NearestButton(&hits.front()->gameObject());
+}
+
+std::vector<Button*> Interface::ClickableButtons() {
+    const std::vector<Shown> shown = CollectEveryCanvas();
+    std::vector<Button*> buttons;
+    for (const Shown& graphic : shown) {
+        Button* button = NearestButton(&graphic.graphic->gameObject());
+        if (!button || std::find(buttons.begin(), buttons.end(), button) != buttons.end()) continue;
+        if (IsClickable(*button, shown)) buttons.push_back(button);
+    }
+    return buttons;
 }
 
 ClickResult Interface::Click(GameObject& target) {

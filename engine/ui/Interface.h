@@ -75,6 +75,9 @@ public:
     // The button a touch here lands on: the nearest enabled Button on the front graphic's object or above it;
     // nullptr when there is none, or nothing is there.
     static Button* ButtonAt(Vector2 screenPixels);
+    // Every button a tap could click now: enabled, interactable, on an object active in the hierarchy, and
+    // the one the hit test finds at the centre of its object's rectangle. In drawing order, back first.
+    static std::vector<Button*> ClickableButtons();
 
     // Clicks `target`'s Button at the centre of its rectangle through the hit test, as a touch would: its
     // handlers run now when the hit test finds it in front and it is interactable.

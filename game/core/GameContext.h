@@ -10,6 +10,7 @@
 #include "engine/core/CallbackList.h"
 #include "game/core/ActionRegistry.h"
 #include "game/core/GameTypes.h"
+#include "game/core/InvariantCounts.h"
 #include "game/crops/FieldStatistics.h"
 #include "game/save/PlayerData.h"
 #include "game/save/SaveFallback.h"
@@ -111,6 +112,7 @@ public:
 
     FieldStatistics fieldStatistics;
     ServiceStatistics serviceStatistics;
+    InvariantCounts invariantCounts;          // what was granted and paid, for the storm's checks
     ActionRegistry::Bindings actionBindings;  // the operations bound to designer actions, by name
     EventObject eventObject;
 

@@ -18,8 +18,20 @@ BigInteger Coin::Amount() const {
     return amount;
 }
 
+Coin::Books Coin::ReadBooks() const {
+    std::lock_guard lock(amountMutex);
+    return {amount, ledger};
+}
+
 void Coin::SetAmount(BigInteger value) {
     std::lock_guard lock(amountMutex);
+    amount = std::move(value);
+}
+
+// A load and a reset set the balance as entries of the ledger.
+void Coin::EnterAmount(BigInteger value) {
+    std::lock_guard lock(amountMutex);
+    ledger.Set(amount, value);
     amount = std::move(value);
 }
 
@@ -29,6 +41,7 @@ bool Coin::TryAdd(const BigInteger& added) {
     BigInteger sum = amount + added;
     if (sum.Sign() < 0) return false;
     amount = std::move(sum);
+    ledger.Applied(added);
     return true;
 }
 
@@ -68,7 +81,7 @@ std::string Coin::TotalAmountFlagID() const {
 }
 
 void Coin::Load(std::string_view savedAmount, bool active) {
-    SetAmount(BigInteger::Parse(savedAmount).value_or(BigInteger()));
+    EnterAmount(BigInteger::Parse(savedAmount).value_or(BigInteger()));
     unlock = active;
     unlockFlag = FlagHandle(unlockFlagID);
     if (auto flag = unlockFlag.Get()) flag->AddCallBack({this, &Coin::OnUpdateFlag});
@@ -89,9 +102,9 @@ void Coin::OnUpdateFlag(const BigInteger& score) {
 void Coin::OnInitialize() {
     if (type == CoinType::Sun) {
         BigInteger kept = PlayerData::GetFlagScore("SunCoinTakeOver", AscensionType::Default);
-        SetAmount(Amount() * kept / 100);
+        EnterAmount(Amount() * kept / 100);
     } else {
-        SetAmount(BigInteger());
+        EnterAmount(BigInteger());
     }
     if (type == CoinType::Red) TryAdd(startingRedCoins);
     Flag* sunUnlocker = PlayerData::GetFlag("SunCoinUnlocker");

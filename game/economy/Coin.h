@@ -8,12 +8,15 @@
 #include "engine/math/BigInteger.h"
 #include "engine/tasks/Task.h"
 #include "game/core/GameTypes.h"
+#include "game/economy/CoinLedger.h"
 #include "game/progress/FlagHandle.h"
 
 // One currency: the player's balance, whether the currency is available, and the callback lists that
 // displays, buttons and store rows follow. Every change of a balance goes through AddAmount or AddAmountTask,
-// which never take it below zero and count every income in the flag "<type name>TotalAmount". A data asset:
-// it lives for the whole run and outlives the game scene.
+// which never take it below zero and count every income in the flag "<type name>TotalAmount". Each applied
+// addition, load and reset is also entered in the coin's ledger; ChangeAmount alone sets the balance behind
+// it (tests and tools set balances that way, the game never). A data asset: it lives for the whole run and
+// outlives the game scene.
 //
 // The balance is guarded by a per-coin lock: additions run on worker threads, several at once.
 class Coin {
@@ -37,6 +40,12 @@ public:
     CoinType Type() const { return type; }
     bool Unlock() const { return unlock; }
     engine::BigInteger Amount() const;
+    // The balance and the ledger read together, so that no addition falls between them.
+    struct Books {
+        engine::BigInteger amount;
+        CoinLedger ledger;
+    };
+    Books ReadBooks() const;
 
     // Starts AddAmountTask and does not wait for it.
     void AddAmount(const engine::BigInteger& amount);
@@ -69,7 +78,9 @@ private:
     engine::Task<> NotifyAdded(engine::BigInteger amount);
     void Notify(const engine::BigInteger& amount);
     void SetAmount(engine::BigInteger value);
+    void EnterAmount(engine::BigInteger value);
 
-    mutable std::mutex amountMutex;
+    mutable std::mutex amountMutex;  // guards the amount and the ledger
     engine::BigInteger amount;
+    CoinLedger ledger;
 };

@@ -117,6 +117,7 @@ bool Store::CanBuyNextLevel(const Coin& coin) {
 void Store::LevelUp() {
     Coin* coin = GameManager::FindCoin(coinType);
     if (!coin || !coin->AddAmountNow(-Cost())) return;
+    GameContext::Current().invariantCounts.Priced(coinType, Cost());
     RaiseLevel(Level() + 1);
     OnLevelUpdate.Invoke(Level());
     WriteLevelFlag();
@@ -127,6 +128,7 @@ void Store::LevelUp() {
 // or buys the same store can come between them.
 bool Store::BuyNextLevelOf(Coin& coin) {
     if (!CanBuyNextLevel(coin) || !coin.AddAmountNow(-Cost())) return false;
+    GameContext::Current().invariantCounts.Priced(coinType, Cost());
     RaiseLevel(Level() + 1);
     return true;
 }

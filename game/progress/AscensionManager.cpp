@@ -156,10 +156,12 @@ void AscensionManager::Ascend(AscensionType layer, CoinType rewardCoin, const Bi
     }
     GameContext::Current().ascending = true;
     started.push_back({layer, rewardCoin, reward});
+    GameContext::Current().invariantCounts.AscensionStarted();
     StartRoutine([layer, rewardCoin, reward](engine::CancellationToken token) -> engine::Routine {
         if (!NoPurchaseUnderWay()) co_await engine::WaitUntil(NoPurchaseUnderWay, token);
         std::optional<engine::Task<bool>> payment;
         if (Coin* coin = GameManager::FindCoin(rewardCoin)) payment.emplace(coin->AddAmountTask(reward));
+        GameContext::Current().invariantCounts.AscensionRewardPaid();
         Reset(layer);
         PlayerData::AddFlagScore(layer == AscensionType::Sun ? "SunAscension" : "EarthAscension", 1);
         if (payment) co_await *payment;

@@ -51,6 +51,7 @@ void OfflineManager::OnApplicationQuit() {
 }
 
 void OfflineManager::UnFocused() {
+    GameContext::Current().invariantCounts.AbsenceBegins();
     PlayerData::Current().SetSavedTime(engine::Clock::Now());
     GameManager::Save().Invoke();
     engine::Time::SetTimeScale(0);
@@ -78,6 +79,7 @@ void OfflineManager::Focused() {
     const float factor = UsePriceBoost(time);
     CalculateOfflineReward(time, factor);
     GetOfflineReward();
+    GameContext::Current().invariantCounts.AbsencePaid();
     secondsAway = time;
     RecordPaid(away, factor);
     Extension::DelayFrame(*this, 1, [this] { OpenRewardPopup(); });

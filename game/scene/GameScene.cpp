@@ -26,6 +26,7 @@
 #include "game/scene/InterfaceBuilder.h"
 #include "game/scene/PacingRecorder.h"
 #include "game/scene/SaveOnQuit.h"
+#include "game/scene/StormPlayer.h"
 #include "game/services/AdManager.h"
 #include "game/services/AdOverlay.h"
 #include "game/services/EventObject.h"
@@ -205,6 +206,20 @@ void AddServices(engine::Scene& scene, const GameAssets& assets) {
     scene.CreateObject("AdScreen").AddComponent<AdOverlay>().network = assets.adScreen;
 }
 
+void AddPlayer(engine::Scene& scene, const GameAssets& assets) {
+    if (!assets.autoplay) return;
+    if (*assets.autoplay == PlayStyle::Storm) {
+        auto& storm = scene.CreateObject("StormPlayer").AddComponent<StormPlayer>();
+        storm.platform = assets.headless;
+        storm.leave = assets.leave;
+        storm.check = assets.invariants;
+        return;
+    }
+    Autoplay& player = scene.CreateObject("Autoplay").AddComponent<Autoplay>();
+    player.style = *assets.autoplay;
+    player.leave = assets.leave;
+}
+
 }  // namespace
 
 // The save manager and the player controller come before the game manager: its start routine raises Load,
@@ -215,6 +230,7 @@ void AddServices(engine::Scene& scene, const GameAssets& assets) {
 // milestones from the start routine's Loaded on. The interface comes last: its components reach the game
 // manager when they wake.
 void BuildGameScene(engine::Scene& scene, GameAssets& assets) {
+    GameContext::Current().invariantCounts.SceneBuilt();
     GameContext::Current().openSaveTransfer = assets.openSaveTransfer;
     AddSaveManager(scene, assets);
     AddAudio(scene, assets.soundFolder);
@@ -229,11 +245,7 @@ void BuildGameScene(engine::Scene& scene, GameAssets& assets) {
         AddSaveProblemNotice(scene);
     }
     scene.CreateObject("SaveOnQuit").AddComponent<SaveOnQuit>();
-    if (assets.autoplay) {
-        Autoplay& player = scene.CreateObject("Autoplay").AddComponent<Autoplay>();
-        player.style = *assets.autoplay;
-        player.leave = assets.leave;
-    }
+    AddPlayer(scene, assets);
     if (assets.pacing)
         scene.CreateObject("PacingRecorder").AddComponent<PacingRecorder>().record = assets.pacing;
 }

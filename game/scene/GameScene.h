@@ -16,10 +16,12 @@
 #include "game/services/AdSettings.h"
 
 namespace engine {
+class HeadlessPlatform;
 class RewardedAdService;
 class ReviewService;
 }  // namespace engine
 
+class InvariantCheck;
 struct PacingRecord;
 
 // The assets the game scene is built from. They live for the whole run of the program, across scene reloads.
@@ -34,6 +36,10 @@ struct GameAssets {
     std::function<void(int)> leave =
         nullptr;                     // how the casual player leaves the game for some seconds; none: never
     PacingRecord* pacing = nullptr;  // set: a pacing recorder writes the run's pacing here
+    // The storm style's: the platform that takes its field presses and focus events, and the check that
+    // counts its taps.
+    engine::HeadlessPlatform* headless = nullptr;
+    InvariantCheck* invariants = nullptr;
     std::shared_ptr<const InterfaceLayout> interface =
         nullptr;  // checked against the catalogue; none: no interface
     // The platform's services, which outlive every scene; none: the game runs without ads or reviews.

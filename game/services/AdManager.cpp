@@ -138,6 +138,7 @@ void AdManager::CountDownWait() {
 }
 
 void AdManager::ShowReawrd(AdType adType) {
+    if (adType == AdType::Daily) GameContext::Current().invariantCounts.DailyClaimed();
     engine::RewardedAd* ad = Find(adType);
     if (ad && ad->IsLoaded()) {
         waitToLoad = AdType::Default;
@@ -216,6 +217,7 @@ void AdManager::PayDiamonds(double amount) {
     if (Coin* diamond = GameManager::FindCoin(CoinType::Diamond))
         diamond->AddAmount(engine::BigInteger::FromDouble(amount));
     if (amount == dailyDiamonds) {
+        GameContext::Current().invariantCounts.DailyPaid(engine::Clock::Now());
         Extension::DelaySecond(*this, dailyReviewDelaySeconds, [] {
             if (ReviewManager* review = ReviewManager::instance()) review->RequestReview();
         });

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "game/core/ActionRegistry.h"
+#include "game/core/GameContext.h"
 #include "game/core/GameManager.h"
 #include "game/crops/AudioManager.h"
 #include "game/economy/Coin.h"
@@ -27,6 +28,7 @@ void PurchaceButton::OnUpdateCoinAmount(const engine::BigInteger& amount) {
 void PurchaceButton::OnClick() {
     Coin* coin = GameManager::FindCoin(type);
     if (!coin || cost > coin->Amount() || !coin->AddAmountNow(-cost)) return;
+    GameContext::Current().invariantCounts.Priced(type, cost);
     ActionRegistry::Run(reward);
     AudioManager::Play(AudioManager::tapSound);
     SaveManager::SaveSoon();

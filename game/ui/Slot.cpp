@@ -1,5 +1,6 @@
 #include "game/ui/Slot.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -64,6 +65,10 @@ std::string Price(Store& store) {
 
 bool Slot::IsSwitchedOff(const Store& store) {
     return IsSwitch(store) && store.Level() == switchOff;
+}
+
+std::int32_t Slot::HighestLevel(const Store& store) {
+    return IsSwitch(store) ? std::max(store.maxLevel, switchOn) : store.maxLevel;
 }
 
 Slot* Slot::Create(Store& store, engine::GameObject& parent) {

@@ -38,6 +38,8 @@ public:
     static Slot* Create(Store& store, engine::GameObject& parent);
     // A switch that was bought and is Off: pressing its row turns it On.
     static bool IsSwitchedOff(const Store& store);
+    // The highest level the store may stand at: its maximum, or On for a switch (bought, then Off or On).
+    static std::int32_t HighestLevel(const Store& store);
     void SetUp(Store& store);
     // Bound to the row's button.
     void LevelUp();

@@ -57,8 +57,10 @@ TEST(CommandLineTest, AnOptionThatCannotBePlayedIsRefusedInOneLine) {
         std::string reason;
     };
     const std::vector<Case> cases = {
-        {{"--headless", "--autoplay", "lazy"}, "takes nothing, 'active', 'casual', 'idle' or 'harvest'"},
+        {{"--headless", "--autoplay", "lazy"},
+         "takes nothing, 'active', 'casual', 'idle', 'harvest' or 'storm'"},
         {{"--autoplay", "casual", "--seconds", "1"}, "casual leaves the game"},
+        {{"--autoplay", "storm", "--seconds", "1"}, "storm drives the headless platform"},
         {{"--headless", "--away", "10@x"}, "must be SECONDS or SECONDS@AT"},
         {{"--headless", "--away", "-5"}, "must be SECONDS or SECONDS@AT"},
         {{"--headless", "--away", "1.5"}, "must be SECONDS or SECONDS@AT"},

@@ -67,6 +67,22 @@ TEST_F(PlayStylesTest, AStylePlayedTwiceWithOneSeedGivesTheSameReport) {
     }
 }
 
+// A minute of the storm from the designer save that opens every screen: every frame is checked, the taps
+// reach the interface, and no invariant breaks.
+TEST_F(PlayStylesTest, AMinuteOfTheStormBreaksNoInvariant) {
+    const fs::path data = folder.Path() / "storm";
+    fs::create_directories(data);
+    fs::copy_file(IDLEFARM_SAVES_DIR "/storm.json", data / "data.json");
+    const fs::path report = folder.Path() / "storm.json";
+    const Ending ending = RunProgram({"--headless", "--seconds", "60", "--seed", "1", "--autoplay", "storm",
+                                      "--data-dir", data.string(), "--report", report.string()});
+    const nlohmann::json invariants = ReadJson(report).at("invariants");
+    EXPECT_EQ(ending.exitCode, 0) << invariants.at("violations");
+    EXPECT_GE(invariants.at("frames"), 3600) << "the quit lets the purchases under way end";
+    EXPECT_GT(invariants.at("taps").get<int>(), 500);
+    EXPECT_EQ(invariants.at("violationCount"), 0);
+}
+
 // The shipped catalogue with every Red price a thousand times higher: the starting coins buy nothing.
 fs::path CatalogueWithNothingToBuyAtTheStart(const fs::path& folder) {
     nlohmann::json catalogue = ReadJson(IDLEFARM_DATA_DIR "/catalogue.json");

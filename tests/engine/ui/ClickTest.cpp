@@ -90,6 +90,18 @@ TEST_F(ClickTest, AButtonThatStopsBeingInteractableWhileHeldTakesNoClick) {
     EXPECT_TRUE(rightClicks.frames.empty());
 }
 
+// What a tap could click now: a button that takes no clicks, is covered at its centre or is hidden is left
+// out.
+TEST_F(ClickTest, TheClickableButtonsAreThoseATapAtTheirCentreWouldClick) {
+    Button& third = MakeButton("Third", {100, 600, 300, 200}, leftClicks);
+    Button& fourth = MakeButton("Fourth", {600, 600, 300, 200}, rightClicks);
+    EXPECT_EQ(Interface::ClickableButtons(), (std::vector<Button*>{&left, &right, &third, &fourth}));
+    left.interactable = false;
+    Box("Cover", root, {550, 50, 400, 300});  // over the right button
+    third.gameObject().SetActive(false);
+    EXPECT_EQ(Interface::ClickableButtons(), (std::vector<Button*>{&fourth}));
+}
+
 TEST_F(ClickTest, CodeClicksAButtonAtItsCentreThroughTheHitTest) {
     ClickResult result = Interface::Click(left.gameObject());
     EXPECT_TRUE(result.clicked()) << result.Describe();
