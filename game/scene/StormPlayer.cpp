@@ -78,6 +78,19 @@ engine::Button* PickWeighted(const std::vector<engine::Button*>& buttons, bool m
     return nullptr;
 }
 
+// A popup's confirm is its "Button1"; any other name is the button's own or its row's.
+bool Names(const engine::GameObject& object, const std::string& name) {
+    if (name == "Button1") return InPopup(object) && object.name() == name;
+    return object.name() == name || InRow(object, name.c_str());
+}
+
+engine::Button* ClickableNamed(const std::string& name) {
+    for (engine::Button* button : engine::Interface::ClickableButtons()) {
+        if (Names(button->gameObject(), name)) return button;
+    }
+    return nullptr;
+}
+
 engine::ScrollRect* ScrollAbove(const engine::GameObject& object) {
     for (const engine::GameObject* above = object.parent(); above; above = above->parent()) {
         if (auto* scroll = above->GetComponent<engine::ScrollRect>()) return scroll;
@@ -91,6 +104,7 @@ void StormPlayer::Update() {
     const std::int64_t frame = engine::Time::frameCount();
     if (!engine::Application::isFocused()) return;
     TapDue(frame);
+    TapNamedDue(frame);
     if (Chance(PopupWindow::instance() ? popupTapChance : tapChance)) PlanTaps(frame);
     if (Chance(scrollChance)) ScrollSomeList();
     if (frame >= fieldFreeAt && Chance(fieldChance)) PressField(frame);
@@ -108,6 +122,29 @@ void StormPlayer::TapDue(std::int64_t frame) {
     for (const Tap& tap : now) {
         if (engine::Button* button = tap.button.Get()) TapNow(*button);
     }
+}
+
+// A planned press whose button is not there to click at its frame goes nowhere.
+void StormPlayer::TapNamedDue(std::int64_t frame) {
+    std::vector<NamedTap> now;
+    std::erase_if(namedDue, [&](const NamedTap& tap) {
+        if (tap.frame > frame) return false;
+        now.push_back(tap);
+        return true;
+    });
+    for (const NamedTap& tap : now) {
+        if (engine::Button* button = ClickableNamed(tap.name)) TapNow(*button);
+    }
+}
+
+// Spend everything, then hurry to the Sun screen and ascend, and ascend again as soon as the popup is gone:
+// the purchases just started are still running then, and the first ascension waits for them.
+void StormPlayer::RushToAscend(std::int64_t frame) {
+    const NamedTap rush[] = {{frame + 2, "SunTab"},   {frame + 8, "SunAscensionRow"},
+                             {frame + 12, "Button1"}, {frame + 28, "SunAscensionRow"},
+                             {frame + 32, "Button1"}, {frame + 48, "SunAscensionRow"},
+                             {frame + 52, "Button1"}};
+    namedDue.insert(namedDue.end(), std::begin(rush), std::end(rush));
 }
 
 // Once, twice or three times at once, or again a few frames later.
@@ -129,6 +166,8 @@ void StormPlayer::TapNow(engine::Button& button) {
     if (!engine::Interface::Click(button.gameObject()).clicked()) return;
     if (check) check->CountTap();
     if (!InPopup(button.gameObject())) opener = button.GetHandle<engine::Button>();
+    if (button.gameObject().name() == "LevelUpAll" && namedDue.empty() && Chance(0.2f))
+        RushToAscend(engine::Time::frameCount());
     if (InRow(button.gameObject(), "EarthAscensionRow") && PopupWindow::instance())
         earthPopup = PopupWindow::instance()->GetHandle<PopupWindow>();
     if (confirms && opener.Get() && Chance(0.6f))

@@ -43,6 +43,11 @@ private:
         std::int64_t frame = 0;
         engine::Handle<engine::Button> button;
     };
+    // A tap planned by what it will press, found among the buttons a tap could click at its frame.
+    struct NamedTap {
+        std::int64_t frame = 0;
+        const char* name = "";
+    };
 
     void TapDue(std::int64_t frame);
     void PlanTaps(std::int64_t frame);
@@ -51,9 +56,12 @@ private:
     void SwitchFocus(std::int64_t frame);
     void TapNow(engine::Button& button);
     void SpendFirst(const engine::Button& ascensionButton);
+    void RushToAscend(std::int64_t frame);
+    void TapNamedDue(std::int64_t frame);
     bool MayConfirm() const;
 
     std::vector<Tap> due;                    // taps planned for later frames
+    std::vector<NamedTap> namedDue;          // the same, by the name of what they press
     engine::Handle<engine::Button> opener;   // the last button tapped outside a popup
     engine::Handle<PopupWindow> earthPopup;  // the popup the Earth ascension row opened last
     std::int64_t fieldFreeAt = 0;            // the finger is on the field until this frame
