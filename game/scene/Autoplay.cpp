@@ -16,6 +16,7 @@
 #include "game/economy/Coin.h"
 #include "game/economy/Store.h"
 #include "game/progress/AscensionManager.h"
+#include "game/scene/ScrollIntoView.h"
 #include "game/ui/CoinStoreTab.h"
 #include "game/ui/PopupWindow.h"
 #include "game/ui/Slot.h"
@@ -36,23 +37,6 @@ Coin* CoinOfScreen(const engine::GameObject& screen) {
     if (!tabs || tabs->childCount() == 0) return nullptr;
     const CoinStoreTab* tab = tabs->GetChild(0).GetComponent<CoinStoreTab>();
     return tab ? tab->GetCoin() : nullptr;
-}
-
-// Scrolls the list the way the wheel does, by setting the content's position, so that the row's centre
-// shows in the middle of the viewport; the scroll range clamps it.
-void ScrollIntoView(engine::ScrollRect& scroll, const engine::GameObject& row) {
-    const auto* rect = row.GetComponent<engine::RectTransform>();
-    const engine::RectTransform* viewport = scroll.viewportRect();
-    if (!rect || !viewport || scroll.viewportHeight() <= 0) return;
-    const engine::ScreenRect shown = viewport->ScreenRectangle();
-    const engine::ScreenRect place = rect->ScreenRectangle();
-    const float centre = place.y + place.height / 2;
-    if (centre >= shown.y && centre <= shown.y + shown.height) return;
-    const float pixelsPerUnit = shown.height / scroll.viewportHeight();
-    engine::Vector2 position = scroll.position();
-    position.y += (shown.y + shown.height / 2 - centre) / pixelsPerUnit;
-    scroll.SetPosition(position);
-    scroll.SetVerticalNormalizedPosition(scroll.verticalNormalizedPosition());
 }
 
 bool IsAffordableUnlocker(Store& store) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ScenePath.h"
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
 #include "engine/platform/HeadlessPlatform.h"
@@ -13,8 +14,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Interface.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/progress/Flag.h"
 #include "game/save/PlayerData.h"
 #include "game/scene/InvariantCheck.h"
+#include "game/scene/ScrollIntoView.h"
 #include "game/services/AdOverlay.h"
 #include "game/ui/CoinStoreTab.h"
 #include "game/ui/PopupWindow.h"
@@ -78,15 +81,35 @@ engine::Button* PickWeighted(const std::vector<engine::Button*>& buttons, bool m
     return nullptr;
 }
 
-// A popup's confirm is its "Button1"; any other name is the button's own or its row's.
-bool Names(const engine::GameObject& object, const std::string& name) {
-    if (name == "Button1") return InPopup(object) && object.name() == name;
-    return object.name() == name || InRow(object, name.c_str());
+constexpr const char* screensPath = "Canvas/SafeAreaPanel/---Store---/";
+constexpr const char* tabBarPath = "Canvas/SafeAreaPanel/TabBar/";
+constexpr const char* sunPopupName = "PopupWindowSun(Clone)";
+
+std::string ScreenPath(const char* screen) {
+    return screensPath + std::string(screen);
 }
 
-engine::Button* ClickableNamed(const std::string& name) {
-    for (engine::Button* button : engine::Interface::ClickableButtons()) {
-        if (Names(button->gameObject(), name)) return button;
+// "FarmScreen" opens from "FarmTab".
+std::string TabPath(const char* screen) {
+    std::string tab(screen);
+    return tabBarPath + tab.replace(tab.find("Screen"), std::string("Screen").size(), "Tab");
+}
+
+bool IsClickable(const engine::GameObject* object) {
+    const std::vector<engine::Button*> buttons = engine::Interface::ClickableButtons();
+    return object && std::any_of(buttons.begin(), buttons.end(), [object](const engine::Button* button) {
+               return &button->gameObject() == object;
+           });
+}
+
+engine::Button* ClickableButton(engine::GameObject* object) {
+    return IsClickable(object) ? object->GetComponent<engine::Button>() : nullptr;
+}
+
+engine::GameObject* ChildNamedLike(const engine::GameObject& parent, const std::string& name) {
+    for (int i = 0; i < parent.childCount(); ++i) {
+        engine::GameObject& child = parent.GetChild(i);
+        if (child.activeInHierarchy() && child.name().find(name) != std::string::npos) return &child;
     }
     return nullptr;
 }
@@ -103,8 +126,13 @@ engine::ScrollRect* ScrollAbove(const engine::GameObject& object) {
 void StormPlayer::Update() {
     const std::int64_t frame = engine::Time::frameCount();
     if (!engine::Application::isFocused()) return;
+    if (frame == firstRushFrame) RushToAscend(frame);
+    if (rush.Running()) {
+        due.clear();
+        PressRushed(frame);
+        return;
+    }
     TapDue(frame);
-    TapNamedDue(frame);
     if (Chance(PopupWindow::instance() ? popupTapChance : tapChance)) PlanTaps(frame);
     if (Chance(scrollChance)) ScrollSomeList();
     if (frame >= fieldFreeAt && Chance(fieldChance)) PressField(frame);
@@ -124,27 +152,71 @@ void StormPlayer::TapDue(std::int64_t frame) {
     }
 }
 
-// A planned press whose button is not there to click at its frame goes nowhere.
-void StormPlayer::TapNamedDue(std::int64_t frame) {
-    std::vector<NamedTap> now;
-    std::erase_if(namedDue, [&](const NamedTap& tap) {
-        if (tap.frame > frame) return false;
-        now.push_back(tap);
-        return true;
-    });
-    for (const NamedTap& tap : now) {
-        if (engine::Button* button = ClickableNamed(tap.name)) TapNow(*button);
+// The next press of the rush, as soon as its button can be clicked.
+void StormPlayer::PressRushed(std::int64_t frame) {
+    if (!rush.Running() || frame < rush.from) return;
+    if (frame > rush.until || frame > rush.endsBy) {
+        rush = {};
+        return;
     }
+    PopupWindow* popup = PopupWindow::instance();
+    if (popup && popup->gameObject().name() != sunPopupName) {
+        if (engine::Button* close = ClickableButton(popup->gameObject().FindChild("Button2"))) TapNow(*close);
+        return;
+    }
+    const RushPress& press = rush.steps[rush.next];
+    const bool opened =
+        press.step == RushStep::OpenScreen && engine::FindActiveByPath(scene(), ScreenPath(press.screen));
+    engine::Button* button = opened ? nullptr : RushTarget(press);
+    // A row pressed while the last popup was still closing opened none: it is pressed again.
+    if (!button && press.step == RushStep::Confirm && frame >= rush.from + popupWaitFrames) {
+        --rush.next;
+        rush.from = frame + 1;
+        return;
+    }
+    if (!button && !opened) return;
+    ++rush.next;
+    rush.from = frame + 1;
+    rush.until = frame + rushPatienceFrames;
+    if (button) TapNow(*button);
 }
 
-// Spend everything, then hurry to the Sun screen and ascend, and ascend again as soon as the popup is gone:
-// the purchases just started are still running then, and the first ascension waits for them.
+engine::Button* StormPlayer::RushTarget(const RushPress& press) const {
+    const std::string screenPath = ScreenPath(press.screen);
+    if (press.step == RushStep::OpenScreen)
+        return ClickableButton(engine::FindActiveByPath(scene(), TabPath(press.screen)));
+    if (press.step == RushStep::LevelUpAll)
+        return ClickableButton(engine::FindActiveByPath(scene(), screenPath + "/LevelUpAll"));
+    if (press.step == RushStep::Confirm) {
+        PopupWindow* popup = PopupWindow::instance();
+        const bool sunPopup = popup && popup->gameObject().name() == sunPopupName;
+        return sunPopup ? ClickableButton(popup->gameObject().FindChild("Button1")) : nullptr;
+    }
+    engine::GameObject* screen = engine::FindActiveByPath(scene(), screenPath);
+    engine::GameObject* shop = screen ? screen->FindChild("Scroll/CoinShop") : nullptr;
+    engine::GameObject* row = shop ? ChildNamedLike(*shop, "SunAscensionRow") : nullptr;
+    if (!row) return nullptr;
+    if (engine::ScrollRect* scroll = ScrollAbove(*row)) ScrollIntoView(*scroll, *row);
+    return ClickableButton(row->FindChild("Button"));
+}
+
+// Spend on the Farm screen, hurry to the Sun screen, spend there too, ascend, and ascend again as soon as a
+// popup can open: the purchases just started are still running then, and the first ascension waits for them.
 void StormPlayer::RushToAscend(std::int64_t frame) {
-    const NamedTap rush[] = {{frame + 2, "SunTab"},   {frame + 8, "SunAscensionRow"},
-                             {frame + 12, "Button1"}, {frame + 28, "SunAscensionRow"},
-                             {frame + 32, "Button1"}, {frame + 48, "SunAscensionRow"},
-                             {frame + 52, "Button1"}};
-    namedDue.insert(namedDue.end(), std::begin(rush), std::end(rush));
+    const Flag* unlocker = PlayerData::GetFlag("SunCoinUnlocker");
+    if (!unlocker || unlocker->Score() <= 0) return;
+    rush.steps = {{RushStep::OpenScreen, "FarmScreen"},
+                  {RushStep::LevelUpAll, "FarmScreen"},
+                  {RushStep::OpenScreen, "SunScreen"},
+                  {RushStep::LevelUpAll, "SunScreen"},
+                  {RushStep::AscensionRow},
+                  {RushStep::Confirm},
+                  {RushStep::AscensionRow},
+                  {RushStep::Confirm}};
+    rush.next = 0;
+    rush.from = frame + 1;
+    rush.until = frame + rushPatienceFrames;
+    rush.endsBy = frame + rushLongestFrames;
 }
 
 // Once, twice or three times at once, or again a few frames later.
@@ -166,7 +238,7 @@ void StormPlayer::TapNow(engine::Button& button) {
     if (!engine::Interface::Click(button.gameObject()).clicked()) return;
     if (check) check->CountTap();
     if (!InPopup(button.gameObject())) opener = button.GetHandle<engine::Button>();
-    if (button.gameObject().name() == "LevelUpAll" && namedDue.empty() && Chance(0.2f))
+    if (button.gameObject().name() == "LevelUpAll" && !rush.Running() && Chance(0.2f))
         RushToAscend(engine::Time::frameCount());
     if (InRow(button.gameObject(), "EarthAscensionRow") && PopupWindow::instance())
         earthPopup = PopupWindow::instance()->GetHandle<PopupWindow>();

@@ -34,6 +34,10 @@ public:
     static constexpr float scrollChance = 0.06f;
     static constexpr float fieldChance = 0.01f;
     static constexpr float focusChance = 1.0f / 900;
+    static constexpr std::int64_t rushPatienceFrames = 40;  // a rushed press waits this long for its button
+    static constexpr std::int64_t popupWaitFrames = 6;      // and a rushed confirm this long for its popup
+    static constexpr std::int64_t rushLongestFrames = 240;  // a whole rush ends by then
+    static constexpr std::int64_t firstRushFrame = 30;      // a player in a hurry rushes at once, too
 
 protected:
     void Update() override;
@@ -43,10 +47,23 @@ private:
         std::int64_t frame = 0;
         engine::Handle<engine::Button> button;
     };
-    // A tap planned by what it will press, found among the buttons a tap could click at its frame.
-    struct NamedTap {
-        std::int64_t frame = 0;
-        const char* name = "";
+    // A hurried run of presses: open the Farm screen and level up all of it, open the Sun screen, level up
+    // all of it, press its ascension row (scrolled into view), confirm, and again. Each press waits for its
+    // button, from the frame after the one before, until the rush gives up; no other tap comes between them.
+    // A screen already shown is not opened again (its tab would close it); another popup on the way is
+    // closed. Only while the Sun ascension can be had.
+    enum class RushStep { OpenScreen, LevelUpAll, AscensionRow, Confirm };
+    struct RushPress {
+        RushStep step = RushStep::OpenScreen;
+        const char* screen = "SunScreen";  // and its tab, named as the screen with "Tab" for "Screen"
+    };
+    struct Rush {
+        std::vector<RushPress> steps;
+        std::size_t next = 0;
+        std::int64_t from = 0;
+        std::int64_t until = 0;
+        std::int64_t endsBy = 0;
+        bool Running() const { return next < steps.size(); }
     };
 
     void TapDue(std::int64_t frame);
@@ -57,11 +74,12 @@ private:
     void TapNow(engine::Button& button);
     void SpendFirst(const engine::Button& ascensionButton);
     void RushToAscend(std::int64_t frame);
-    void TapNamedDue(std::int64_t frame);
+    void PressRushed(std::int64_t frame);
+    engine::Button* RushTarget(const RushPress& press) const;
     bool MayConfirm() const;
 
     std::vector<Tap> due;                    // taps planned for later frames
-    std::vector<NamedTap> namedDue;          // the same, by the name of what they press
+    Rush rush;                               // a hurried run of presses by name, none when ended
     engine::Handle<engine::Button> opener;   // the last button tapped outside a popup
     engine::Handle<PopupWindow> earthPopup;  // the popup the Earth ascension row opened last
     std::int64_t fieldFreeAt = 0;            // the finger is on the field until this frame
