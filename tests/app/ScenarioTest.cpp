@@ -478,7 +478,7 @@ TEST_F(AscensionScenarioTest, AnAbsenceBegunUnderTheAscensionsCurtainIsPaidAfter
          "--script", IDLEFARM_SCRIPTS_DIR "/sun-ascension.json", "--data-dir", sun.string()});
     ASSERT_EQ(played.exitCode, 0) << played.err;
     std::map<std::string, Json> paid;
-    for (const std::string at : {"2.6", "4.6"}) {
+    for (const std::string& at : {std::string("2.6"), std::string("4.6")}) {
         const fs::path data = folder.Path() / ("away-at-" + at);
         CopySave(sun, data);
         const fs::path report = data / "report.json";
