@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/CallbackList.h"
+#include "engine/services/Clock.h"
 #include "game/core/ActionRegistry.h"
 #include "game/core/GameTypes.h"
 #include "game/core/InvariantCounts.h"
@@ -75,6 +76,15 @@ public:
     // lowered, and the picture it shows.
     bool sceneChanged = false;
     std::int32_t loadImage = 0;
+
+    // The absence under way, from the moment focus went (the player data's savedTime keeps it, since no save
+    // moves it meanwhile) to its payment by the scene that sees the return. A return while an ascension
+    // replaces the scene is kept, so that the next scene pays the time away and not the curtain's.
+    struct Absence {
+        bool unfocused = false;
+        std::optional<engine::Clock::TimePoint> returned;
+    };
+    Absence absence;
 
     // The popup on screen, and whether a popup has hidden the store panel.
     PopupWindow* popupWindow = nullptr;

@@ -32,6 +32,7 @@ void SceneLoadManager::StartLoadScene(std::int32_t sprite) {
     GameContext& context = GameContext::Current();
     context.loadImage = sprite;
     context.sceneChanged = true;
+    leaving = true;
     if (!image) {
         LoadScene();
         return;

@@ -39,6 +39,8 @@ public:
     void LoadScene();
     // Lowers the curtain if one is up.
     void Close();
+    // This scene is being replaced: its curtain is rising, or the load has begun.
+    bool Leaving() const { return leaving; }
 
 protected:
     void Awake() override;
@@ -47,4 +49,6 @@ protected:
 
 private:
     void ShowPicture(std::int32_t index);
+
+    bool leaving = false;
 };

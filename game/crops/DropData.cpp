@@ -102,12 +102,16 @@ float DropData::DropCount() {
 }
 
 BigInteger DropData::ComputePrice() const {
+    return ComputePrice(AssumedLevel{});
+}
+
+BigInteger DropData::ComputePrice(AssumedLevel assumed) const {
     BigInteger price(basePrice);
     double multiplier = 1;
     for (CalculateType kind : calculateOrder) {
         for (const ModStore* mod : PriceMods) {
             if (mod->calculateType != kind) continue;
-            float level = static_cast<float>(mod->Level());
+            float level = static_cast<float>(mod == assumed.store ? assumed.level : mod->Level());
             if (kind == CalculateType::Add) price += BigInteger::FromFloat(mod->valuePerLevel * level);
             if (kind == CalculateType::AddRatio) {
                 price += BigInteger::FromFloat(mod->valuePerLevel * level * static_cast<float>(basePrice));
@@ -124,12 +128,16 @@ BigInteger DropData::Price() {
 
 // No division by 100 here: without giant price levels a giant plant is worth exactly 100 normal ones.
 BigInteger DropData::GiantPrice() {
+    return GiantPriceOf(Price());
+}
+
+BigInteger DropData::GiantPriceOf(const BigInteger& price) {
     float factor = 1;
     for (const ModStore* mod : GiantPriceMods) {
         float level = static_cast<float>(mod->Level());
         if (level != 0) factor = factor * std::pow(mod->valuePerLevel, level);
     }
-    return Price() * BigInteger::FromFloat(factor * 100);
+    return price * BigInteger::FromFloat(factor * 100);
 }
 
 float DropData::GiantChance() {
@@ -189,14 +197,29 @@ void DropData::CountSale(const BigInteger& amount) const {
     statistics.saleIncome[coinType] += amount;
 }
 
-// Fixed-point weights of 1000 and 100 keep the sum in integers; the final division takes them out again.
 void DropData::CalculateOfflineEarning(int timeSecond) {
     if (!IsDropping()) return;
-    float giantChance = GiantChance();
-    BigInteger total = Price() * BigInteger::FromFloat((1 - giantChance) * 1000) +
-                       GiantPrice() * BigInteger::FromFloat(giantChance * 1000);
+    AddOfflineEarning(OfflineEarningPerSecond(Price()) * timeSecond);
+}
+
+// The boost's two prices are computed here, on the main loop, apart from the cache that sales share.
+void DropData::CalculateOfflineEarning(int boostedSeconds, int plainSeconds, const Store& boost) {
+    if (!IsDropping()) return;
+    const BigInteger boosted = OfflineEarningPerSecond(ComputePrice({&boost, 1}));
+    const BigInteger plain = OfflineEarningPerSecond(ComputePrice({&boost, 0}));
+    AddOfflineEarning(boosted * boostedSeconds + plain * plainSeconds);
+}
+
+// Fixed-point weights of 1000 and 100 keep the sum in integers; AddOfflineEarning takes them out again.
+BigInteger DropData::OfflineEarningPerSecond(const BigInteger& price) {
+    const float giantChance = GiantChance();
+    BigInteger total = price * BigInteger::FromFloat((1 - giantChance) * 1000) +
+                       GiantPriceOf(price) * BigInteger::FromFloat(giantChance * 1000);
     total *= BigInteger::FromFloat(Amount() * 100 / (dropTime / DropCount()));
-    total *= timeSecond;
+    return total;
+}
+
+void DropData::AddOfflineEarning(BigInteger total) const {
     total /= 100000;
     if (Coin* coin = GameManager::FindCoin(coinType)) coin->temporaryAmount += total / 2;
 }

@@ -62,6 +62,10 @@ public:
     float GiantChance();
     // Half the expected sale value of `timeSecond` seconds of drops, added to the coin's temporaryAmount.
     void CalculateOfflineEarning(int timeSecond);
+    // The same for `boostedSeconds` at the prices of the price boost `boost` at level 1 followed by
+    // `plainSeconds` at its level 0, whatever its level now. Summed before the fixed point is taken out, so
+    // that a second moved from the plain part to the boosted one never pays less.
+    void CalculateOfflineEarning(int boostedSeconds, int plainSeconds, const Store& boost);
     // Advances the accumulator by `time` seconds and drops once when it reaches dropTime.
     void DropCalculate(float time);
     void Drop();
@@ -75,7 +79,16 @@ public:
 private:
     void CountSale(const engine::BigInteger& amount) const;
     void EmptyCaches();
+    // A store whose level is taken as given in place of its own.
+    struct AssumedLevel {
+        const Store* store = nullptr;
+        std::int64_t level = 0;
+    };
     engine::BigInteger ComputePrice() const;
+    engine::BigInteger ComputePrice(AssumedLevel assumed) const;
+    engine::BigInteger GiantPriceOf(const engine::BigInteger& price);
+    engine::BigInteger OfflineEarningPerSecond(const engine::BigInteger& price);
+    void AddOfflineEarning(engine::BigInteger total) const;
     bool IsDropping() const;
 
     std::optional<float> dropCountCache;

@@ -12,6 +12,7 @@
 #include "game/core/Extension.h"
 #include "game/core/GameContext.h"
 #include "game/core/GameManager.h"
+#include "game/core/SceneLoadManager.h"
 #include "game/core/SingleInstance.h"
 #include "game/crops/DropData.h"
 #include "game/economy/Coin.h"
@@ -50,9 +51,14 @@ void OfflineManager::OnApplicationQuit() {
     UnFocused();
 }
 
+// A second loss before the payment (a pause after the focus went, a quit from the background, a return
+// under the curtain and a new loss) keeps the moment the absence began.
 void OfflineManager::UnFocused() {
     GameContext::Current().invariantCounts.AbsenceBegins();
-    PlayerData::Current().SetSavedTime(engine::Clock::Now());
+    GameContext::Absence& absence = GameContext::Current().absence;
+    if (!absence.unfocused) PlayerData::Current().SetSavedTime(engine::Clock::Now());
+    absence.unfocused = true;
+    absence.returned.reset();
     GameManager::Save().Invoke();
     engine::Time::SetTimeScale(0);
     SetAutomation(false);
@@ -65,24 +71,59 @@ void OfflineManager::Focused() {
     engine::Time::SetTimeScale(1);
     SetAutomation(true);
     const engine::Clock::TimePoint now = engine::Clock::Now();
+    // An ascension has reset this run's coins and the next scene takes over: that scene pays the absence.
+    if (SceneEnding()) {
+        KeepReturn(now);
+        return;
+    }
+    const auto returned = EndAbsence(now);
+    if (!returned) return;
     const auto saved = PlayerData::Current().SavedTime();
+    PlayerData::Current().SetSavedTime(now);
     // No moment to count from, or one in the future (the clock was set back): nothing is paid or lost.
-    if (!saved || *saved > now) {
+    if (!saved || *saved > *returned) {
         enable = true;
         return;
     }
     AskForReviewAfterADay(now);
+    PayAbsence(*returned - *saved);
+}
+
+void OfflineManager::PayAbsence(engine::Clock::TimePoint::duration lasted) {
     // Halves to even, as the default rounding mode does.
-    const double away = std::nearbyint(std::chrono::duration<double>(now - *saved).count());
+    const double away = std::nearbyint(std::chrono::duration<double>(lasted).count());
     if (away < shortestPaidSeconds) return;
     const auto time = static_cast<std::int32_t>(std::min<double>(away, longestPaidSeconds));
-    const float factor = UsePriceBoost(time);
-    CalculateOfflineReward(time, factor);
+    CalculateAbsenceReward(time, UsePriceBoost(time));
     GetOfflineReward();
     GameContext::Current().invariantCounts.AbsencePaid();
-    secondsAway = time;
-    RecordPaid(away, factor);
+    secondsAway = static_cast<std::int32_t>(std::min<double>(away, std::numeric_limits<std::int32_t>::max()));
+    RecordPaid(away);
     Extension::DelayFrame(*this, 1, [this] { OpenRewardPopup(); });
+}
+
+bool OfflineManager::SceneEnding() {
+    if (GameContext::Current().ascending) return true;
+    const SceneLoadManager* loader = SceneLoadManager::instance();
+    return loader && loader->Leaving();
+}
+
+void OfflineManager::KeepReturn(engine::Clock::TimePoint now) {
+    GameContext::Absence& absence = GameContext::Current().absence;
+    if (absence.unfocused && !absence.returned) absence.returned = now;
+}
+
+// The start routine's return counts the time since the last save, which a killed program left; any later
+// return counts only an absence that a focus loss began, so focus gained twice pays once. The absence ends
+// at the return a reload kept, or now.
+std::optional<engine::Clock::TimePoint> OfflineManager::EndAbsence(engine::Clock::TimePoint now) {
+    GameContext::Absence& absence = GameContext::Current().absence;
+    const bool open = absence.unfocused || !returnedOnce;
+    const engine::Clock::TimePoint end = absence.returned.value_or(now);
+    absence = {};
+    returnedOnce = true;
+    if (!open) return std::nullopt;
+    return end;
 }
 
 // The automation holds between two passes while the player is away.
@@ -97,35 +138,50 @@ void OfflineManager::AskForReviewAfterADay(engine::Clock::TimePoint now) {
     if (GameManager* manager = GameManager::instance()) manager->ReadyToReview();
 }
 
-// The part of the absence under the price boost counts twice, and that boost time is used up. "No boost" is
-// kept as a negative remaining time, which counts as none here, not as less than none, and stays as it is.
-float OfflineManager::UsePriceBoost(std::int32_t time) {
+// The seconds of the absence under the price boost, which are used up. "No boost" is kept as a negative
+// remaining time, which counts as none here and stays as it is.
+std::int32_t OfflineManager::UsePriceBoost(std::int32_t time) {
     float& remaining = PlayerData::Current().priceAdRemainingTime;
-    const float boost = std::max(remaining, 0.0f);
     const auto away = static_cast<float>(time);
-    if (boost >= away) {
-        remaining = boost - away;
-        return 100;
+    if (remaining >= away) {
+        remaining -= away;
+        return time;
     }
+    const float boost = std::max(remaining, 0.0f);
     remaining = std::min(remaining, 0.0f);
-    return (2 * boost + away) * 100 / (boost + away);
+    return static_cast<std::int32_t>(std::lround(boost));
 }
 
 void OfflineManager::CalculateOfflineReward(std::int32_t time, float factor) {
     const std::int32_t effective = static_cast<std::int32_t>(factor) * time / 100;
-    secondsCounted = effective;
     ResetOfflineReward();
     GameManager* manager = GameManager::instance();
     if (!manager) return;
     for (auto& crop : manager->gameData->dropDatas) crop->CalculateOfflineEarning(effective);
 }
 
-void OfflineManager::RecordPaid(double away, float factor) {
+// The prices of the present include the boost while it runs, so each part is priced with the boost's level
+// of its own.
+void OfflineManager::CalculateAbsenceReward(std::int32_t time, std::int32_t boosted) {
+    secondsCounted = time;
+    secondsBoosted = boosted;
+    ResetOfflineReward();
+    GameManager* manager = GameManager::instance();
+    if (!manager) return;
+    for (auto& crop : manager->gameData->dropDatas) {
+        if (manager->allAdMod) {
+            crop->CalculateOfflineEarning(boosted, time - boosted, *manager->allAdMod);
+        } else {
+            crop->CalculateOfflineEarning(time);
+        }
+    }
+}
+
+void OfflineManager::RecordPaid(double away) {
     PaidAbsence& absence = paidAbsences.emplace_back();
-    absence.seconds =
-        static_cast<std::int32_t>(std::min<double>(away, std::numeric_limits<std::int32_t>::max()));
+    absence.seconds = secondsAway;
     absence.capped = away > longestPaidSeconds;
-    absence.factor = factor;
+    absence.boosted = secondsBoosted;
     absence.effective = secondsCounted;
     for (auto& [type, coin] : GameManager::Coin()) absence.paid.emplace_back(type, coin->temporaryAmount);
 }
@@ -147,4 +203,5 @@ void OfflineManager::OpenRewardPopup() {
     if (!times) return;
     times->text = awayLabel + " " + DurationText(secondsAway) + "\n" + countedLabel + " " +
                   DurationText(secondsCounted);
+    if (secondsBoosted > 0) times->text += " (" + DurationText(secondsBoosted) + " " + boostedLabel + ")";
 }

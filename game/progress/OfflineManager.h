@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,11 +13,11 @@
 #include "game/core/GameTypes.h"
 
 // While the application is in the background the game stands still; when the player comes back, the crops
-// of the missed time are paid at once. The time away runs from the last moment the application lost focus
-// (the last save), at most a day, stretched by the part of it during which the price boost ran. A popup then
-// shows what the absence paid and for how long. The same component stops and restarts game time around the
-// absence, and the automation with it, saves when the application is left, and asks for a store review again
-// once a day has passed.
+// of the missed time are paid at once. The time away runs from the moment the application lost focus (or,
+// after a kill, from the last save), at most a day; the part of it under the price boost is paid at the
+// boosted prices, the rest at the plain ones. A popup then shows what the absence paid and for how long. The
+// same component stops and restarts game time around the absence, and the automation with it, saves when the
+// application is left, and asks for a store review again once a day has passed.
 class OfflineManager : public engine::Component {
 public:
     static constexpr int shortestPaidSeconds = 30;
@@ -30,18 +31,21 @@ public:
     engine::Template rewardPopup;           // lists the earnings; its child "TimeText" shows the times
     std::string awayLabel = "Away";         // before the time away
     std::string countedLabel = "Paid for";  // before the time the earnings were counted for
+    std::string boostedLabel = "boosted";   // after the part of it under the price boost
 
     // Run-time fields.
     bool enable = true;  // while false, Focused does nothing
-    // The last absence paid: how long it was, capped, and the time its earnings were counted for.
+    // The last absence paid: how long it was, the time its earnings were counted for (at most a day) and
+    // the part of that under the price boost.
     std::int32_t secondsAway = 0;
     std::int32_t secondsCounted = 0;
-    // What an absence paid, for the reports: the seconds away, whether the one-day cap cut them, the price
-    // boost's stretch in percent, the seconds counted, and what each currency was paid.
+    std::int32_t secondsBoosted = 0;
+    // What an absence paid, for the reports: the seconds away, whether the one-day cap cut them, the seconds
+    // of it under the price boost, the seconds counted, and what each currency was paid.
     struct PaidAbsence {
         std::int32_t seconds = 0;
         bool capped = false;
-        float factor = 100;
+        std::int32_t boosted = 0;
         std::int32_t effective = 0;
         std::vector<std::pair<CoinType, engine::BigInteger>> paid;
     };
@@ -50,10 +54,15 @@ public:
     // The application is left: the moment is kept, the game saves, and game time and the automation stop.
     void UnFocused();
     // The player is back: game time and the automation run again, and an absence of 30 seconds or more is
-    // paid. A second call within two frames does nothing, so that one absence is paid once.
+    // paid, once: a second call within two frames does nothing, a return without a loss before it pays
+    // nothing, and paying moves the save's time to now. While an ascension ends the scene, the next scene
+    // pays.
     void Focused();
     // The earnings of `time` seconds stretched by `factor` percent, into the coins' temporary amounts.
     void CalculateOfflineReward(std::int32_t time, float factor);
+    // The earnings of an absence of `time` seconds, `boosted` of them under the price boost, into the coins'
+    // temporary amounts: what the field would have earned, boosted for that part and plain after it.
+    void CalculateAbsenceReward(std::int32_t time, std::int32_t boosted);
     // Pays every coin its temporary amount, which stays as it is (the doubling ad pays it again).
     void GetOfflineReward();
     void ResetOfflineReward();
@@ -67,8 +76,14 @@ protected:
 
 private:
     static void SetAutomation(bool running);
+    static bool SceneEnding();
+    static void KeepReturn(engine::Clock::TimePoint now);
+    std::optional<engine::Clock::TimePoint> EndAbsence(engine::Clock::TimePoint now);
     void AskForReviewAfterADay(engine::Clock::TimePoint now);
-    float UsePriceBoost(std::int32_t time);
-    void RecordPaid(double away, float factor);
+    void PayAbsence(engine::Clock::TimePoint::duration lasted);
+    static std::int32_t UsePriceBoost(std::int32_t time);
+    void RecordPaid(double away);
     void OpenRewardPopup();
+
+    bool returnedOnce = false;  // the start routine's call has come; until then the last save's time counts
 };

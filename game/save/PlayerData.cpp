@@ -62,8 +62,10 @@ void PlayerData::Initialize() {
     dailyRewardTime.clear();
 }
 
+// An absence counts from the moment focus went, so a save while away (a reload's, a purchase's) keeps that
+// moment. A record without any moment would read back as a new game, so one is always written.
 void PlayerData::OnSaving() {
-    SetSavedTime(engine::Clock::Now());
+    if (!GameContext::Current().absence.unfocused || savedTime.empty()) SetSavedTime(engine::Clock::Now());
     // Without a game scene (tools, tests) the records read last are kept as they are.
     const GameManager* game = GameManager::instance();
     if (!game) return;

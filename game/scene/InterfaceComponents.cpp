@@ -383,7 +383,8 @@ const std::vector<ComponentType>& ComponentTypes() {
          &Add<OfflineManager>,
          {TemplateField("rewardPopup", &OfflineManager::rewardPopup, "PopupWindow", rewardPopupParts),
           TextField("awayLabel", &OfflineManager::awayLabel),
-          TextField("countedLabel", &OfflineManager::countedLabel)}},
+          TextField("countedLabel", &OfflineManager::countedLabel),
+          TextField("boostedLabel", &OfflineManager::boostedLabel)}},
     };
     return types;
 }

@@ -61,7 +61,7 @@ nlohmann::ordered_json PacingRecord::AbsencesJson() const {
         list.push_back({{"at", Tenths(absence.at)},
                         {"seconds", absence.seconds},
                         {"capped", absence.capped},
-                        {"factor", Tenths(absence.factor)},
+                        {"boosted", absence.boosted},
                         {"effective", absence.effective},
                         {"paid", paid}});
     }

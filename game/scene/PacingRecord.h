@@ -21,7 +21,7 @@ struct PacingRecord {
         double at = 0;
         std::int32_t seconds = 0;
         bool capped = false;
-        float factor = 100;
+        std::int32_t boosted = 0;  // seconds of it under the price boost
         std::int32_t effective = 0;
         std::vector<std::pair<CoinType, engine::BigInteger>> paid;
     };

@@ -79,7 +79,7 @@ void PacingRecorder::RecordAbsences(double now) {
     if (!offline) return;
     for (; absencesSeen < offline->paidAbsences.size(); ++absencesSeen) {
         const OfflineManager::PaidAbsence& paid = offline->paidAbsences[absencesSeen];
-        record->absences.push_back({now, paid.seconds, paid.capped, paid.factor, paid.effective, paid.paid});
+        record->absences.push_back({now, paid.seconds, paid.capped, paid.boosted, paid.effective, paid.paid});
     }
 }
 

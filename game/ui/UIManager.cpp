@@ -28,11 +28,16 @@ float RestingY(engine::GameObject& panel) {
     return rect ? -0.5f * rect->size().y : 0;
 }
 
-// A daily reward taken less than 24 hours ago, by a clock that has not gone back since.
-bool TakenWithinADay(std::optional<engine::Clock::TimePoint> taken) {
+// A daily reward taken less than 24 hours ago. A time taken later than now means the clock went back: it is
+// rewritten to now, as if the reward were taken now, so that setting the clock back and forth again cannot
+// offer it twice.
+bool TakenWithinADay() {
+    PlayerData& data = PlayerData::Current();
+    const auto taken = data.DailyRewardTime();
     if (!taken) return false;
     const auto now = engine::Clock::Now();
-    return *taken <= now && now - *taken < dailyRewardInterval;
+    if (*taken > now) data.SetDailyRewardTime(now);
+    return *taken > now || now - *taken < dailyRewardInterval;
 }
 
 }  // namespace
@@ -106,8 +111,7 @@ void UIManager::DisablePanel(engine::GameObject& panel) {
 
 void UIManager::CheckDailyButton() {
     if (!dailyButton) return;
-    const bool offered =
-        dailyUnlockFlag.IsAchieved() && !TakenWithinADay(PlayerData::Current().DailyRewardTime());
+    const bool offered = dailyUnlockFlag.IsAchieved() && !TakenWithinADay();
     dailyButton->SetActive(offered);
     if (!offered) {
         jump = false;

@@ -468,4 +468,33 @@ TEST_F(AscensionScenarioTest, TheSunAndTheEarthAscensionsLeaveWhatEachResetKeeps
     CheckAscension(earth, Ascend(earth, sunRuns.played));
 }
 
+// An absence that begins while the curtain of an Earth ascension (confirmed at 2.5 s) rises is paid by the
+// scene that follows, as one that begins after the reload is: the old scene's coins are already reset. Both
+// begin at the same fraction of a second, which the save's moment drops.
+TEST_F(AscensionScenarioTest, AnAbsenceBegunUnderTheAscensionsCurtainIsPaidAfterTheReload) {
+    const fs::path sun = folder.Path() / "sun";
+    const Ending played = RunProgram(
+        {"--headless", "--dev", "--seconds", "14", "--seed", "1", "--catalogue", catalogue.string(),
+         "--script", IDLEFARM_SCRIPTS_DIR "/sun-ascension.json", "--data-dir", sun.string()});
+    ASSERT_EQ(played.exitCode, 0) << played.err;
+    std::map<std::string, Json> paid;
+    for (const std::string& at : {std::string("2.6"), std::string("4.6")}) {
+        const fs::path data = folder.Path() / ("away-at-" + at);
+        CopySave(sun, data);
+        const fs::path report = data / "report.json";
+        const Ending run =
+            RunProgram({"--headless", "--seconds", "6", "--seed", "1", "--catalogue", catalogue.string(),
+                        "--script", IDLEFARM_SCRIPTS_DIR "/earth-ascension-quick.json", "--data-dir",
+                        data.string(), "--away", "3600@" + at, "--report", report.string()});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const Json summary = ReadJson(report);
+        EXPECT_EQ(summary.at("ascensions").at("earth"), 1) << "away at " << at;
+        ASSERT_EQ(summary.at("offline").size(), 1u) << "away at " << at;
+        paid[at] = summary.at("offline")[0];
+    }
+    EXPECT_NE(paid["4.6"].at("paid").at("Red"), "0");
+    EXPECT_EQ(paid["2.6"].at("seconds"), paid["4.6"].at("seconds"));
+    EXPECT_EQ(paid["2.6"].at("paid"), paid["4.6"].at("paid"));
+}
+
 }  // namespace

@@ -23,9 +23,9 @@ using game::testing::MakeCrop;
 constexpr int frames = 3000;  // about fifty passes of the cycle
 constexpr std::array<const char*, 3> lockedIds{"LockedAmount", "LockedChance", "LockedPrice"};
 
-// The real scene on four free-running workers. The Red group holds the Carrot's stores, which it can buy,
-// and those of "Locked", whose gate is never reached; the stores of "After" unlock on the level flag of
-// "LockedAmount", so the new mark written on that flag reaches them through its handlers.
+// The real scene on four workers that run while the main loop does. The Red group holds the Carrot's stores,
+// which it can buy, and those of "Locked", whose gate is never reached; the stores of "After" unlock on the
+// level flag of "LockedAmount", so the new mark written on that flag reaches them through its handlers.
 class AutomationConcurrency : public ::testing::Test, protected game::testing::HeadlessGame {
 protected:
     AutomationConcurrency()
@@ -62,7 +62,8 @@ protected:
 // Every frame the main loop moves the group's threshold, adds coins and lets a watcher come and go on the
 // locked store's level flag, while the cycle tests and filters on the workers. The buyable stores are bought;
 // the locked ones carry the new mark again, which only the cycle writes here; its handlers take it on to the
-// stores that follow.
+// stores that follow. Each frame ends by waiting for the workers it started, after the main loop's writes
+// have run beside them, so that the cycle's passes are counted in frames, however slow the workers are.
 TEST_F(AutomationConcurrency, TheCyclesWorkerReadsAndTheNewMarksAreSafeAgainstTheMainLoopsWrites) {
     Start();
     engine.Run(2);
@@ -79,6 +80,7 @@ TEST_F(AutomationConcurrency, TheCyclesWorkerReadsAndTheNewMarksAreSafeAgainstTh
             lockedLevel.RemoveCallBack(hear);
         }
         GameManager::FindCoin(CoinType::Red)->AddAmount(1000);
+        engine.scheduler().WaitIdle();
         engine.Run(1);
     }
     PlayerData::GetFlag("LockedAmount")->RemoveCallBack(hear);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/services/Clock.h"
 #include "engine/ui/Text.h"
+#include "game/core/GameManager.h"
 #include "game/economy/Coin.h"
 #include "game/progress/OfflineManager.h"
 #include "game/save/PlayerData.h"
@@ -64,34 +66,37 @@ protected:
     engine::ManualClock clock{*engine::Clock::ParseLocalText("2026/06/01 12:00:00")};
 };
 
-// The time counted is the time away, capped at a day and stretched by the price boost's share of it. "No
-// boost" is a negative time left, which neither shrinks the pay nor turns into a boost.
-TEST_F(OfflineManagerTest, AnAbsencePaysItsTimeCappedAtADayAndStretchedByThePriceBoost) {
+// The time counted is the time away, capped at a day; "no boost" is a negative time left, which neither
+// shrinks the pay nor turns into a boost. The Carrot alone earns 5 Red a second at the plain price and 10 at
+// the boosted one, so what an absence pays is 5 a second plus 5 for each second of it the boost covered:
+// never less for more boost.
+TEST_F(OfflineManagerTest, AnAbsencePaysItsTimeCappedAtADayBoostedForThePartTheBoostCovers) {
     struct Case {
         float boost;
         seconds away;
-        std::int32_t counted;  // 0: nothing paid
+        int red;
         float boostLeft;
     };
     const std::vector<Case> cases = {
-        {-1, seconds(29), 0, -1},           {-1, seconds(30), 30, -1},  {-0.01f, seconds(30), 30, -0.01f},
-        {-1, seconds(86400), 86400, -1},    {-1, hours(72), 86400, -1}, {3600, seconds(7200), 9576, 0},
-        {10000, seconds(7200), 7200, 2800},
+        {-1, seconds(29), 0, -1},           {-1, seconds(30), 150, -1},
+        {-0.01f, seconds(30), 150, -0.01f}, {-1, seconds(7200), 36000, -1},
+        {0, seconds(7200), 36000, 0},       {3600, seconds(7200), 54000, 0},
+        {7199, seconds(7200), 71995, 0},    {7200, seconds(7200), 72000, 0},
+        {7201, seconds(7200), 72000, 1},    {10001, seconds(7200), 72000, 2801},
+        {-1, seconds(86400), 432000, -1},   {-1, hours(72), 432000, -1},
+        {3600, hours(72), 450000, 0},       {86400, hours(72), 864000, 0},
+        {100000, hours(72), 864000, 13600},
     };
     for (const Case& test : cases) {
         const std::string name =
             std::to_string(test.away.count()) + " s away, boost " + std::to_string(test.boost);
         Boost() = test.boost;
         const Paid paid = PaidFor(test.away);
-        EXPECT_EQ(paid.counted, test.counted) << name;
+        EXPECT_EQ(paid.red, test.red) << name;
+        EXPECT_EQ(paid.counted, test.red == 0 ? 0 : std::min<std::int64_t>(test.away.count(), 86400)) << name;
         EXPECT_NEAR(Boost(), test.boostLeft, 0.1f) << name;
-        if (test.counted == 0) {
-            EXPECT_EQ(paid.red, 0) << name;
-            continue;
-        }
-        EXPECT_GT(paid.red, 0) << name;
         // The earnings stay in the temporary amounts for the ad that pays them again.
-        EXPECT_EQ(paid.red, Red().temporaryAmount) << name;
+        if (test.red != 0) EXPECT_EQ(paid.red, Red().temporaryAmount) << name;
     }
 }
 
@@ -114,6 +119,37 @@ TEST_F(OfflineManagerTest, TwoFocusCallsInConsecutiveFramesPayOnce) {
     EXPECT_TRUE(Offline().enable);
 }
 
+// An absence is one state, from the focus loss to its payment: a second return without a loss pays
+// nothing, and neither a save nor a second loss while away moves the moment it began.
+TEST_F(OfflineManagerTest, AnAbsenceIsPaidOnceForTheTimeItLasted) {
+    EXPECT_EQ(PaidFor(seconds(600)).counted, 600);
+    clock.Advance(hours(1));
+    const BigInteger before = Red().Amount();
+    Offline().secondsCounted = 0;
+    platform.SetFocus(engine::Time::frameCount() + 1, true);
+    Frames(4);
+    EXPECT_EQ(Offline().secondsCounted, 0) << "focus gained again without a loss";
+    EXPECT_EQ(Red().Amount(), before);
+
+    platform.SetFocus(engine::Time::frameCount() + 1, false);
+    Frames(1);
+    const auto left = clock.Now();
+    clock.Advance(std::chrono::minutes(20));
+    GameManager::Save().Invoke();
+    clock.Advance(std::chrono::minutes(20));
+    Offline().UnFocused();  // a pause after the focus went
+    EXPECT_EQ(PlayerData::Current().SavedTime(), left);
+    clock.Advance(std::chrono::minutes(20));
+    platform.SetFocus(engine::Time::frameCount() + 1, true);
+    Frames(4);
+    EXPECT_EQ(Offline().secondsCounted, 3600);
+    EXPECT_EQ(PlayerData::Current().SavedTime(), clock.Now()) << "paying moves the save's moment";
+
+    clock.Advance(seconds(90));
+    GameManager::Save().Invoke();
+    EXPECT_EQ(PlayerData::Current().SavedTime(), clock.Now()) << "a save while focused moves it";
+}
+
 // Leaving saves once and stops game time; coming back starts it again.
 TEST_F(OfflineManagerTest, LosingFocusSavesOnceAndStopsTimeUntilTheReturn) {
     const int saves = SaveManager::instance()->savesWritten;
@@ -130,18 +166,30 @@ TEST_F(OfflineManagerTest, LosingFocusSavesOnceAndStopsTimeUntilTheReturn) {
 // The popup shows the earnings in its reward text and, in a child of its own, the time away and the time
 // the earnings were counted for.
 TEST_F(OfflineManagerTest, ThePopupShowsWhatTheAbsencePaidAndForHowLong) {
-    Boost() = 3600;
-    PaidFor(seconds(7200));
-    PopupWindow* popup = PopupWindow::instance();
-    ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->gameObject().name(), "PopupWindowOfflineReward(Clone)");
-    EXPECT_EQ(popup->rewardText->text, PopupWindow::RewardText());
-    EXPECT_EQ(popup->gameObject().FindChild("TimeText")->GetComponent<engine::Text>()->text,
-              "Away 02:00:00\nPaid for 02:39:36");
+    const struct {
+        float boost;
+        seconds away;
+        const char* times;
+    } cases[] = {
+        {3600, seconds(7200), "Away 02:00:00\nPaid for 02:00:00 (01:00:00 boosted)"},
+        {-1, hours(30), "Away 30:00:00\nPaid for 24:00:00"},
+    };
+    for (const auto& test : cases) {
+        Boost() = test.boost;
+        PaidFor(test.away);
+        PopupWindow* popup = PopupWindow::instance();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->gameObject().name(), "PopupWindowOfflineReward(Clone)");
+        EXPECT_EQ(popup->rewardText->text, PopupWindow::RewardText());
+        EXPECT_EQ(popup->gameObject().FindChild("TimeText")->GetComponent<engine::Text>()->text, test.times);
+        PopupWindow::Destroy();
+        Frames(20);
+    }
 }
 
 // The game started on a save written an hour ago (the program was killed then) pays that hour once its
-// start routine has read the save, in the frame it completes.
+// start routine has read the save, in the frame it completes; the window's first focus event, later, pays
+// it no second time.
 TEST_F(OfflineManagerTest, TheStartRoutinePaysTheTimeSinceTheLastSave) {
     engine::Destroy(*engine.scene().Find("SaveOnQuit"));  // no save as the scene goes, as at a kill
     Frames(1);
@@ -152,7 +200,11 @@ TEST_F(OfflineManagerTest, TheStartRoutinePaysTheTimeSinceTheLastSave) {
     Frames(1);
     EXPECT_EQ(Offline().secondsCounted, 3600);
     Frames(1);
-    EXPECT_EQ(Red().Amount(), 1000 + Red().temporaryAmount);
+    const BigInteger paid = Red().temporaryAmount;
+    EXPECT_EQ(Red().Amount(), 1000 + paid);
+    platform.SetFocus(engine::Time::frameCount() + 15, true);
+    Frames(20);
+    EXPECT_EQ(Red().Amount(), 1000 + paid);
 }
 
 // A day after the last review request the game asks again; before, it does not.

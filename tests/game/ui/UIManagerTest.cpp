@@ -196,7 +196,7 @@ TEST_F(DailyButtonTest, ItIsOfferedOnceADayHasPassedOrTheStoredTimeCannotBeTrust
         {"23.9 hours ago", text(seconds(86040)), false},
         {"24 hours ago", text(hours(24)), true},
         {"just now", text(seconds(0)), false},
-        {"in the future: the clock was set back", text(-hours(1)), true},
+        {"in the future: the clock was set back, so taken now", text(-hours(1)), false},
         {"unparsable", "yesterday", true},
         {"never", "", true},
     };
@@ -211,6 +211,28 @@ TEST_F(DailyButtonTest, ItIsOfferedOnceADayHasPassedOrTheStoredTimeCannotBeTrust
     ui->CheckDailyButton();
     EXPECT_FALSE(dailyButton->activeSelf()) << "below the unlock flag it is never offered";
     EXPECT_FALSE(ui->jump);
+}
+
+// A reward stored in the future is taken as claimed now: setting the clock back, forward and back again does
+// not offer it again before a day has passed on the clock as it now runs.
+TEST_F(DailyButtonTest, SettingTheClockBackAndForthDoesNotOfferItAgain) {
+    using std::chrono::hours;
+    Frames(1);
+    PlayerData::SetFlag("DailyUnlock", 1);
+    TakenAgo(hours(0));
+    const struct {
+        hours move;
+        bool shown;
+    } steps[] = {
+        {-hours(5), false}, {hours(4), false}, {-hours(4), false}, {hours(23), false}, {hours(1), true}};
+    for (const auto& step : steps) {
+        clock.Advance(step.move);
+        ui->CheckDailyButton();
+        EXPECT_EQ(dailyButton->activeSelf(), step.shown)
+            << "after moving the clock by " << step.move.count() << " h";
+    }
+    EXPECT_EQ(PlayerData::Current().DailyRewardTime(), now - hours(5))
+        << "rewritten to the moment it was seen";
 }
 
 TEST_F(DailyButtonTest, ThePulseSwingsBetweenNinetyAndHundredTenPercentAndEndsAtFullSize) {
