@@ -9,6 +9,13 @@ double Tenths(double seconds) {
     return std::round(seconds * 10) / 10;
 }
 
+// The boost doubles prices: an absence of t seconds, b of them boosted, pays as t + b seconds at plain
+// prices.
+double StretchPercent(const PacingRecord::Absence& absence) {
+    if (absence.effective <= 0) return 100;
+    return 100.0 * (absence.effective + absence.boosted) / absence.effective;
+}
+
 nlohmann::ordered_json TenthsOrNull(const std::optional<double>& seconds) {
     if (!seconds) return nullptr;
     return Tenths(*seconds);
@@ -61,8 +68,9 @@ nlohmann::ordered_json PacingRecord::AbsencesJson() const {
         list.push_back({{"at", Tenths(absence.at)},
                         {"seconds", absence.seconds},
                         {"capped", absence.capped},
+                        {"factor", Tenths(StretchPercent(absence))},
                         {"boosted", absence.boosted},
-                        {"effective", absence.effective},
+                        {"effective", absence.effective + absence.boosted},
                         {"paid", paid}});
     }
     return list;
