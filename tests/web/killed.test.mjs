@@ -90,29 +90,37 @@ async function buy(page) {
   return {levelBefore, tapped, saves: (await seen.jsonValue()).saves};
 }
 
-test('a browser killed 3 s after a purchase keeps it', async () => {
+// Runs `body` with a page server and a profile folder of its own; `session.browser` is what body started on
+// that profile, closed afterwards if it still runs, and the folder is removed.
+async function onAProfileOfItsOwn(body) {
   const profile = mkdtempSync(path.join(tmpdir(), 'idlefarm-killed-'));
   const server = await startServer();
-  let browser;
+  const session = {browser: null};
   try {
-    browser = await launchBrowser(profile);
-    let page = await openFarm(browser, server.url);
+    await body(profile, server, session);
+  } finally {
+    if (session.browser && session.browser.connected) await session.browser.close();
+    await server.stop();
+    rmSync(profile, {recursive: true, force: true});
+  }
+}
+
+test('a browser killed 3 s after a purchase keeps it', async () => {
+  await onAProfileOfItsOwn(async (profile, server, session) => {
+    session.browser = await launchBrowser(profile);
+    let page = await openFarm(session.browser, server.url);
     await giveCoins(page);
     const {levelBefore, tapped} = await buy(page);
     await sleep(killedAfterMilliseconds - (Date.now() - tapped));
     assert.equal(await page.evaluate(() => document.visibilityState), 'visible');
-    await kill(browser, profile);
+    await kill(session.browser, profile);
 
-    browser = await launchBrowser(profile);
-    page = await openFarm(browser, server.url);
+    session.browser = await launchBrowser(profile);
+    page = await openFarm(session.browser, server.url);
     const after = await status(page);
     assert.ok(BigInt(after.coins.Red.amount) >= 99000n, 'the farm stored before the purchase is lost too');
     assert.equal(after.levels[store] || 0, levelBefore + 1, 'the purchase is lost');
-  } finally {
-    if (browser && browser.connected) await browser.close();
-    await server.stop();
-    rmSync(profile, {recursive: true, force: true});
-  }
+  });
 });
 
 // A copy kept while IndexedDB stored its save reaches the disk with localStorage's next write; when that
@@ -120,12 +128,9 @@ test('a browser killed 3 s after a purchase keeps it', async () => {
 // newer stored save. Here that state is made on purpose: the copy kept for the imported save is put back in
 // localStorage after the purchase's save was stored, and the browser is closed, which writes it to disk.
 test('a save kept in localStorage older than the stored save does not replace it at the next start', async () => {
-  const profile = mkdtempSync(path.join(tmpdir(), 'idlefarm-killed-'));
-  const server = await startServer();
-  let browser;
-  try {
-    browser = await launchBrowser(profile);
-    let page = await openFarm(browser, server.url);
+  await onAProfileOfItsOwn(async (profile, server, session) => {
+    session.browser = await launchBrowser(profile);
+    let page = await openFarm(session.browser, server.url);
     await page.evaluate((key) => {
       const setItem = Storage.prototype.setItem;
       Storage.prototype.setItem = function(name, value) {
@@ -139,14 +144,10 @@ test('a save kept in localStorage older than the stored save does not replace it
     await waitForStored(page, saves, 'the purchase\'s save to be stored');
     await page.goto(`${server.url}sw.js`);
     await page.evaluate((key, value) => localStorage.setItem(key, value), keptCopyKey, olderCopy);
-    await browser.close();
+    await session.browser.close();
 
-    browser = await launchBrowser(profile);
-    page = await openFarm(browser, server.url);
+    session.browser = await launchBrowser(profile);
+    page = await openFarm(session.browser, server.url);
     assert.equal((await status(page)).levels[store] || 0, levelBefore + 1, 'the older copy replaced the save');
-  } finally {
-    if (browser && browser.connected) await browser.close();
-    await server.stop();
-    rmSync(profile, {recursive: true, force: true});
-  }
+  });
 });
