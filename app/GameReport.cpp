@@ -22,14 +22,8 @@ nlohmann::ordered_json TotalAmountsReport(const Catalogue& catalogue) {
 
 nlohmann::ordered_json LevelsReport(const GameData& data) {
     nlohmann::ordered_json levels = nlohmann::ordered_json::object();
-    const auto add = [&levels](const Store* store) {
+    for (const Store* store : data.EveryStore()) {
         if (store && store->Level() > 0) levels[store->id] = store->Level();
-    };
-    for (const auto& crop : data.dropDatas) {
-        add(crop->dropAmountShop.get());
-        add(crop->dropChanceShop.get());
-        add(crop->priceShop.get());
     }
-    for (const Store* store : data.ShopStores()) add(store);
     return levels;
 }

@@ -99,7 +99,7 @@ Button* FrontButtonAt(const std::vector<Shown>& shown, Vector2 screenPixels) {
 }
 
 // A button takes a tap where its own object is drawn, whatever graphic of it or under it is hit.
-bool IsClickable(const Button& button, const std::vector<Shown>& shown) {
+bool TakesTapAtItsCentre(const Button& button, const std::vector<Shown>& shown) {
     const auto* rect = button.gameObject().GetComponent<RectTransform>();
     if (!button.interactable || !rect) return false;
     const ScreenRect area = rect->ScreenRectangle();
@@ -161,9 +161,7 @@ std::vector<Graphic*> Interface::GraphicsAt(Vector2 screenPixels) {
 }
 
 Button* Interface::ButtonAt(Vector2 screenPixels) {
-    const std::vector<Graphic*> hits = GraphicsAt(screenPixels);
-    if (hits.empty()) return nullptr;
-    return NearestButton(&hits.front()->gameObject());
+    return FrontButtonAt(CollectEveryCanvas(), screenPixels);
 }
 
 std::vector<Button*> Interface::ClickableButtons() {
@@ -172,9 +170,13 @@ std::vector<Button*> Interface::ClickableButtons() {
     for (const Shown& graphic : shown) {
         Button* button = NearestButton(&graphic.graphic->gameObject());
         if (!button || std::find(buttons.begin(), buttons.end(), button) != buttons.end()) continue;
-        if (IsClickable(*button, shown)) buttons.push_back(button);
+        if (TakesTapAtItsCentre(*button, shown)) buttons.push_back(button);
     }
     return buttons;
+}
+
+bool Interface::IsClickable(const Button& button) {
+    return TakesTapAtItsCentre(button, CollectEveryCanvas());
 }
 
 ClickResult Interface::Click(GameObject& target) {
@@ -185,7 +187,7 @@ ClickResult Interface::Click(GameObject& target) {
     Button* button = EnabledButtonOn(target);
     if (!button) return {ClickResult::Outcome::NoButton, {}};
 
-    const std::vector<Graphic*> hits = GraphicsAt({area.x + area.width / 2, area.y + area.height / 2});
+    const std::vector<Graphic*> hits = GraphicsAt(Centre(area));
     ClickResult result{ClickResult::Outcome::Covered, hits.empty() ? "" : hits.front()->gameObject().name()};
     if (hits.empty() || NearestButton(&hits.front()->gameObject()) != button) return result;
     result.outcome =

@@ -78,6 +78,8 @@ public:
     // Every button a tap could click now: enabled, interactable, on an object active in the hierarchy, and
     // the one the hit test finds at the centre of its object's rectangle. In drawing order, back first.
     static std::vector<Button*> ClickableButtons();
+    // Whether this button is one of those.
+    static bool IsClickable(const Button& button);
 
     // Clicks `target`'s Button at the centre of its rectangle through the hit test, as a touch would: its
     // handlers run now when the hit test finds it in front and it is interactable.

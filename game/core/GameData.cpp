@@ -12,3 +12,15 @@ std::vector<Store*> GameData::ShopStores() const {
     }
     return stores;
 }
+
+std::vector<Store*> GameData::EveryStore() const {
+    std::vector<Store*> stores;
+    for (const auto& crop : dropDatas) {
+        stores.push_back(crop->dropAmountShop.get());
+        stores.push_back(crop->dropChanceShop.get());
+        stores.push_back(crop->priceShop.get());
+    }
+    const std::vector<Store*> shops = ShopStores();
+    stores.insert(stores.end(), shops.begin(), shops.end());
+    return stores;
+}

@@ -30,4 +30,6 @@ public:
     // Every store that is not one of a crop kind's own three, in the order they are registered: the shops,
     // the modifiers, then every upgrade group's modifiers and after them every group's event stores.
     std::vector<Store*> ShopStores() const;
+    // Every store: each crop kind's amount, chance and price stores in catalogue order, then ShopStores.
+    std::vector<Store*> EveryStore() const;
 };

@@ -116,19 +116,17 @@ bool Store::CanBuyNextLevel(const Coin& coin) {
 
 void Store::LevelUp() {
     Coin* coin = GameManager::FindCoin(coinType);
-    if (!coin || !coin->AddAmountNow(-Cost())) return;
-    GameContext::Current().invariantCounts.Priced(coinType, Cost());
-    RaiseLevel(Level() + 1);
+    if (!coin || !ChargeNextLevel(*coin)) return;
     OnLevelUpdate.Invoke(Level());
     WriteLevelFlag();
     SaveManager::SaveSoon();
 }
 
-// The check and the charge of each level are one step on the main loop, so nothing that spends the same coin
-// or buys the same store can come between them.
-bool Store::BuyNextLevelOf(Coin& coin) {
-    if (!CanBuyNextLevel(coin) || !coin.AddAmountNow(-Cost())) return false;
-    GameContext::Current().invariantCounts.Priced(coinType, Cost());
+// The charge at once, with the coin's guarded addition: the level rises only when it was applied.
+bool Store::ChargeNextLevel(Coin& coin) {
+    const BigInteger cost = Cost();
+    if (!coin.AddAmountNow(-cost)) return false;
+    GameContext::Current().invariantCounts.Priced(coinType, cost);
     RaiseLevel(Level() + 1);
     return true;
 }
@@ -146,7 +144,9 @@ engine::Task<bool> Store::LevelUpToMax() {
     const bool worthTrying = CanLevelUpWithoutMarking(*coin);
     co_await engine::SwitchToMainLoop();
     int bought = 0;
-    while (worthTrying && bought < maxLevelsPerCall && BuyNextLevelOf(*coin)) {
+    // The check and the charge of each level are one step on the main loop, so nothing that spends the same
+    // coin or buys the same store can come between them.
+    while (worthTrying && bought < maxLevelsPerCall && CanBuyNextLevel(*coin) && ChargeNextLevel(*coin)) {
         ++bought;
         co_await engine::SwitchToMainLoop();
     }

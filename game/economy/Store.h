@@ -106,7 +106,7 @@ private:
 
     bool CanLevelUpWithoutMarking(const Coin& coin);
     bool CanBuyNextLevel(const Coin& coin);
-    bool BuyNextLevelOf(Coin& coin);
+    bool ChargeNextLevel(Coin& coin);
     void OnUnlockFlagUpdate(const engine::BigInteger& score);
     void WriteLevelFlag();
     void RaiseLevel(std::int32_t newLevel);

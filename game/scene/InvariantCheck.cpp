@@ -13,17 +13,6 @@ using engine::BigInteger;
 
 namespace {
 
-std::vector<const Store*> EveryStore(const GameData& data) {
-    std::vector<const Store*> stores;
-    for (const auto& crop : data.dropDatas) {
-        stores.push_back(crop->dropAmountShop.get());
-        stores.push_back(crop->dropChanceShop.get());
-        stores.push_back(crop->priceShop.get());
-    }
-    for (const Store* store : data.ShopStores()) stores.push_back(store);
-    return stores;
-}
-
 std::string CoinName(const Coin& coin) {
     return std::string(CoinTypeName(coin.type));
 }
@@ -46,7 +35,7 @@ void InvariantCheck::AfterFrame(double second) {
 }
 
 void InvariantCheck::CheckLevels(std::vector<Finding>& findings) const {
-    for (const Store* store : EveryStore(catalogue.gameData)) {
+    for (const Store* store : catalogue.gameData.EveryStore()) {
         if (!store || store->Level() <= Slot::HighestLevel(*store)) continue;
         findings.push_back(
             {"levelAboveMax", store->id,

@@ -95,15 +95,9 @@ std::string TabPath(const char* screen) {
     return tabBarPath + tab.replace(tab.find("Screen"), std::string("Screen").size(), "Tab");
 }
 
-bool IsClickable(const engine::GameObject* object) {
-    const std::vector<engine::Button*> buttons = engine::Interface::ClickableButtons();
-    return object && std::any_of(buttons.begin(), buttons.end(), [object](const engine::Button* button) {
-               return &button->gameObject() == object;
-           });
-}
-
 engine::Button* ClickableButton(engine::GameObject* object) {
-    return IsClickable(object) ? object->GetComponent<engine::Button>() : nullptr;
+    engine::Button* button = object ? object->GetComponent<engine::Button>() : nullptr;
+    return button && engine::Interface::IsClickable(*button) ? button : nullptr;
 }
 
 engine::GameObject* ChildNamedLike(const engine::GameObject& parent, const std::string& name) {
