@@ -9,7 +9,7 @@
 #include "app/DataFolder.h"
 #include "engine/math/BigInteger.h"
 #include "game/core/CatalogueLoader.h"
-#include "game/economy/IdleExtension.h"
+#include "game/economy/NumberFormat.h"
 #include "game/economy/Store.h"
 #include "game/scene/InterfaceLoader.h"
 #include "game/services/AdSettings.h"

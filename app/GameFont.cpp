@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "game/economy/IdleExtension.h"
+#include "game/economy/NumberFormat.h"
 
 namespace {
 constexpr const char* family = "IPAPGothic";

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/math/BigInteger.h"
-#include "game/economy/IdleExtension.h"
+#include "game/economy/NumberFormat.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "game/core/GameData.h"
-#include "game/core/GameTypes.h"
 #include "game/economy/Coin.h"
+#include "game/progress/AscensionType.h"
 
 // A threshold on a flag as designers write it (the player controller's restore flag, the automation's
 // unlocks).

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/core/CatalogueJson.h"
-#include "game/core/GameTypes.h"
+#include "game/economy/CoinType.h"
 
 // The names that must be unique across the whole catalogue. A store id is also the id of the flag that holds
 // the store's level, so no two stores of any list may share one; a currency is looked up by its type; and the

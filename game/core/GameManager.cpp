@@ -9,7 +9,7 @@
 #include "engine/tasks/Waits.h"
 #include "engine/ui/Image.h"
 #include "game/core/CatalogueIds.h"
-#include "game/core/Extension.h"
+#include "game/core/Delays.h"
 #include "game/core/GameContext.h"
 #include "game/core/SingleInstance.h"
 #include "game/progress/OfflineManager.h"

@@ -11,8 +11,8 @@
 #include "engine/core/Template.h"
 #include "engine/render/SpriteLibrary.h"
 #include "game/core/GameData.h"
-#include "game/core/GameTypes.h"
 #include "game/economy/Coin.h"
+#include "game/economy/CoinType.h"
 
 namespace engine {
 class Image;

@@ -6,7 +6,7 @@
 
 #include "engine/math/BigInteger.h"
 #include "engine/services/Clock.h"
-#include "game/core/GameTypes.h"
+#include "game/economy/CoinType.h"
 
 // What the game grants and pays, counted at the places where it grants and pays, so that the storm's checks
 // can hold it against what the coins were charged and against how often each payment may come. One line at

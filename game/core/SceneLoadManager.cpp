@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
-#include "game/core/Extension.h"
+#include "game/core/Delays.h"
 #include "game/core/GameContext.h"
 #include "game/core/SingleInstance.h"
 

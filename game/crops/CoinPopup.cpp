@@ -8,7 +8,7 @@
 #include "engine/math/Random.h"
 #include "game/core/GameManager.h"
 #include "game/crops/DropData.h"
-#include "game/economy/IdleExtension.h"
+#include "game/economy/NumberFormat.h"
 
 using engine::Vector3;
 

@@ -7,7 +7,7 @@
 #include "engine/render/Color.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
-#include "game/core/GameTypes.h"
+#include "game/economy/CoinType.h"
 
 class DropData;
 

@@ -11,9 +11,9 @@
 #include "engine/math/BigInteger.h"
 #include "engine/tasks/GuardedCache.h"
 #include "engine/tasks/Task.h"
-#include "game/core/GameTypes.h"
 #include "game/crops/EventStore.h"
 #include "game/crops/ModStore.h"
+#include "game/economy/CoinType.h"
 
 // One crop kind: its identity and currency, its base values, its three own stores, and the modifier stores
 // that act on it. The game manager runs its drop accumulator every frame. A plain record owned by the

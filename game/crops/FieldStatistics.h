@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/math/BigInteger.h"
-#include "game/core/GameTypes.h"
+#include "game/economy/CoinType.h"
 
 // Counts of what happened on the field during this run of the program, for the headless report and the
 // checks of the simulator. Main loop only.

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/core/GameTypes.h"
+#include "game/crops/CalculateType.h"
 #include "game/economy/Store.h"
 
 // A store whose level changes a game value: `target` says what it reaches (crop kinds by "ALL",

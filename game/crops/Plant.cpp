@@ -10,12 +10,12 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tasks/Waits.h"
 #include "engine/tween/Tween.h"
-#include "game/core/Extension.h"
+#include "game/core/Delays.h"
 #include "game/core/GameManager.h"
-#include "game/crops/AudioManager.h"
 #include "game/crops/DropData.h"
 #include "game/crops/FieldStatistics.h"
 #include "game/progress/AutomationManager.h"
+#include "game/sound/AudioManager.h"
 
 using engine::Random;
 using engine::Vector2;

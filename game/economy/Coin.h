@@ -7,8 +7,9 @@
 #include "engine/core/CallbackList.h"
 #include "engine/math/BigInteger.h"
 #include "engine/tasks/Task.h"
-#include "game/core/GameTypes.h"
 #include "game/economy/CoinLedger.h"
+#include "game/economy/CoinType.h"
+#include "game/progress/AscensionType.h"
 #include "game/progress/FlagHandle.h"
 
 // One currency: the player's balance, whether the currency is available, and the callback lists that

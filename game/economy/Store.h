@@ -8,7 +8,9 @@
 #include "engine/core/CallbackList.h"
 #include "engine/math/BigInteger.h"
 #include "engine/tasks/Task.h"
-#include "game/core/GameTypes.h"
+#include "game/economy/CoinType.h"
+#include "game/economy/StoreType.h"
+#include "game/progress/AscensionType.h"
 #include "game/progress/FlagHandle.h"
 
 class Coin;

@@ -12,11 +12,11 @@
 #include "game/core/GameManager.h"
 #include "game/core/SceneLoadManager.h"
 #include "game/core/SingleInstance.h"
-#include "game/crops/AudioManager.h"
 #include "game/crops/ModStore.h"
 #include "game/economy/Coin.h"
-#include "game/economy/IdleExtension.h"
+#include "game/economy/NumberFormat.h"
 #include "game/save/PlayerData.h"
+#include "game/sound/AudioManager.h"
 #include "game/ui/PopupWindow.h"
 #include "game/ui/UIManager.h"
 

@@ -6,7 +6,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Template.h"
 #include "engine/math/BigInteger.h"
-#include "game/core/GameTypes.h"
+#include "game/economy/CoinType.h"
+#include "game/progress/AscensionType.h"
 
 class ModStore;
 

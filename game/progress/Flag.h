@@ -6,7 +6,7 @@
 
 #include "engine/core/CallbackList.h"
 #include "engine/math/BigInteger.h"
-#include "game/core/GameTypes.h"
+#include "game/progress/AscensionType.h"
 
 // A named progress counter: store levels, sale counts, currency totals, ascension counts, claim marks. Beside
 // its current value it keeps three snapshots that carry the prestige layers:

@@ -5,7 +5,7 @@
 
 #include "engine/core/CallbackList.h"
 #include "engine/math/BigInteger.h"
-#include "game/core/GameTypes.h"
+#include "game/progress/AscensionType.h"
 #include "game/progress/FlagHandle.h"
 
 // A designer-set threshold on one flag: reached when the chosen value of the flag (type Default: the current

@@ -10,7 +10,7 @@
 #include "engine/core/Template.h"
 #include "engine/math/BigInteger.h"
 #include "engine/services/Clock.h"
-#include "game/core/GameTypes.h"
+#include "game/economy/CoinType.h"
 
 // While the application is in the background the game stands still; when the player comes back, the crops
 // of the missed time are paid at once. The time away runs from the moment the application lost focus (or,

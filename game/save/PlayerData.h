@@ -8,7 +8,8 @@
 
 #include "engine/math/BigInteger.h"
 #include "engine/services/Clock.h"
-#include "game/core/GameTypes.h"
+#include "game/economy/CoinType.h"
+#include "game/progress/AscensionType.h"
 #include "game/save/FlagList.h"
 
 struct StoreSaveData {

@@ -12,8 +12,6 @@
 #include "game/core/GameContext.h"
 #include "game/core/GameManager.h"
 #include "game/core/SceneLoadManager.h"
-#include "game/crops/AudioManager.h"
-#include "game/crops/CameraSetting.h"
 #include "game/crops/CoinPopup.h"
 #include "game/crops/Collector.h"
 #include "game/crops/Plant.h"
@@ -23,6 +21,7 @@
 #include "game/progress/OfflineManager.h"
 #include "game/save/SaveManager.h"
 #include "game/scene/Autoplay.h"
+#include "game/scene/CameraSetting.h"
 #include "game/scene/InterfaceBuilder.h"
 #include "game/scene/PacingRecorder.h"
 #include "game/scene/SaveOnQuit.h"
@@ -31,6 +30,7 @@
 #include "game/services/AdOverlay.h"
 #include "game/services/EventObject.h"
 #include "game/services/ReviewManager.h"
+#include "game/sound/AudioManager.h"
 #include "game/ui/SaveProblemNotice.h"
 
 namespace {

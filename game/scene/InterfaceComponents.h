@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/core/CatalogueJson.h"
-#include "game/core/GameTypes.h"
+#include "game/economy/CoinType.h"
 #include "game/scene/InterfaceLayout.h"
 
 namespace engine {

@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/math/BigInteger.h"
-#include "game/core/GameTypes.h"
+#include "game/economy/CoinType.h"
 
 // How one run was paced, in game seconds: the first purchase, when each currency was unlocked, when the Sun
 // unlocker was bought, and the longest stretch without anything new to buy before it ("new": a store's first

@@ -11,7 +11,7 @@
 #include "engine/services/Log.h"
 #include "engine/services/Network.h"
 #include "engine/tasks/Waits.h"
-#include "game/core/Extension.h"
+#include "game/core/Delays.h"
 #include "game/core/GameContext.h"
 #include "game/core/GameManager.h"
 #include "game/core/SingleInstance.h"

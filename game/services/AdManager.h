@@ -8,7 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/services/RewardedAdService.h"
-#include "game/core/GameTypes.h"
+#include "game/services/AdType.h"
 
 class EventObject;
 

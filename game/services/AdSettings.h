@@ -9,7 +9,7 @@
 
 #include "engine/services/SimulatedAdNetwork.h"
 #include "game/core/CatalogueLoader.h"
-#include "game/core/GameTypes.h"
+#include "game/services/AdType.h"
 
 // The ad settings file (data/ads.json, described in data/README.md): the ad manager's designer fields (the
 // test switch and the unit of each kind of ad) and the simulated network's console (each unit's reward and

@@ -7,16 +7,16 @@
 #include "engine/services/Log.h"
 #include "game/core/GameContext.h"
 #include "game/core/GameManager.h"
-#include "game/crops/AudioManager.h"
 #include "game/crops/CoinPopup.h"
 #include "game/crops/DropData.h"
 #include "game/crops/FieldStatistics.h"
-#include "game/economy/IdleExtension.h"
+#include "game/economy/NumberFormat.h"
 #include "game/progress/AscensionManager.h"
 #include "game/progress/Flag.h"
 #include "game/progress/OfflineManager.h"
 #include "game/save/PlayerData.h"
 #include "game/services/AdManager.h"
+#include "game/sound/AudioManager.h"
 #include "game/ui/PopupWindow.h"
 
 using engine::BigInteger;

@@ -7,7 +7,7 @@
 #include "engine/math/BigInteger.h"
 #include "engine/math/Vector.h"
 #include "game/core/ActionRegistry.h"
-#include "game/core/GameTypes.h"
+#include "game/services/AdType.h"
 
 class DropData;
 

@@ -2,7 +2,7 @@
 
 #include "engine/services/Clock.h"
 #include "engine/tasks/Waits.h"
-#include "game/core/Extension.h"
+#include "game/core/Delays.h"
 #include "game/core/GameContext.h"
 #include "game/core/GameManager.h"
 #include "game/core/SingleInstance.h"

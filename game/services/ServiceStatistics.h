@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "game/core/GameTypes.h"
+#include "game/services/AdType.h"
 
 // What the ads and the review requests did over the run, for the headless report.
 struct ServiceStatistics {

@@ -1,5 +1,5 @@
 #include "game/ui/AchievementSlot.h"
-#include "game/crops/AudioManager.h"
+#include "game/sound/AudioManager.h"
 
 #include <string>
 
@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
-#include "game/economy/IdleExtension.h"
+#include "game/economy/NumberFormat.h"
 #include "game/progress/Achievement.h"
 #include "game/progress/Flag.h"
 #include "game/ui/InterfaceShared.h"

@@ -5,7 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/economy/Coin.h"
-#include "game/economy/IdleExtension.h"
+#include "game/economy/NumberFormat.h"
 #include "game/ui/InterfaceShared.h"
 
 namespace {

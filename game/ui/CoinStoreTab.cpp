@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
-#include "game/crops/AudioManager.h"
 #include "game/economy/Coin.h"
+#include "game/sound/AudioManager.h"
 #include "game/ui/InterfaceShared.h"
 #include "game/ui/ShopUI.h"
 

@@ -12,10 +12,10 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameContext.h"
 #include "game/core/GameManager.h"
-#include "game/crops/AudioManager.h"
 #include "game/economy/Coin.h"
-#include "game/economy/IdleExtension.h"
+#include "game/economy/NumberFormat.h"
 #include "game/services/AdManager.h"
+#include "game/sound/AudioManager.h"
 #include "game/ui/UIManager.h"
 
 namespace {

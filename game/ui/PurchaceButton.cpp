@@ -5,9 +5,9 @@
 #include "game/core/ActionRegistry.h"
 #include "game/core/GameContext.h"
 #include "game/core/GameManager.h"
-#include "game/crops/AudioManager.h"
 #include "game/economy/Coin.h"
 #include "game/save/SaveManager.h"
+#include "game/sound/AudioManager.h"
 #include "game/ui/InterfaceShared.h"
 
 void PurchaceButton::Awake() {

@@ -5,7 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/math/BigInteger.h"
 #include "game/core/ActionCall.h"
-#include "game/core/GameTypes.h"
+#include "game/economy/CoinType.h"
 
 namespace engine {
 class Image;

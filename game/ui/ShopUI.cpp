@@ -10,10 +10,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameManager.h"
-#include "game/crops/AudioManager.h"
 #include "game/crops/DropData.h"
 #include "game/economy/Coin.h"
 #include "game/economy/Store.h"
+#include "game/sound/AudioManager.h"
 #include "game/ui/CoinStoreTab.h"
 #include "game/ui/Slot.h"
 

@@ -10,11 +10,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
-#include "game/crops/AudioManager.h"
-#include "game/economy/IdleExtension.h"
+#include "game/economy/NumberFormat.h"
 #include "game/economy/Store.h"
 #include "game/progress/Flag.h"
 #include "game/save/PlayerData.h"
+#include "game/sound/AudioManager.h"
 #include "game/ui/InterfaceShared.h"
 #include "game/ui/UIManager.h"
 

@@ -1,9 +1,9 @@
 #include "game/ui/Tab.h"
-#include "game/crops/AudioManager.h"
+#include "game/sound/AudioManager.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
-#include "game/core/Extension.h"
+#include "game/core/Delays.h"
 #include "game/core/GameManager.h"
 #include "game/progress/Flag.h"
 #include "game/progress/FlagHandle.h"

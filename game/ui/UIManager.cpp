@@ -1,5 +1,5 @@
 #include "game/ui/UIManager.h"
-#include "game/crops/AudioManager.h"
+#include "game/sound/AudioManager.h"
 
 #include <chrono>
 
@@ -8,7 +8,7 @@
 #include "engine/services/Clock.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
-#include "game/core/Extension.h"
+#include "game/core/Delays.h"
 #include "game/core/GameContext.h"
 #include "game/core/GameManager.h"
 #include "game/core/SingleInstance.h"

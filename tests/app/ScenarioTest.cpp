@@ -14,7 +14,7 @@
 #include "RunFiles.h"
 #include "engine/math/BigInteger.h"
 #include "engine/services/Clock.h"
-#include "game/economy/IdleExtension.h"
+#include "game/economy/NumberFormat.h"
 #include "tests/engine/services/TempFolder.h"
 
 namespace {

@@ -8,10 +8,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/services/Log.h"
-#include "game/crops/AudioManager.h"
 #include "game/crops/PlayerController.h"
 #include "game/progress/Flag.h"
 #include "game/save/SaveManager.h"
+#include "game/sound/AudioManager.h"
 
 namespace {
 

@@ -13,7 +13,6 @@
 #include "engine/render/TextMesh.h"
 #include "engine/services/Log.h"
 #include "engine/ui/Interface.h"
-#include "game/crops/AudioManager.h"
 #include "game/crops/CoinPopup.h"
 #include "game/crops/Collector.h"
 #include "game/crops/FieldStatistics.h"
@@ -22,6 +21,7 @@
 #include "game/crops/Upgrade.h"
 #include "game/save/PlayerData.h"
 #include "game/services/EventObject.h"
+#include "game/sound/AudioManager.h"
 
 namespace {
 

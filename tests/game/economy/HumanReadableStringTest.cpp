@@ -1,4 +1,4 @@
-#include "game/economy/IdleExtension.h"
+#include "game/economy/NumberFormat.h"
 
 #include <gtest/gtest.h>
 

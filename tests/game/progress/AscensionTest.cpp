@@ -17,11 +17,11 @@
 #include "engine/services/Log.h"
 #include "engine/ui/Text.h"
 #include "game/core/ActionRegistry.h"
-#include "game/crops/AudioManager.h"
 #include "game/crops/ModStore.h"
 #include "game/progress/AscensionManager.h"
 #include "game/progress/Flag.h"
 #include "game/save/PlayerData.h"
+#include "game/sound/AudioManager.h"
 #include "game/ui/PopupWindow.h"
 
 namespace {

@@ -15,9 +15,9 @@
 #include "game/economy/Coin.h"
 #include "game/progress/OfflineManager.h"
 #include "game/save/PlayerData.h"
-#include "game/services/DailyPopupWindow.h"
 #include "game/services/EventObject.h"
-#include "game/services/PriceAdTimeDisplay.h"
+#include "game/ui/DailyPopupWindow.h"
+#include "game/ui/PriceAdTimeDisplay.h"
 
 namespace {
 

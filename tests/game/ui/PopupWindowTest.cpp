@@ -18,9 +18,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
-#include "game/crops/AudioManager.h"
 #include "game/economy/Coin.h"
 #include "game/services/AdManager.h"
+#include "game/sound/AudioManager.h"
 #include "game/ui/PopupWindow.h"
 #include "game/ui/UIManager.h"
 

@@ -1,4 +1,4 @@
-#include "game/crops/CameraSetting.h"
+#include "game/scene/CameraSetting.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Screen.h"

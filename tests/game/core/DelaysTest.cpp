@@ -8,20 +8,20 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/platform/HeadlessPlatform.h"
-#include "game/core/Extension.h"
+#include "game/core/Delays.h"
 
 namespace {
 
 using Extensions::Extension;
 
-class ExtensionTest : public ::testing::Test {
+class DelaysTest : public ::testing::Test {
 protected:
     engine::HeadlessPlatform platform;
     engine::Engine engine{platform};
     engine::Component& owner = engine.scene().CreateObject("GameManager").AddComponent<engine::Component>();
 };
 
-TEST_F(ExtensionTest, DelayFrameRunsAtOnceForZeroAndAfterTheCountedFrames) {
+TEST_F(DelaysTest, DelayFrameRunsAtOnceForZeroAndAfterTheCountedFrames) {
     engine.RunFrame();
     std::map<int, std::int64_t> ranAt;
     for (int delay : {-1, 0, 1, 2}) {
@@ -32,7 +32,7 @@ TEST_F(ExtensionTest, DelayFrameRunsAtOnceForZeroAndAfterTheCountedFrames) {
     EXPECT_EQ(ranAt, (std::map<int, std::int64_t>{{-1, 1}, {0, 1}, {1, 2}, {2, 3}}));
 }
 
-TEST_F(ExtensionTest, DelaySecondFollowsTheTimeScale) {
+TEST_F(DelaysTest, DelaySecondFollowsTheTimeScale) {
     struct Case {
         float timeScale;
         int frames;  // at 60 frames per second, after which one second of game time has passed
@@ -49,7 +49,7 @@ TEST_F(ExtensionTest, DelaySecondFollowsTheTimeScale) {
     }
 }
 
-TEST_F(ExtensionTest, DelaySecondWaitsWhileTimeStandsStill) {
+TEST_F(DelaysTest, DelaySecondWaitsWhileTimeStandsStill) {
     bool ran = false;
     Extension::DelaySecond(owner, 0.5f, [&] { ran = true; });
     engine::Time::SetTimeScale(0);
@@ -60,7 +60,7 @@ TEST_F(ExtensionTest, DelaySecondWaitsWhileTimeStandsStill) {
     EXPECT_TRUE(ran);
 }
 
-TEST_F(ExtensionTest, ADelayEndsWithItsComponentWithoutRunning) {
+TEST_F(DelaysTest, ADelayEndsWithItsComponentWithoutRunning) {
     bool ran = false;
     Extension::DelayFrame(owner, 2, [&] { ran = true; });
     Extension::DelaySecond(owner, 0.1f, [&] { ran = true; });
@@ -69,7 +69,7 @@ TEST_F(ExtensionTest, ADelayEndsWithItsComponentWithoutRunning) {
     EXPECT_FALSE(ran);
 }
 
-TEST_F(ExtensionTest, GetRandomDrawsEveryElementAndCopesWithAnEmptyList) {
+TEST_F(DelaysTest, GetRandomDrawsEveryElementAndCopesWithAnEmptyList) {
     engine::Random::Shared().Seed(7);
     const std::vector<std::string> sprites{"carrot1", "carrot2", "carrot3"};
     std::map<std::string, int> drawn;

@@ -1,4 +1,4 @@
-#include "game/core/Extension.h"
+#include "game/core/Delays.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "game/services/PriceAdTimeDisplay.h"
+#include "game/ui/PriceAdTimeDisplay.h"
 
 #include <fmt/core.h>
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/services/RewardedAdService.h"
-#include "game/core/GameTypes.h"
+#include "game/services/AdType.h"
 #include "game/ui/PopupWindow.h"
 
 // A popup that tells how much an ad pays: its child "Text2" reads `text`, the amount and `text2`. An amount

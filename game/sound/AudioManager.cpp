@@ -1,4 +1,4 @@
-#include "game/crops/AudioManager.h"
+#include "game/sound/AudioManager.h"
 
 #include <string>
 

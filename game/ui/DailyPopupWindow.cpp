@@ -1,4 +1,4 @@
-#include "game/services/DailyPopupWindow.h"
+#include "game/ui/DailyPopupWindow.h"
 
 #include <fmt/core.h>
 
