@@ -37,6 +37,7 @@
 #include "game/scene/GameScene.h"
 #include "game/scene/InvariantCheck.h"
 #include "game/scene/PacingRecord.h"
+#include "game/services/ServiceStatistics.h"
 
 namespace {
 
@@ -66,8 +67,8 @@ nlohmann::ordered_json ToJson(const RunSummary& summary, const Catalogue& catalo
     report["salesByCrop"] = field.salesByCrop;
     report["totalAmounts"] = TotalAmountsReport(catalogue);
     report["levels"] = LevelsReport(catalogue.gameData);
-    report["ads"] = AdsReport(GameContext::Current().serviceStatistics);
-    report["reviews"] = ReviewsReport(GameContext::Current().serviceStatistics);
+    report["ads"] = AdsReport(GameContext::Current().Get<ServiceStatistics>());
+    report["reviews"] = ReviewsReport(GameContext::Current().Get<ServiceStatistics>());
     return report;
 }
 

@@ -38,7 +38,7 @@ constexpr std::array<std::pair<std::string_view, Kind>, 18> actions{{
 }};
 
 ActionRegistry::Bindings& Bound() {
-    return GameContext::Current().actionBindings;
+    return GameContext::Current().Get<ActionRegistry::Bindings>();
 }
 
 // A path is written as text; which of the two a call wants is the action's to say.

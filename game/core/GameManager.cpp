@@ -10,7 +10,8 @@
 #include "engine/ui/Image.h"
 #include "game/core/CatalogueIds.h"
 #include "game/core/Delays.h"
-#include "game/core/GameContext.h"
+#include "game/core/GameEvents.h"
+#include "game/core/Registries.h"
 #include "game/core/SingleInstance.h"
 #include "game/progress/OfflineManager.h"
 #include "game/save/PlayerData.h"
@@ -26,39 +27,37 @@ constexpr float reviewDelaySeconds = 60;
 }  // namespace
 
 GameManager* GameManager::instance() {
-    return GameContext::Current().gameManager;
+    return InstanceSlot<GameManager>();
 }
 std::map<CoinType, Coin*>& GameManager::Coin() {
-    return GameContext::Current().coins;
+    return Registries::Current().coins;
 }
 std::map<std::string, DropData*, std::less<>>& GameManager::DropData() {
-    return GameContext::Current().dropDatas;
+    return Registries::Current().dropDatas;
 }
 engine::CallbackList<>& GameManager::Save() {
-    return GameContext::Current().save;
+    return GameEvents::Current().save;
 }
 engine::CallbackList<>& GameManager::Load() {
-    return GameContext::Current().load;
+    return GameEvents::Current().load;
 }
 engine::CallbackList<>& GameManager::Loaded() {
-    return GameContext::Current().loaded;
+    return GameEvents::Current().loaded;
 }
 engine::CallbackList<>& GameManager::UIUpdate() {
-    return GameContext::Current().uiUpdate;
+    return GameEvents::Current().uiUpdate;
 }
 engine::CallbackList<>& GameManager::OnInitialize() {
-    return GameContext::Current().onInitialize;
+    return GameEvents::Current().onInitialize;
 }
 
 Coin* GameManager::FindCoin(CoinType type) {
-    const auto& registry = Coin();
-    auto found = registry.find(type);
-    return found == registry.end() ? nullptr : found->second;
+    return Registries::Current().FindCoin(type);
 }
 
 void GameManager::Awake() {
     engine::Application::SetTargetFrameRate(60);
-    if (!TakeInstance(GameContext::Current().gameManager, *this)) return;
+    if (!TakeInstance(InstanceSlot<GameManager>(), *this)) return;
     BuildRegistries();
 }
 
@@ -138,7 +137,7 @@ void GameManager::CheckDailyButton() {
 }
 
 void GameManager::OnDestroy() {
-    ReleaseInstance(GameContext::Current().gameManager, *this);
+    ReleaseInstance(InstanceSlot<GameManager>(), *this);
 }
 
 void GameManager::InitializeDatas() {

@@ -8,30 +8,43 @@
 #include "game/core/GameContext.h"
 #include "game/core/SingleInstance.h"
 
+namespace {
+// The curtain across the reload it covers: raised for a scene change and not yet lowered, and the picture it
+// shows. Kept for the run, since the scene that raised it is gone when the next one looks.
+struct Curtain {
+    bool sceneChanged = false;
+    std::int32_t loadImage = 0;
+};
+
+Curtain& TheCurtain() {
+    return GameContext::Current().Get<Curtain>();
+}
+}  // namespace
+
 SceneLoadManager* SceneLoadManager::instance() {
-    return GameContext::Current().sceneLoadManager;
+    return InstanceSlot<SceneLoadManager>();
 }
 
 bool SceneLoadManager::changed() {
-    return GameContext::Current().sceneChanged;
+    return TheCurtain().sceneChanged;
 }
 
 std::int32_t SceneLoadManager::loadImage() {
-    return GameContext::Current().loadImage;
+    return TheCurtain().loadImage;
 }
 
 void SceneLoadManager::Awake() {
-    TakeInstance(GameContext::Current().sceneLoadManager, *this);
+    TakeInstance(InstanceSlot<SceneLoadManager>(), *this);
 }
 
 void SceneLoadManager::OnDestroy() {
-    ReleaseInstance(GameContext::Current().sceneLoadManager, *this);
+    ReleaseInstance(InstanceSlot<SceneLoadManager>(), *this);
 }
 
 void SceneLoadManager::StartLoadScene(std::int32_t sprite) {
-    GameContext& context = GameContext::Current();
-    context.loadImage = sprite;
-    context.sceneChanged = true;
+    Curtain& state = TheCurtain();
+    state.loadImage = sprite;
+    state.sceneChanged = true;
     leaving = true;
     if (!image) {
         LoadScene();
@@ -58,9 +71,9 @@ void SceneLoadManager::Start() {
 }
 
 void SceneLoadManager::Close() {
-    GameContext& context = GameContext::Current();
-    const bool raised = context.sceneChanged;
-    context.sceneChanged = false;
+    Curtain& state = TheCurtain();
+    const bool raised = state.sceneChanged;
+    state.sceneChanged = false;
     if (!raised || !image) return;
     engine::GameObject& curtain = image->gameObject();
     engine::Tween::Scale(curtain, {0, 0, 0}, shrinkSeconds, engine::Ease::InQuart).OnComplete([&curtain] {

@@ -3,5 +3,5 @@
 #include "game/core/GameContext.h"
 
 FieldStatistics& FieldStatistics::Current() {
-    return GameContext::Current().fieldStatistics;
+    return GameContext::Current().Get<FieldStatistics>();
 }

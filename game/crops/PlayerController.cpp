@@ -11,17 +11,17 @@
 #include "game/crops/Plant.h"
 
 PlayerController* PlayerController::instance() {
-    return GameContext::Current().playerController;
+    return InstanceSlot<PlayerController>();
 }
 
 void PlayerController::Awake() {
-    if (!TakeInstance(GameContext::Current().playerController, *this)) return;
+    if (!TakeInstance(InstanceSlot<PlayerController>(), *this)) return;
     plantLayer = engine::Physics2D::LayerToMask("Plant");
 }
 
 // The radius stores belong to the catalogue and outlive this scene.
 void PlayerController::OnDestroy() {
-    ReleaseInstance(GameContext::Current().playerController, *this);
+    ReleaseInstance(InstanceSlot<PlayerController>(), *this);
     for (ModStore* mod : radiusMods) mod->OnLevelUpdate.Remove({this, &PlayerController::OnModUpdate});
 }
 

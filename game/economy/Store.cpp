@@ -10,6 +10,8 @@
 #include "engine/tasks/Waits.h"
 #include "game/core/GameContext.h"
 #include "game/core/GameManager.h"
+#include "game/core/InvariantCounts.h"
+#include "game/economy/PurchaseGate.h"
 #include "game/progress/Flag.h"
 #include "game/save/PlayerData.h"
 #include "game/save/SaveManager.h"
@@ -82,7 +84,7 @@ void Store::WriteLevelFlag() {
 // them), for as long as it runs, however it ends. Main loop only.
 class Store::LevelPurchase {
 public:
-    explicit LevelPurchase(Store& store) : store(store), underWay(GameContext::Current().purchasesUnderWay) {
+    explicit LevelPurchase(Store& store) : store(store), underWay(PurchaseGate::Current().purchasesUnderWay) {
         store.beingBought = true;
         ++underWay;
     }
@@ -126,7 +128,7 @@ void Store::LevelUp() {
 bool Store::ChargeNextLevel(Coin& coin) {
     const BigInteger cost = Cost();
     if (!coin.AddAmountNow(-cost)) return false;
-    GameContext::Current().invariantCounts.Priced(coinType, cost);
+    GameContext::Current().Get<InvariantCounts>().Priced(coinType, cost);
     RaiseLevel(Level() + 1);
     return true;
 }
@@ -136,7 +138,7 @@ bool Store::ChargeNextLevel(Coin& coin) {
 // set-up rebuilds the registry. Each level is then bought on the main loop, one a frame. While an ascension
 // ends the run none starts: its levels would outlive the reset.
 engine::Task<bool> Store::LevelUpToMax() {
-    if (GameContext::Current().ascending || beingBought) co_return false;
+    if (PurchaseGate::Current().ascending || beingBought) co_return false;
     const LevelPurchase purchase(*this);
     Coin* coin = GameManager::FindCoin(coinType);
     if (!coin) co_return false;

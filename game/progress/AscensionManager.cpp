@@ -10,11 +10,13 @@
 #include "engine/tasks/Waits.h"
 #include "game/core/GameContext.h"
 #include "game/core/GameManager.h"
+#include "game/core/InvariantCounts.h"
 #include "game/core/SceneLoadManager.h"
 #include "game/core/SingleInstance.h"
 #include "game/crops/ModStore.h"
 #include "game/economy/Coin.h"
 #include "game/economy/NumberFormat.h"
+#include "game/economy/PurchaseGate.h"
 #include "game/save/PlayerData.h"
 #include "game/sound/AudioManager.h"
 #include "game/ui/PopupWindow.h"
@@ -45,7 +47,7 @@ std::optional<int> SunWeightOf(CoinType type) {
 }
 
 bool NoPurchaseUnderWay() {
-    return GameContext::Current().purchasesUnderWay == 0;
+    return PurchaseGate::Current().purchasesUnderWay == 0;
 }
 
 // The curtain pictures: one per ascension.
@@ -55,17 +57,17 @@ constexpr std::int32_t earthCurtain = 1;
 }  // namespace
 
 AscensionManager* AscensionManager::instance() {
-    return GameContext::Current().ascensionManager;
+    return InstanceSlot<AscensionManager>();
 }
 
 void AscensionManager::Awake() {
-    TakeInstance(GameContext::Current().ascensionManager, *this);
+    TakeInstance(InstanceSlot<AscensionManager>(), *this);
 }
 
 // The run ends with this scene: the next one may ascend again.
 void AscensionManager::OnDestroy() {
-    if (instance() == this) GameContext::Current().ascending = false;
-    ReleaseInstance(GameContext::Current().ascensionManager, *this);
+    if (instance() == this) PurchaseGate::Current().ascending = false;
+    ReleaseInstance(InstanceSlot<AscensionManager>(), *this);
 }
 
 void AscensionManager::AddSunMod(ModStore& mod) {
@@ -140,7 +142,7 @@ void AscensionManager::StartAscensionEarth() {
 }
 
 bool AscensionManager::IsAscending() {
-    return GameContext::Current().ascending;
+    return PurchaseGate::Current().ascending;
 }
 
 // Confirmed once, an ascension is the state of the run until the scene reloads: a second confirm, or a
@@ -154,14 +156,14 @@ void AscensionManager::Ascend(AscensionType layer, CoinType rewardCoin, const Bi
         AudioManager::Play(AudioManager::refusalSound);
         return;
     }
-    GameContext::Current().ascending = true;
+    PurchaseGate::Current().ascending = true;
     started.push_back({layer, rewardCoin, reward});
-    GameContext::Current().invariantCounts.AscensionStarted();
+    GameContext::Current().Get<InvariantCounts>().AscensionStarted();
     StartRoutine([layer, rewardCoin, reward](engine::CancellationToken token) -> engine::Routine {
         if (!NoPurchaseUnderWay()) co_await engine::WaitUntil(NoPurchaseUnderWay, token);
         std::optional<engine::Task<bool>> payment;
         if (Coin* coin = GameManager::FindCoin(rewardCoin)) payment.emplace(coin->AddAmountTask(reward));
-        GameContext::Current().invariantCounts.AscensionRewardPaid();
+        GameContext::Current().Get<InvariantCounts>().AscensionRewardPaid();
         Reset(layer);
         PlayerData::AddFlagScore(layer == AscensionType::Sun ? "SunAscension" : "EarthAscension", 1);
         if (payment) co_await *payment;

@@ -55,7 +55,7 @@ ShopUI* FindSunShopUnder(const engine::GameObject& object) {
 }  // namespace
 
 AutomationManager* AutomationManager::instance() {
-    return GameContext::Current().automationManager;
+    return InstanceSlot<AutomationManager>();
 }
 
 bool AutomationManager::BlackHoleOpen() {
@@ -64,7 +64,7 @@ bool AutomationManager::BlackHoleOpen() {
 }
 
 void AutomationManager::Awake() {
-    if (!TakeInstance(GameContext::Current().automationManager, *this)) return;
+    if (!TakeInstance(InstanceSlot<AutomationManager>(), *this)) return;
     GameManager::Loaded().Add({this, &AutomationManager::Loaded});
 }
 
@@ -73,7 +73,7 @@ void AutomationManager::OnDestroy() {
     if (blackHoleFlag) blackHoleFlag->RemoveCallBack({this, &AutomationManager::SwitchBlackHole});
     GameManager::Loaded().Remove({this, &AutomationManager::Loaded});
     isCalculate = false;
-    ReleaseInstance(GameContext::Current().automationManager, *this);
+    ReleaseInstance(InstanceSlot<AutomationManager>(), *this);
 }
 
 void AutomationManager::Loaded() {

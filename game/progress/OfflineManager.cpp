@@ -12,10 +12,13 @@
 #include "game/core/DurationText.h"
 #include "game/core/GameContext.h"
 #include "game/core/GameManager.h"
+#include "game/core/InvariantCounts.h"
 #include "game/core/SceneLoadManager.h"
 #include "game/core/SingleInstance.h"
 #include "game/crops/DropData.h"
 #include "game/economy/Coin.h"
+#include "game/economy/PurchaseGate.h"
+#include "game/progress/Absence.h"
 #include "game/progress/AutomationManager.h"
 #include "game/save/PlayerData.h"
 #include "game/ui/PopupWindow.h"
@@ -23,15 +26,15 @@
 using Extensions::Extension;
 
 OfflineManager* OfflineManager::instance() {
-    return GameContext::Current().offlineManager;
+    return InstanceSlot<OfflineManager>();
 }
 
 void OfflineManager::Awake() {
-    TakeInstance(GameContext::Current().offlineManager, *this);
+    TakeInstance(InstanceSlot<OfflineManager>(), *this);
 }
 
 void OfflineManager::OnDestroy() {
-    ReleaseInstance(GameContext::Current().offlineManager, *this);
+    ReleaseInstance(InstanceSlot<OfflineManager>(), *this);
 }
 
 // Focus comes back a frame before the game pays, as on the phones the game was made for.
@@ -54,8 +57,8 @@ void OfflineManager::OnApplicationQuit() {
 // A second loss before the payment (a pause after the focus went, a quit from the background, a return
 // under the curtain and a new loss) keeps the moment the absence began.
 void OfflineManager::UnFocused() {
-    GameContext::Current().invariantCounts.AbsenceBegins();
-    GameContext::Absence& absence = GameContext::Current().absence;
+    GameContext::Current().Get<InvariantCounts>().AbsenceBegins();
+    Absence& absence = Absence::Current();
     if (!absence.unfocused) PlayerData::Current().SetSavedTime(engine::Clock::Now());
     absence.unfocused = true;
     absence.returned.reset();
@@ -96,20 +99,20 @@ void OfflineManager::PayAbsence(engine::Clock::TimePoint::duration lasted) {
     const auto time = static_cast<std::int32_t>(std::min<double>(away, longestPaidSeconds));
     CalculateAbsenceReward(time, UsePriceBoost(time));
     GetOfflineReward();
-    GameContext::Current().invariantCounts.AbsencePaid();
+    GameContext::Current().Get<InvariantCounts>().AbsencePaid();
     secondsAway = static_cast<std::int32_t>(std::min<double>(away, std::numeric_limits<std::int32_t>::max()));
     RecordPaid(away);
     Extension::DelayFrame(*this, 1, [this] { OpenRewardPopup(); });
 }
 
 bool OfflineManager::SceneEnding() {
-    if (GameContext::Current().ascending) return true;
+    if (PurchaseGate::Current().ascending) return true;
     const SceneLoadManager* loader = SceneLoadManager::instance();
     return loader && loader->Leaving();
 }
 
 void OfflineManager::KeepReturn(engine::Clock::TimePoint now) {
-    GameContext::Absence& absence = GameContext::Current().absence;
+    Absence& absence = Absence::Current();
     if (absence.unfocused && !absence.returned) absence.returned = now;
 }
 
@@ -117,7 +120,7 @@ void OfflineManager::KeepReturn(engine::Clock::TimePoint now) {
 // return counts only an absence that a focus loss began, so focus gained twice pays once. The absence ends
 // at the return a reload kept, or now.
 std::optional<engine::Clock::TimePoint> OfflineManager::EndAbsence(engine::Clock::TimePoint now) {
-    GameContext::Absence& absence = GameContext::Current().absence;
+    Absence& absence = Absence::Current();
     const bool open = absence.unfocused || !returnedOnce;
     const engine::Clock::TimePoint end = absence.returned.value_or(now);
     absence = {};

@@ -5,6 +5,7 @@
 #include "game/core/GameManager.h"
 #include "game/economy/Coin.h"
 #include "game/economy/Store.h"
+#include "game/progress/Absence.h"
 
 using engine::BigInteger;
 
@@ -65,7 +66,7 @@ void PlayerData::Initialize() {
 // An absence counts from the moment focus went, so a save while away (a reload's, a purchase's) keeps that
 // moment. A record without any moment would read back as a new game, so one is always written.
 void PlayerData::OnSaving() {
-    if (!GameContext::Current().absence.unfocused || savedTime.empty()) SetSavedTime(engine::Clock::Now());
+    if (!Absence::Current().unfocused || savedTime.empty()) SetSavedTime(engine::Clock::Now());
     // Without a game scene (tools, tests) the records read last are kept as they are.
     const GameManager* game = GameManager::instance();
     if (!game) return;
@@ -108,14 +109,14 @@ void PlayerData::OnLoaded() {
 
 // Set on the main loop by the save manager; workers read it when they look flags up.
 PlayerData& PlayerData::Current() {
-    GameContext& context = GameContext::Current();
-    if (PlayerData* data = context.playerData.load(std::memory_order_acquire)) return *data;
-    if (!context.reportedNoPlayerData.exchange(true)) engine::Log::Error("There is no current player data");
-    return context.sparePlayerData;
+    CurrentPlayerData& current = GameContext::Current().Get<CurrentPlayerData>();
+    if (PlayerData* data = current.playerData.load(std::memory_order_acquire)) return *data;
+    if (!current.reportedNoPlayerData.exchange(true)) engine::Log::Error("There is no current player data");
+    return current.sparePlayerData;
 }
 
 void PlayerData::SetCurrent(PlayerData* playerData) {
-    GameContext::Current().playerData.store(playerData, std::memory_order_release);
+    GameContext::Current().Get<CurrentPlayerData>().playerData.store(playerData, std::memory_order_release);
 }
 
 Flag* PlayerData::GetFlag(std::string_view id) {

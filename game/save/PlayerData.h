@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -66,4 +67,12 @@ public:
     static Flag* AddFlagScore(std::string_view id, const engine::BigInteger& add);
     // For a layer other than Default, first puts the flag's snapshot of that layer back as its value.
     static engine::BigInteger GetFlagScore(std::string_view id, AscensionType type);
+};
+
+// The player data the flag registry acts on: set by the save manager on the main loop, read by workers too.
+// While there is none the flags go to the spare record, so the game survives the mistake.
+struct CurrentPlayerData {
+    std::atomic<PlayerData*> playerData{nullptr};
+    PlayerData sparePlayerData;
+    std::atomic<bool> reportedNoPlayerData{false};  // the mistake is logged once
 };

@@ -13,6 +13,7 @@
 #include "game/economy/Store.h"
 #include "game/save/PlayerData.h"
 #include "game/save/SaveFile.h"
+#include "game/save/SaveRun.h"
 #include "game/save/SaveStorage.h"
 
 using engine::Log;
@@ -25,7 +26,7 @@ constexpr int kFailuresBeforeWarning = 3;
 constexpr float kSaveSoonSeconds = 1;
 
 SaveFallback& Fallback() {
-    return GameContext::Current().saveFallback;
+    return SaveRun::Current().saveFallback;
 }
 
 // A flag whose id is a store's holds that store's level. Without a game scene no flag is one.
@@ -42,11 +43,11 @@ SaveFile::LevelFlagIds LevelFlagIds() {
 }  // namespace
 
 SaveManager* SaveManager::instance() {
-    return GameContext::Current().saveManager;
+    return InstanceSlot<SaveManager>();
 }
 
 int SaveManager::totalSavesWritten() {
-    return GameContext::Current().savesWritten;
+    return SaveRun::Current().savesWritten;
 }
 
 bool SaveManager::LastSaveFailed() {
@@ -58,7 +59,7 @@ int SaveManager::ConsecutiveSaveFailures() const {
 }
 
 void SaveManager::Awake() {
-    if (!TakeInstance(GameContext::Current().saveManager, *this)) return;
+    if (!TakeInstance(InstanceSlot<SaveManager>(), *this)) return;
     ::PlayerData::SetCurrent(playerData);
     if (playerData) {
         OnLoaded.Add(engine::Callback<>(playerData, &::PlayerData::OnLoaded));
@@ -71,14 +72,14 @@ void SaveManager::Awake() {
 }
 
 void SaveManager::SaveSoon() {
-    std::optional<float>& due = GameContext::Current().saveSoonIn;
+    std::optional<float>& due = SaveRun::Current().saveSoonIn;
     if (!due) due = kSaveSoonSeconds;
 }
 
 // Unscaled time: a purchase made just before the game loses focus is saved by the focus save, and one made
 // while time stands still must still reach the disk.
 void SaveManager::Update() {
-    std::optional<float>& due = GameContext::Current().saveSoonIn;
+    std::optional<float>& due = SaveRun::Current().saveSoonIn;
     if (!due || instance() != this) return;
     *due -= engine::Time::unscaledDeltaTime();
     if (*due <= 0) GameManager::Save().Invoke();
@@ -88,12 +89,12 @@ void SaveManager::OnDestroy() {
     if (instance() != this) return;
     GameManager::Save().Remove(engine::Callback<>(this, &SaveManager::Save));
     GameManager::Load().Remove(engine::Callback<>(this, &SaveManager::Load));
-    ReleaseInstance(GameContext::Current().saveManager, *this);
+    ReleaseInstance(InstanceSlot<SaveManager>(), *this);
 }
 
 void SaveManager::Save() {
     if (!playerData) return;
-    GameContext::Current().saveSoonIn.reset();
+    SaveRun::Current().saveSoonIn.reset();
     OnSaving.Invoke();
     SaveFallback& fallback = Fallback();
     fallback.lastText = SaveFile::ToText(*playerData);
@@ -101,7 +102,7 @@ void SaveManager::Save() {
         fallback.lastWriteFailed = false;
         fallback.consecutiveFailures = 0;
         ++savesWritten;
-        ++GameContext::Current().savesWritten;
+        ++SaveRun::Current().savesWritten;
         Log::Info("Saved");
         return;
     }
@@ -181,7 +182,7 @@ std::optional<std::string> SaveManager::Import(std::string_view text) {
     SaveFallback& fallback = Fallback();
     fallback = SaveFallback{std::string(text), false, 0};
     ++savesWritten;
-    ++GameContext::Current().savesWritten;
+    ++SaveRun::Current().savesWritten;
     Log::Info("Imported a save");
     Apply(std::move(*parsed));
     return std::nullopt;
@@ -196,7 +197,7 @@ std::filesystem::path SaveManager::WritePath() const {
 }
 
 SaveStorage& SaveManager::Storage() const {
-    std::optional<SaveStorage>& storage = GameContext::Current().saveStorage;
+    std::optional<SaveStorage>& storage = SaveRun::Current().saveStorage;
     if (!storage || storage->Folder() != WritePath()) storage.emplace(WritePath());
     return *storage;
 }

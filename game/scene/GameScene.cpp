@@ -11,6 +11,7 @@
 #include "engine/render/TextMesh.h"
 #include "game/core/GameContext.h"
 #include "game/core/GameManager.h"
+#include "game/core/InvariantCounts.h"
 #include "game/core/SceneLoadManager.h"
 #include "game/crops/CoinPopup.h"
 #include "game/crops/Collector.h"
@@ -20,6 +21,7 @@
 #include "game/progress/AutomationManager.h"
 #include "game/progress/OfflineManager.h"
 #include "game/save/SaveManager.h"
+#include "game/save/SaveRun.h"
 #include "game/scene/Autoplay.h"
 #include "game/scene/CameraSetting.h"
 #include "game/scene/InterfaceBuilder.h"
@@ -32,6 +34,7 @@
 #include "game/services/ReviewManager.h"
 #include "game/sound/AudioManager.h"
 #include "game/ui/SaveProblemNotice.h"
+#include "game/ui/SaveTransferButton.h"
 
 namespace {
 
@@ -159,7 +162,7 @@ GameManager& AddGameManager(engine::Scene& scene, GameAssets& assets) {
 void AddSaveProblemNotice(engine::Scene& scene) {
     auto& notice = scene.CreateObject("SaveProblemNotice").AddComponent<SaveProblemNotice>();
     notice.messagePanel = EventObject::Shared().messagePanel;
-    notice.messages = GameContext::Current().saveMessages;
+    notice.messages = SaveRun::Current().saveMessages;
 }
 
 // The managers the layout does not carry (none without an interface) come bare: no popups and no curtain.
@@ -230,8 +233,8 @@ void AddPlayer(engine::Scene& scene, const GameAssets& assets) {
 // milestones from the start routine's Loaded on. The interface comes last: its components reach the game
 // manager when they wake.
 void BuildGameScene(engine::Scene& scene, GameAssets& assets) {
-    GameContext::Current().invariantCounts.SceneBuilt();
-    GameContext::Current().openSaveTransfer = assets.openSaveTransfer;
+    GameContext::Current().Get<InvariantCounts>().SceneBuilt();
+    GameContext::Current().Get<SaveTransfer>().open = assets.openSaveTransfer;
     AddSaveManager(scene, assets);
     AddAudio(scene, assets.soundFolder);
     AddField(scene, assets.catalogue.scene, assets.sprites);

@@ -16,7 +16,9 @@
 #include "game/core/ActionRegistry.h"
 #include "game/core/GameContext.h"
 #include "game/core/GameManager.h"
+#include "game/save/SaveRun.h"
 #include "game/scene/InterfaceComponents.h"
+#include "game/services/EventObject.h"
 #include "game/ui/Tab.h"
 
 namespace {
@@ -172,7 +174,7 @@ void BuildInterface(engine::Scene& scene, const std::shared_ptr<const InterfaceL
         SetGameManagerFields(gameManager, layout->gameManager, scope);
     });
     SetEventObjectFields(EventObject::Shared(), layout->eventObject, scope);
-    GameContext::Current().saveMessages = layout->messages;
+    SaveRun::Current().saveMessages = layout->messages;
 }
 
 engine::Template InterfaceTemplate(const std::shared_ptr<const InterfaceLayout>& layout,

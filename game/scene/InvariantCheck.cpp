@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "game/core/GameContext.h"
+#include "game/core/InvariantCounts.h"
 #include "game/crops/DropData.h"
 #include "game/crops/ModStore.h"
 #include "game/ui/Slot.h"
@@ -67,7 +68,7 @@ void InvariantCheck::CheckDiamondPrices(std::vector<Finding>& findings) {
     }
     if (!diamond) return;
     diamondHistory.push_back(
-        {GameContext::Current().invariantCounts.diamondsPriced, diamond->ReadBooks().ledger.debited});
+        {GameContext::Current().Get<InvariantCounts>().diamondsPriced, diamond->ReadBooks().ledger.debited});
     if (diamondHistory.size() <= diamondLagFrames) return;
     const DiamondTotals then = diamondHistory.front();
     diamondHistory.pop_front();
@@ -79,7 +80,7 @@ void InvariantCheck::CheckDiamondPrices(std::vector<Finding>& findings) {
 }
 
 void InvariantCheck::CheckCounts(std::vector<Finding>& findings) {
-    const InvariantCounts& counts = GameContext::Current().invariantCounts;
+    const InvariantCounts& counts = GameContext::Current().Get<InvariantCounts>();
     const auto add = [&findings](const char* rule, int count, int allowed, const char* what,
                                  const std::string& detail) {
         std::vector<std::string> subjects;

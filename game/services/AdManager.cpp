@@ -14,6 +14,7 @@
 #include "game/core/Delays.h"
 #include "game/core/GameContext.h"
 #include "game/core/GameManager.h"
+#include "game/core/InvariantCounts.h"
 #include "game/core/SingleInstance.h"
 #include "game/economy/Coin.h"
 #include "game/progress/OfflineManager.h"
@@ -22,6 +23,7 @@
 #include "game/services/AdSettings.h"
 #include "game/services/EventObject.h"
 #include "game/services/ReviewManager.h"
+#include "game/services/ServiceStatistics.h"
 #include "game/ui/PopupWindow.h"
 #include "game/ui/UIManager.h"
 
@@ -36,7 +38,7 @@ constexpr float secondsPerBoostHour = 3600;
 constexpr double secondsBetweenLoads = 1;
 
 ServiceStatistics::AdCounts& CountsOf(AdType kind) {
-    return GameContext::Current().serviceStatistics.ads[kind];
+    return GameContext::Current().Get<ServiceStatistics>().ads[kind];
 }
 
 // 30 is written "30", 2.5 "2.5": the shortest text that reads back as the amount.
@@ -47,15 +49,15 @@ std::string AmountText(double amount) {
 }  // namespace
 
 AdManager* AdManager::instance() {
-    return GameContext::Current().adManager;
+    return InstanceSlot<AdManager>();
 }
 
 void AdManager::Awake() {
-    TakeInstance(GameContext::Current().adManager, *this);
+    TakeInstance(InstanceSlot<AdManager>(), *this);
 }
 
 void AdManager::OnDestroy() {
-    ReleaseInstance(GameContext::Current().adManager, *this);
+    ReleaseInstance(InstanceSlot<AdManager>(), *this);
 }
 
 void AdManager::Start() {
@@ -138,7 +140,7 @@ void AdManager::CountDownWait() {
 }
 
 void AdManager::ShowReawrd(AdType adType) {
-    if (adType == AdType::Daily) GameContext::Current().invariantCounts.DailyClaimed();
+    if (adType == AdType::Daily) GameContext::Current().Get<InvariantCounts>().DailyClaimed();
     engine::RewardedAd* ad = Find(adType);
     if (ad && ad->IsLoaded()) {
         waitToLoad = AdType::Default;
@@ -217,7 +219,7 @@ void AdManager::PayDiamonds(double amount) {
     if (Coin* diamond = GameManager::FindCoin(CoinType::Diamond))
         diamond->AddAmount(engine::BigInteger::FromDouble(amount));
     if (amount == dailyDiamonds) {
-        GameContext::Current().invariantCounts.DailyPaid(engine::Clock::Now());
+        GameContext::Current().Get<InvariantCounts>().DailyPaid(engine::Clock::Now());
         Extension::DelaySecond(*this, dailyReviewDelaySeconds, [] {
             if (ReviewManager* review = ReviewManager::instance()) review->RequestReview();
         });

@@ -27,7 +27,7 @@ constexpr int refusalSound = 1;
 }  // namespace
 
 EventObject& EventObject::Shared() {
-    return GameContext::Current().eventObject;
+    return GameContext::Current().Get<EventObject>();
 }
 
 // The load checks each call's argument against its action, so a wrong one never reaches a handler.

@@ -8,13 +8,14 @@
 #include "game/core/SingleInstance.h"
 #include "game/progress/Flag.h"
 #include "game/save/PlayerData.h"
+#include "game/services/ServiceStatistics.h"
 
 ReviewManager* ReviewManager::instance() {
-    return GameContext::Current().reviewManager;
+    return InstanceSlot<ReviewManager>();
 }
 
 void ReviewManager::Awake() {
-    if (!TakeInstance(GameContext::Current().reviewManager, *this)) return;
+    if (!TakeInstance(InstanceSlot<ReviewManager>(), *this)) return;
     GameManager::Loaded().Add({this, &ReviewManager::Loaded});
 }
 
@@ -23,7 +24,7 @@ void ReviewManager::OnDestroy() {
     StopWatching(First());
     StopWatching(Second());
     StopWatching(Third());
-    ReleaseInstance(GameContext::Current().reviewManager, *this);
+    ReleaseInstance(InstanceSlot<ReviewManager>(), *this);
 }
 
 void ReviewManager::Loaded() {
@@ -66,7 +67,7 @@ void ReviewManager::StopWatching(const Milestone& milestone) {
 
 void ReviewManager::RequestReview() {
     PlayerData::Current().SetReviewRequestTime(engine::Clock::Now());
-    ++GameContext::Current().serviceStatistics.reviewRequests;
+    ++GameContext::Current().Get<ServiceStatistics>().reviewRequests;
     RequestReviewFlow();
 }
 
@@ -75,7 +76,7 @@ void ReviewManager::RequestReview() {
 void ReviewManager::RequestReviewFlow() {
     if (!service) return;
     StartRoutine([this](engine::CancellationToken token) -> engine::Routine {
-        ServiceStatistics& statistics = GameContext::Current().serviceStatistics;
+        ServiceStatistics& statistics = GameContext::Current().Get<ServiceStatistics>();
         auto request = service->RequestReviewFlow();
         while (!request->IsDone()) co_await engine::NextFrame(token);
         if (request->Error() != 0 || !request->Info()) {

@@ -13,7 +13,7 @@ constexpr float harvestCooldown = 0.02f;
 }  // namespace
 
 AudioManager* AudioManager::instance() {
-    return GameContext::Current().audioManager;
+    return InstanceSlot<AudioManager>();
 }
 
 float AudioManager::VolumeOf(int id) {
@@ -32,12 +32,12 @@ float AudioManager::VolumeOf(int id) {
 }
 
 void AudioManager::Awake() {
-    if (!TakeInstance(GameContext::Current().audioManager, *this)) return;
+    if (!TakeInstance(InstanceSlot<AudioManager>(), *this)) return;
     source = GetComponent<engine::AudioSource>();
 }
 
 void AudioManager::OnDestroy() {
-    ReleaseInstance(GameContext::Current().audioManager, *this);
+    ReleaseInstance(InstanceSlot<AudioManager>(), *this);
 }
 
 void AudioManager::PlaySound(int id) {

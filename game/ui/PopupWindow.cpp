@@ -34,13 +34,23 @@ engine::GameObject* StorePanel() {
     return manager ? manager->storePanel : nullptr;
 }
 
+// The popup on screen, and whether a popup has hidden the store panel.
+struct PopupState {
+    PopupWindow* popupWindow = nullptr;
+    bool popupPanelDisabled = false;
+};
+
+PopupState& ThePopupState() {
+    return GameContext::Current().Get<PopupState>();
+}
+
 void SetStorePanelShown(bool shown) {
     if (engine::GameObject* panel = StorePanel()) panel->SetActive(shown);
 }
 
 // Shows the store panel again when a popup hid it.
 void RestoreStorePanel() {
-    bool& disabled = GameContext::Current().popupPanelDisabled;
+    bool& disabled = ThePopupState().popupPanelDisabled;
     if (!disabled) return;
     SetStorePanelShown(true);
     disabled = false;
@@ -64,11 +74,11 @@ std::string RewardLine(CoinType type, bool alwaysShown) {
 }  // namespace
 
 PopupWindow* PopupWindow::instance() {
-    return GameContext::Current().popupWindow;
+    return ThePopupState().popupWindow;
 }
 
 bool PopupWindow::panelDisabled() {
-    return GameContext::Current().popupPanelDisabled;
+    return ThePopupState().popupPanelDisabled;
 }
 
 PopupWindow* PopupWindow::Instantiate(const engine::Template& popupTemplate) {
@@ -129,21 +139,21 @@ void PopupWindow::Setup(bool clear) {
 // a message, the new one replaces it. The dropped popup still finishes its set-up, and is gone at the end
 // of the frame.
 void PopupWindow::TakeScreen(bool clear) {
-    GameContext& context = GameContext::Current();
+    PopupState& state = ThePopupState();
     engine::GameObject* panel = StorePanel();
     const bool panelShown = panel && panel->activeSelf();
-    PopupWindow* shown = context.popupWindow;
+    PopupWindow* shown = state.popupWindow;
     if (panelShown && !clear) {
         if (shown)
             engine::Destroy(gameObject());
         else
-            context.popupWindow = this;
-        context.popupPanelDisabled = true;
+            state.popupWindow = this;
+        state.popupPanelDisabled = true;
         panel->SetActive(false);
         return;
     }
     if (shown) engine::Destroy(shown->gameObject());
-    context.popupWindow = this;
+    state.popupWindow = this;
 }
 
 void PopupWindow::BindButtons() {
@@ -211,8 +221,8 @@ std::string PopupWindow::RewardText() {
 }
 
 void PopupWindow::OnDestroy() {
-    GameContext& context = GameContext::Current();
-    if (context.popupWindow != this) return;
-    context.popupWindow = nullptr;
+    PopupState& state = ThePopupState();
+    if (state.popupWindow != this) return;
+    state.popupWindow = nullptr;
     RestoreStorePanel();
 }

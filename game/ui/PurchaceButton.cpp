@@ -5,6 +5,7 @@
 #include "game/core/ActionRegistry.h"
 #include "game/core/GameContext.h"
 #include "game/core/GameManager.h"
+#include "game/core/InvariantCounts.h"
 #include "game/economy/Coin.h"
 #include "game/save/SaveManager.h"
 #include "game/sound/AudioManager.h"
@@ -28,7 +29,7 @@ void PurchaceButton::OnUpdateCoinAmount(const engine::BigInteger& amount) {
 void PurchaceButton::OnClick() {
     Coin* coin = GameManager::FindCoin(type);
     if (!coin || cost > coin->Amount() || !coin->AddAmountNow(-cost)) return;
-    GameContext::Current().invariantCounts.Priced(type, cost);
+    GameContext::Current().Get<InvariantCounts>().Priced(type, cost);
     ActionRegistry::Run(reward);
     AudioManager::Play(AudioManager::tapSound);
     SaveManager::SaveSoon();

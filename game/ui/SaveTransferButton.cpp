@@ -4,9 +4,9 @@
 #include "game/core/GameContext.h"
 
 void SaveTransferButton::Awake() {
-    if (!GameContext::Current().openSaveTransfer) gameObject().SetActive(false);
+    if (!GameContext::Current().Get<SaveTransfer>().open) gameObject().SetActive(false);
 }
 
 void SaveTransferButton::Open() {
-    if (const auto& open = GameContext::Current().openSaveTransfer) open();
+    if (const auto& open = GameContext::Current().Get<SaveTransfer>().open) open();
 }

@@ -16,6 +16,13 @@
 #include "game/ui/InterfaceShared.h"
 
 namespace {
+// The selected screen tab's subscribers, kept for the run.
+struct TabEvents {
+    engine::CallbackList<Tab*> onUpdateTab;
+};
+}  // namespace
+
+namespace {
 
 constexpr float slideSeconds = 0.3f;
 constexpr float slideOutDistance = 1000;
@@ -43,16 +50,16 @@ bool TakenWithinADay() {
 }  // namespace
 
 UIManager* UIManager::instance() {
-    return GameContext::Current().uiManager;
+    return InstanceSlot<UIManager>();
 }
 
 engine::CallbackList<Tab*>& UIManager::OnUpdateTab() {
-    return GameContext::Current().onUpdateTab;
+    return GameContext::Current().Get<TabEvents>().onUpdateTab;
 }
 
 // Unlike the other single managers, a second UI manager removes itself without logging.
 void UIManager::Awake() {
-    UIManager*& slot = GameContext::Current().uiManager;
+    UIManager*& slot = InstanceSlot<UIManager>();
     if (slot && slot != this) {
         engine::Destroy(*this);
         return;
@@ -61,7 +68,7 @@ void UIManager::Awake() {
 }
 
 void UIManager::OnDestroy() {
-    ReleaseInstance(GameContext::Current().uiManager, *this);
+    ReleaseInstance(InstanceSlot<UIManager>(), *this);
 }
 
 void UIManager::SwitchPanelAnimation(engine::GameObject& panel, engine::GameObject& shopType, Tab& tab) {

@@ -37,7 +37,7 @@ TEST(GameContext, WithoutPlayerDataTheFlagsGoToTheContextsSpareRecordAndThatIsLo
         EXPECT_EQ(PlayerData::GetFlagScore("Farm", AscensionType::Default), 0);
         PlayerData::SetFlag("Farm", 2);
         EXPECT_EQ(PlayerData::GetFlagScore("Farm", AscensionType::Default), 2);
-        EXPECT_EQ(&PlayerData::Current(), &context.sparePlayerData);
+        EXPECT_EQ(&PlayerData::Current(), &context.Get<CurrentPlayerData>().sparePlayerData);
         EXPECT_EQ(log.Count(Log::Level::Error, "There is no current player data"), 1);
     }
 }

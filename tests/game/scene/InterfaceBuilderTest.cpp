@@ -22,8 +22,10 @@
 #include "game/core/SceneLoadManager.h"
 #include "game/progress/AscensionManager.h"
 #include "game/progress/OfflineManager.h"
+#include "game/save/SaveRun.h"
 #include "game/scene/InterfaceBuilder.h"
 #include "game/scene/InterfaceLoader.h"
+#include "game/services/EventObject.h"
 #include "game/ui/CoinStoreTab.h"
 #include "game/ui/PriceAdTimeDisplay.h"
 #include "game/ui/PurchaceButton.h"
@@ -111,7 +113,7 @@ TEST_F(ShippedInterfaceTest, TheManagersGetTheirInterfaceFields) {
     EXPECT_EQ(EventObject::Shared().diamondConfirmPanel.name(), "PopupWindowDiamondConfirm");
     EXPECT_EQ(EventObject::Shared().priceAdConfirmPanel.name(), "PopupWindowPriceAdConfirm");
     EXPECT_EQ(EventObject::Shared().dailyConfirmPanel.name(), "PopupWindowDailyConfirm");
-    EXPECT_EQ(context.saveMessages.savesFailing, assets.interface->messages.savesFailing);
+    EXPECT_EQ(context.Get<SaveRun>().saveMessages.savesFailing, assets.interface->messages.savesFailing);
 
     auto* farmTab = On<Tab>("Canvas/SafeAreaPanel/TabBar/FarmTab");
     EXPECT_EQ(farmTab->shopType, &At(std::string(store) + "/FarmScreen"));

@@ -12,6 +12,7 @@
 #include "engine/services/Clock.h"
 #include "game/core/Catalogue.h"
 #include "game/core/GameContext.h"
+#include "game/core/InvariantCounts.h"
 #include "game/economy/Store.h"
 #include "game/save/PlayerData.h"
 #include "game/scene/InvariantCheck.h"
@@ -53,7 +54,7 @@ public:
         for (const InvariantCheck::Violation& violation : check.Listed()) rules.push_back(violation.rule);
         return rules;
     }
-    InvariantCounts& Counts() { return GameContext::Current().invariantCounts; }
+    InvariantCounts& Counts() { return GameContext::Current().Get<InvariantCounts>(); }
 
     GameContext context;
     engine::HeadlessPlatform platform;

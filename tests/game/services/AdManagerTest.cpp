@@ -13,6 +13,7 @@
 #include "game/save/PlayerData.h"
 #include "game/services/AdManager.h"
 #include "game/services/EventObject.h"
+#include "game/services/ServiceStatistics.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ protected:
         throw std::logic_error("no ad of that kind");
     }
     static ServiceStatistics::AdCounts& Counts(AdType kind) {
-        return GameContext::Current().serviceStatistics.ads[kind];
+        return GameContext::Current().Get<ServiceStatistics>().ads[kind];
     }
     static BigInteger Diamonds() { return GameManager::FindCoin(CoinType::Diamond)->Amount(); }
 
@@ -197,7 +198,7 @@ TEST_F(AdManagerTest, TenDiamondsAreAPlainRewardThatSavesAtOnceWithinASecondAndT
     EXPECT_EQ(saves, 3);
     Seconds(3);
     EXPECT_FALSE(PlayerData::Current().DailyRewardTime());
-    EXPECT_EQ(GameContext::Current().serviceStatistics.reviewRequests, 0);
+    EXPECT_EQ(GameContext::Current().Get<ServiceStatistics>().reviewRequests, 0);
 }
 
 TEST_F(AdManagerTest, ThirtyDiamondsAreTheDailyRewardRecordedAFrameLaterWithAReviewFiveSecondsLater) {
@@ -212,7 +213,7 @@ TEST_F(AdManagerTest, ThirtyDiamondsAreTheDailyRewardRecordedAFrameLaterWithARev
     Frames(1);
     EXPECT_EQ(Diamonds() - before, 30);
     EXPECT_EQ(PopupText(), "<sprite=8>30" + Ads().diamondEarned);
-    const int& requests = GameContext::Current().serviceStatistics.reviewRequests;
+    const int& requests = GameContext::Current().Get<ServiceStatistics>().reviewRequests;
     Seconds(4.8);
     EXPECT_EQ(requests, 0);
     Seconds(0.2);

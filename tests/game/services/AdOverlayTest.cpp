@@ -13,6 +13,7 @@
 #include "game/core/GameContext.h"
 #include "game/core/GameManager.h"
 #include "game/economy/Coin.h"
+#include "game/services/ServiceStatistics.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ TEST_F(AdOverlayTest, TheOverlayCoversEverythingCountsDownAndClosingEarlyPaysNot
     EXPECT_FALSE(Ads().adOpen);
     Seconds(1);
     EXPECT_EQ(Diamonds(), before);
-    EXPECT_EQ(GameContext::Current().serviceStatistics.ads[AdType::Diamond].earned, 0);
+    EXPECT_EQ(GameContext::Current().Get<ServiceStatistics>().ads[AdType::Diamond].earned, 0);
     EXPECT_TRUE(engine::Interface::Click(*behind).clicked());
 }
 

@@ -10,6 +10,7 @@
 #include "game/progress/Flag.h"
 #include "game/save/PlayerData.h"
 #include "game/services/ReviewManager.h"
+#include "game/services/ServiceStatistics.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ protected:
         reached->SetEarthScore(earthScore);
         reached->CallBack();
     }
-    static int Requests() { return GameContext::Current().serviceStatistics.reviewRequests; }
+    static int Requests() { return GameContext::Current().Get<ServiceStatistics>().reviewRequests; }
 
     std::function<void()> setScores;
 };
@@ -74,7 +75,7 @@ TEST_F(ReviewManagerTest, AFailingServiceStillRecordsTheTimeOfTheRequest) {
     ReviewManager::instance()->RequestReview();
     Frames(2);
     EXPECT_EQ(PlayerData::Current().ReviewRequestTime(), engine::Clock::Now());
-    EXPECT_EQ(GameContext::Current().serviceStatistics.reviewErrors, 1);
+    EXPECT_EQ(GameContext::Current().Get<ServiceStatistics>().reviewErrors, 1);
     EXPECT_EQ(reviews.Launched(), 0);
 }
 
