@@ -13,6 +13,9 @@
 #include "game/core/GameEvents.h"
 #include "game/core/Registries.h"
 #include "game/core/SingleInstance.h"
+#include "game/crops/CoinPopup.h"
+#include "game/crops/Plant.h"
+#include "game/economy/NewGame.h"
 #include "game/progress/OfflineManager.h"
 #include "game/save/PlayerData.h"
 #include "game/save/SaveManager.h"
@@ -58,6 +61,7 @@ Coin* GameManager::FindCoin(CoinType type) {
 void GameManager::Awake() {
     engine::Application::SetTargetFrameRate(60);
     if (!TakeInstance(InstanceSlot<GameManager>(), *this)) return;
+    CropField::Current() = this;
     BuildRegistries();
 }
 
@@ -71,21 +75,21 @@ void GameManager::BuildRegistries() {
     coinRegistry.clear();
     DropData().clear();
     for (::Coin* coin : coins) coinRegistry.emplace(coin->type, coin);
-    stores.clear();
+    Registries& registries = Registries::Current();
+    registries.sceneRunning = true;
+    registries.sceneCoins = coins;
+    registries.gameData = gameData;
+    registries.stores.clear();
     RegisterCropKinds();
     const std::vector<Store*> shopStores = gameData->ShopStores();
-    stores.insert(stores.end(), shopStores.begin(), shopStores.end());
-    allAdMod = nullptr;
-    for (Store* store : stores) {
-        if (store->id != CatalogueIds::adStoreId) continue;
-        allAdMod = store;
-        break;
-    }
+    registries.stores.insert(registries.stores.end(), shopStores.begin(), shopStores.end());
+    allAdMod = registries.FindStore(CatalogueIds::adStoreId);
 }
 
 // The first crop kind with an id wins; a later one with the same id is not registered.
 void GameManager::RegisterCropKinds() {
     auto& registry = DropData();
+    std::vector<Store*>& stores = Registries::Current().stores;
     for (auto& crop : gameData->dropDatas) {
         if (!registry.emplace(crop->id, crop.get()).second) continue;
         stores.push_back(crop->dropAmountShop.get());
@@ -107,7 +111,7 @@ void GameManager::Start() {
 void GameManager::RunStartRoutine() {
     Load().Invoke();
     Loaded().Invoke();
-    for (Store* store : stores) store->OnLoaded();
+    for (Store* store : Stores()) store->OnLoaded();
     UIUpdate().Invoke();
     LoadAchievements();
     AchievementNotificationUpdate();
@@ -136,14 +140,36 @@ void GameManager::CheckDailyButton() {
     if (UIManager* manager = UIManager::instance()) manager->CheckDailyButton();
 }
 
+// The scene's lists go with the manager that registered them.
 void GameManager::OnDestroy() {
+    if (instance() != this) return;
     ReleaseInstance(InstanceSlot<GameManager>(), *this);
+    CropField::Current() = nullptr;
+    Registries& registries = Registries::Current();
+    registries.sceneRunning = false;
+    registries.sceneCoins.clear();
+    registries.stores.clear();
+    registries.gameData = nullptr;
+}
+
+void GameManager::DropPlants(::DropData& data, float amount, float giantChance) {
+    Plant::Create(data, amount, giantChance);
+}
+
+void GameManager::ShowSale(::DropData& data, engine::Vector3 position, bool isGiant) {
+    CoinPopup::Create(data, position, isGiant);
+}
+
+void GameManager::PlantSold() {
+    --DropsCount;
+}
+
+const std::vector<Store*>& GameManager::Stores() const {
+    return Registries::Current().stores;
 }
 
 void GameManager::InitializeDatas() {
-    OnInitialize().Invoke();
-    for (::Coin* coin : coins) coin->OnInitialize();
-    for (Store* store : stores) store->OnInitialize();
+    ResetCoinsAndStores();
 }
 
 void GameManager::ReadyToReview() {

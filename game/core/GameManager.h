@@ -10,13 +10,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/render/SpriteLibrary.h"
-#include "game/core/GameData.h"
-#include "game/economy/Coin.h"
+#include "game/crops/CropField.h"
 #include "game/economy/CoinType.h"
 
 namespace engine {
 class Image;
 }
+class Coin;
+class DropData;
+class GameData;
+class Store;
 class Tab;
 
 // The component at the centre of the game scene. At creation it builds the registries in which every other
@@ -24,7 +27,7 @@ class Tab;
 // lets every subscriber take its saved state; every frame it drives the developer keys, the periodic save,
 // the price boost, the crop drops (until the application quits) and the five-second tick. Its callback lists,
 // reached through static accessors and kept in the game context, are where the subsystems meet.
-class GameManager : public engine::Component {
+class GameManager : public engine::Component, public CropField {
 public:
     // The live game manager; none between scenes.
     static GameManager* instance();
@@ -62,7 +65,8 @@ public:
     Store* allAdMod = nullptr;           // the store "AllModAd": level 1 while the ad price boost runs
     bool reviewRequest = false;
 
-    const std::vector<Store*>& Stores() const { return stores; }
+    // Every store in registration order: the crops' own, then the shops'.
+    const std::vector<Store*>& Stores() const;
     std::int32_t MaxDrops() const { return maxDrops; }
 
     // Resets every coin and store to a new game.
@@ -78,6 +82,11 @@ public:
 
     // Adds `addAction` to `action` unless it is there, logging "null + added", "contains" or "added".
     static void AddCallBack(engine::CallbackList<>& action, const engine::Callback<>& addAction);
+
+    // The field that crops drop on: its plants, its sale texts, its count.
+    void DropPlants(::DropData& data, float amount, float giantChance) override;
+    void ShowSale(::DropData& data, engine::Vector3 position, bool isGiant) override;
+    void PlantSold() override;
 
 protected:
     void Awake() override;
@@ -96,6 +105,4 @@ private:
     void RunPriceBoost();
     void RunDrops();
     void RunFiveSecondTick();
-
-    std::vector<Store*> stores;  // every store in registration order
 };

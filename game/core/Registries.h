@@ -3,19 +3,29 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "game/core/GameContext.h"
 #include "game/economy/CoinType.h"
 
 class Coin;
 class DropData;
+class GameData;
+class Store;
 
-// Where every part of the game finds the coins and the crop kinds of the run: filled by the game manager when
-// the scene starts, kept for the whole run (the records outlive reloads of the scene). GameManager::Coin(),
-// GameManager::DropData() and GameManager::FindCoin() read them.
+// Where every part of the game finds the coins, the crop kinds and the stores, filled by the game manager
+// when the scene starts. The two maps are kept for the whole run (the records outlive reloads of the scene);
+// GameManager::Coin(), GameManager::DropData() and GameManager::FindCoin() read them. The scene's lists are
+// there while a game manager lives, and empty between scenes.
 struct Registries {
     std::map<CoinType, Coin*> coins;                          // every currency by type
     std::map<std::string, DropData*, std::less<>> dropDatas;  // every crop kind by id
+
+    bool sceneRunning = false;      // a game manager lives
+    std::vector<Coin*> sceneCoins;  // its currencies, in designer order
+    std::vector<Store*> stores;     // every store, in registration order
+    GameData* gameData = nullptr;   // the catalogue's game data it plays
 
     static Registries& Current() { return GameContext::Current().Get<Registries>(); }
 
@@ -24,4 +34,6 @@ struct Registries {
         auto found = coins.find(type);
         return found == coins.end() ? nullptr : found->second;
     }
+    // The first store of the scene with this id; nullptr when there is none.
+    Store* FindStore(std::string_view id) const;
 };

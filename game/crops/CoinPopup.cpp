@@ -8,6 +8,7 @@
 #include "engine/math/Random.h"
 #include "game/core/GameManager.h"
 #include "game/crops/DropData.h"
+#include "game/economy/Coin.h"
 #include "game/economy/NumberFormat.h"
 
 using engine::Vector3;

@@ -4,10 +4,10 @@
 
 #include "engine/core/CallbackList.h"
 #include "engine/tasks/Waits.h"
-#include "game/core/GameManager.h"
-#include "game/crops/CoinPopup.h"
+#include "game/core/Registries.h"
+#include "game/crops/CropField.h"
 #include "game/crops/FieldStatistics.h"
-#include "game/crops/Plant.h"
+#include "game/economy/Coin.h"
 #include "game/save/PlayerData.h"
 
 using engine::BigInteger;
@@ -156,27 +156,31 @@ void DropData::DropCalculate(float time) {
 }
 
 bool DropData::IsDropping() const {
-    const Coin* coin = GameManager::FindCoin(coinType);
+    const Coin* coin = Registries::Current().FindCoin(coinType);
     return dropAmountShop && dropAmountShop->IsUnlocked() && coin && coin->unlock;
 }
 
 void DropData::Drop() {
-    if (IsDropping()) Plant::Create(*this, Amount(), GiantChance());
+    if (!IsDropping()) return;
+    const float amount = Amount();
+    const float giantChance = GiantChance();
+    if (CropField* field = CropField::Current()) field->DropPlants(*this, amount, giantChance);
 }
 
 void DropData::DropGiant(int amount) {
-    if (IsDropping()) Plant::Create(*this, static_cast<float>(amount), 1);
+    if (!IsDropping()) return;
+    if (CropField* field = CropField::Current()) field->DropPlants(*this, static_cast<float>(amount), 1);
 }
 
 // The plant's position is taken when the sale begins: by the time it lands (a scene reload) the plant may be
 // gone, and then the sale completes without its text.
 engine::Task<> DropData::Sell(engine::Handle<engine::GameObject> plant, bool isGiant) {
-    if (GameManager* manager = GameManager::instance()) --manager->DropsCount;
+    if (CropField* field = CropField::Current()) field->PlantSold();
     engine::GameObject* object = plant.Get();
     const engine::Vector3 position = object ? object->transform().position() : engine::Vector3{};
     // The registry is rebuilt by a scene reload on the main loop, so the coin is looked up here, not on the
     // worker.
-    Coin* coin = GameManager::FindCoin(coinType);
+    Coin* coin = Registries::Current().FindCoin(coinType);
     if (!coin) co_return;
     co_await engine::SwitchToWorker();
     BigInteger amount = isGiant ? GiantPrice() : Price();
@@ -185,7 +189,7 @@ engine::Task<> DropData::Sell(engine::Handle<engine::GameObject> plant, bool isG
     if (!co_await coin->AddAmountTask(amount)) co_await engine::SwitchToMainLoop();
     PlayerData::AddFlagScore(id, 1);
     CountSale(amount);
-    if (plant) CoinPopup::Create(*this, position, isGiant);
+    if (CropField* field = CropField::Current(); field && plant) field->ShowSale(*this, position, isGiant);
     if (!isGiant) co_return;
     for (EventStore* store : EventStores) store->OnGiantSold(*this, position);
 }
@@ -221,5 +225,5 @@ BigInteger DropData::OfflineEarningPerSecond(const BigInteger& price) {
 
 void DropData::AddOfflineEarning(BigInteger total) const {
     total /= 100000;
-    if (Coin* coin = GameManager::FindCoin(coinType)) coin->temporaryAmount += total / 2;
+    if (Coin* coin = Registries::Current().FindCoin(coinType)) coin->temporaryAmount += total / 2;
 }

@@ -1,27 +1,31 @@
 #include "game/crops/EventStore.h"
 
 #include "game/core/ActionRegistry.h"
-#include "game/services/EventObject.h"
 
-// The handlers are looked up when a sale runs them: the reward-event object belongs to the game context,
-// which a catalogue store may outlive.
+namespace {
+
+// The handler is looked up when a sale runs it: the reward-event object belongs to the game context, which a
+// catalogue store may outlive.
+EventStore::GiantSold Handler(EventStore::GiantSold GiantSaleHandlers::*chosen) {
+    return [chosen](DropData& data, float rate, engine::Vector3 plant) {
+        if (const EventStore::GiantSold& handler = GiantSaleHandlers::Current().*chosen)
+            handler(data, rate, plant);
+    };
+}
+
+}  // namespace
+
 void EventStore::OnLoaded() {
     ModStore::OnLoaded();
     switch (eventType) {
         case 0:
-            giantSold = [](DropData& data, float rate, engine::Vector3 plant) {
-                EventObject::Shared().GetInterest(data, rate, plant);
-            };
+            giantSold = Handler(&GiantSaleHandlers::getInterest);
             break;
         case 1:
-            giantSold = [](DropData& data, float rate, engine::Vector3 plant) {
-                EventObject::Shared().DropGiantBerry(data, rate, plant);
-            };
+            giantSold = Handler(&GiantSaleHandlers::dropGiantBerry);
             break;
         default:
-            giantSold = [](DropData& data, float rate, engine::Vector3 plant) {
-                EventObject::Shared().DropGiantTurnip(data, rate, plant);
-            };
+            giantSold = Handler(&GiantSaleHandlers::dropGiantTurnip);
             break;
     }
 }

@@ -6,6 +6,7 @@
 
 #include "engine/math/Vector.h"
 #include "game/core/ActionCall.h"
+#include "game/core/GameContext.h"
 #include "game/crops/ModStore.h"
 
 class DropData;
@@ -28,4 +29,14 @@ public:
     void LevelUp() override;
     // `plant` is where the sold plant was when its sale began.
     void OnGiantSold(DropData& data, engine::Vector3 plant);
+};
+
+// The reward-event handlers that giant sales run, one for each event type, bound by the reward-event object
+// together with its actions.
+struct GiantSaleHandlers {
+    EventStore::GiantSold getInterest;      // event type 0
+    EventStore::GiantSold dropGiantBerry;   // event type 1
+    EventStore::GiantSold dropGiantTurnip;  // any other
+
+    static GiantSaleHandlers& Current() { return GameContext::Current().Get<GiantSaleHandlers>(); }
 };

@@ -3,9 +3,8 @@
 #include <array>
 #include <string>
 
-#include "game/core/GameManager.h"
-#include "game/crops/PlayerController.h"
-#include "game/progress/AscensionManager.h"
+#include "game/core/GameData.h"
+#include "game/core/Registries.h"
 
 namespace {
 
@@ -33,15 +32,16 @@ std::optional<ModStore::ModType> ParseModType(std::string_view name) {
 
 void ModStore::OnLoaded() {
     Store::OnLoaded();
-    if (target.empty() || !GameManager::instance()) return;
+    if (target.empty() || !Registries::Current().sceneRunning) return;
+    const ModTakers& takers = ModTakers::Current();
     if (target == "ALL") {
         TargetCrops([](const DropData&) { return true; });
     } else if (target == "SUN") {
-        if (AscensionManager* ascension = AscensionManager::instance()) ascension->AddSunMod(*this);
+        if (takers.sun) takers.sun(*this);
     } else if (target == "EARTH") {
-        if (AscensionManager* ascension = AscensionManager::instance()) ascension->AddEarthMod(*this);
+        if (takers.earth) takers.earth(*this);
     } else if (target == "TouchRadius") {
-        if (PlayerController* touch = PlayerController::instance()) touch->AddRadiusMod(this);
+        if (takers.touchRadius) takers.touchRadius(*this);
     } else if (target.find("Coin") != std::string::npos) {
         // "RedCoin", "CoinRed" and "2Coin" all name the Red currency; anything else names none.
         auto coinType = ParseCoinType(WithoutCoin(target));
@@ -54,7 +54,7 @@ void ModStore::OnLoaded() {
 
 template <typename Predicate>
 void ModStore::TargetCrops(Predicate selects) {
-    for (auto& crop : GameManager::instance()->gameData->dropDatas) {
+    for (auto& crop : Registries::Current().gameData->dropDatas) {
         if (selects(*crop)) crop->AddMods(this);
     }
 }

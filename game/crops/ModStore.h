@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
+#include "game/core/GameContext.h"
 #include "game/crops/CalculateType.h"
 #include "game/economy/Store.h"
 
@@ -34,6 +36,17 @@ public:
 private:
     template <typename Predicate>
     void TargetCrops(Predicate selects);
+};
+
+// The components that take the modifier stores aimed at them rather than at crops, each while it lives: the
+// ascension manager those aimed at "SUN" and "EARTH", the touch those aimed at "TouchRadius". A store aimed
+// at a component that is not there is taken by nobody.
+struct ModTakers {
+    std::function<void(ModStore&)> sun;
+    std::function<void(ModStore&)> earth;
+    std::function<void(ModStore&)> touchRadius;
+
+    static ModTakers& Current() { return GameContext::Current().Get<ModTakers>(); }
 };
 
 std::string_view ModTypeName(ModStore::ModType type);

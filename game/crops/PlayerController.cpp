@@ -16,11 +16,13 @@ PlayerController* PlayerController::instance() {
 
 void PlayerController::Awake() {
     if (!TakeInstance(InstanceSlot<PlayerController>(), *this)) return;
+    ModTakers::Current().touchRadius = [this](ModStore& mod) { AddRadiusMod(&mod); };
     plantLayer = engine::Physics2D::LayerToMask("Plant");
 }
 
 // The radius stores belong to the catalogue and outlive this scene.
 void PlayerController::OnDestroy() {
+    if (instance() == this) ModTakers::Current().touchRadius = nullptr;
     ReleaseInstance(InstanceSlot<PlayerController>(), *this);
     for (ModStore* mod : radiusMods) mod->OnLevelUpdate.Remove({this, &PlayerController::OnModUpdate});
 }

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/tasks/Waits.h"
-#include "game/core/GameManager.h"
+#include "game/core/GameEvents.h"
 #include "game/progress/Flag.h"
 #include "game/save/PlayerData.h"
 
@@ -87,9 +87,9 @@ void Coin::Load(std::string_view savedAmount, bool active) {
     if (auto flag = unlockFlag.Get()) flag->AddCallBack({this, &Coin::OnUpdateFlag});
     OnUpdateFlag(PlayerData::GetFlagScore(unlockFlagID, AscensionType::Default));
     OnUpdateAmount.Invoke(Amount());
-    GameManager::Loaded().Add({this, &Coin::OnLoaded});
-    GameManager::OnInitialize().Add({this, &Coin::OnInitialize});
-    GameManager::UIUpdate().Add({this, &Coin::OnUpdate});
+    GameEvents::Current().loaded.Add({this, &Coin::OnLoaded});
+    GameEvents::Current().onInitialize.Add({this, &Coin::OnInitialize});
+    GameEvents::Current().uiUpdate.Add({this, &Coin::OnUpdate});
 }
 
 void Coin::OnUpdateFlag(const BigInteger& score) {
@@ -138,8 +138,8 @@ void Coin::ChangeUnlock(bool newUnlock) {
 }
 
 void Coin::Detach() {
-    GameManager::Loaded().Remove({this, &Coin::OnLoaded});
-    GameManager::OnInitialize().Remove({this, &Coin::OnInitialize});
-    GameManager::UIUpdate().Remove({this, &Coin::OnUpdate});
+    GameEvents::Current().loaded.Remove({this, &Coin::OnLoaded});
+    GameEvents::Current().onInitialize.Remove({this, &Coin::OnInitialize});
+    GameEvents::Current().uiUpdate.Remove({this, &Coin::OnUpdate});
     if (auto flag = unlockFlag.Get()) flag->RemoveCallBack({this, &Coin::OnUpdateFlag});
 }

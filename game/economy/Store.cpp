@@ -9,12 +9,13 @@
 #include "engine/services/LogExcerpt.h"
 #include "engine/tasks/Waits.h"
 #include "game/core/GameContext.h"
-#include "game/core/GameManager.h"
 #include "game/core/InvariantCounts.h"
+#include "game/core/Registries.h"
+#include "game/economy/Coin.h"
 #include "game/economy/PurchaseGate.h"
 #include "game/progress/Flag.h"
 #include "game/save/PlayerData.h"
-#include "game/save/SaveManager.h"
+#include "game/save/SaveRun.h"
 
 using engine::BigInteger;
 
@@ -104,7 +105,7 @@ private:
 // pass the checks before either raised the level.
 bool Store::IsAbleToLevelUp(bool levelUp) {
     if (beingBought) return false;
-    Coin* coin = GameManager::FindCoin(coinType);
+    Coin* coin = Registries::Current().FindCoin(coinType);
     if (!coin || !CanBuyNextLevel(*coin)) return false;
     if (levelUp) LevelUp();
     return true;
@@ -117,11 +118,11 @@ bool Store::CanBuyNextLevel(const Coin& coin) {
 }
 
 void Store::LevelUp() {
-    Coin* coin = GameManager::FindCoin(coinType);
+    Coin* coin = Registries::Current().FindCoin(coinType);
     if (!coin || !ChargeNextLevel(*coin)) return;
     OnLevelUpdate.Invoke(Level());
     WriteLevelFlag();
-    SaveManager::SaveSoon();
+    SaveRun::SaveSoon();
 }
 
 // The charge at once, with the coin's guarded addition: the level rises only when it was applied.
@@ -140,7 +141,7 @@ bool Store::ChargeNextLevel(Coin& coin) {
 engine::Task<bool> Store::LevelUpToMax() {
     if (PurchaseGate::Current().ascending || beingBought) co_return false;
     const LevelPurchase purchase(*this);
-    Coin* coin = GameManager::FindCoin(coinType);
+    Coin* coin = Registries::Current().FindCoin(coinType);
     if (!coin) co_return false;
     co_await engine::SwitchToWorker();
     const bool worthTrying = CanLevelUpWithoutMarking(*coin);
@@ -155,7 +156,7 @@ engine::Task<bool> Store::LevelUpToMax() {
     if (bought == 0) co_return false;
     WriteLevelFlag();
     OnLevelUpdate.Invoke(Level());
-    SaveManager::SaveSoon();
+    SaveRun::SaveSoon();
     co_return true;
 }
 
@@ -176,7 +177,7 @@ bool Store::IsUnlocked() {
 }
 
 bool Store::IsNew() {
-    Coin* coin = GameManager::FindCoin(coinType);
+    Coin* coin = Registries::Current().FindCoin(coinType);
     return IsUnlocked() && PlayerData::GetFlagScore(id, ascensionType) == -1 && coin && coin->unlock;
 }
 

@@ -5,7 +5,7 @@
 
 #include "game/core/ActionRegistry.h"
 #include "game/progress/Flag.h"
-#include "game/save/SaveManager.h"
+#include "game/save/SaveRun.h"
 
 using engine::BigInteger;
 
@@ -56,7 +56,7 @@ bool Achieve::TryClaim() {
     IsClaimed = true;
     if (auto claim = flag.Get()) claim->SetFlag(1);
     ActionRegistry::Run(reward);
-    SaveManager::SaveSoon();
+    SaveRun::SaveSoon();
     return true;
 }
 

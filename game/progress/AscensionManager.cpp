@@ -9,8 +9,9 @@
 #include "engine/tasks/Routine.h"
 #include "engine/tasks/Waits.h"
 #include "game/core/GameContext.h"
-#include "game/core/GameManager.h"
+#include "game/core/GameEvents.h"
 #include "game/core/InvariantCounts.h"
+#include "game/core/Registries.h"
 #include "game/core/SceneLoadManager.h"
 #include "game/core/SingleInstance.h"
 #include "game/crops/ModStore.h"
@@ -61,12 +62,20 @@ AscensionManager* AscensionManager::instance() {
 }
 
 void AscensionManager::Awake() {
-    TakeInstance(InstanceSlot<AscensionManager>(), *this);
+    if (!TakeInstance(InstanceSlot<AscensionManager>(), *this)) return;
+    ModTakers& takers = ModTakers::Current();
+    takers.sun = [this](ModStore& mod) { AddSunMod(mod); };
+    takers.earth = [this](ModStore& mod) { AddEarthMod(mod); };
 }
 
 // The run ends with this scene: the next one may ascend again.
 void AscensionManager::OnDestroy() {
-    if (instance() == this) PurchaseGate::Current().ascending = false;
+    if (instance() == this) {
+        PurchaseGate::Current().ascending = false;
+        ModTakers& takers = ModTakers::Current();
+        takers.sun = nullptr;
+        takers.earth = nullptr;
+    }
     ReleaseInstance(InstanceSlot<AscensionManager>(), *this);
 }
 
@@ -101,7 +110,7 @@ BigInteger AscensionManager::FoldModifiers(BigInteger start, const std::vector<M
 // adds nothing.
 BigInteger AscensionManager::CalculateSunReward() const {
     BigInteger total;
-    for (const Coin* coin : GameManager::instance()->coins) {
+    for (const Coin* coin : Registries::Current().sceneCoins) {
         const auto weight = SunWeightOf(coin->type);
         if (!weight) continue;
         total +=
@@ -162,12 +171,13 @@ void AscensionManager::Ascend(AscensionType layer, CoinType rewardCoin, const Bi
     StartRoutine([layer, rewardCoin, reward](engine::CancellationToken token) -> engine::Routine {
         if (!NoPurchaseUnderWay()) co_await engine::WaitUntil(NoPurchaseUnderWay, token);
         std::optional<engine::Task<bool>> payment;
-        if (Coin* coin = GameManager::FindCoin(rewardCoin)) payment.emplace(coin->AddAmountTask(reward));
+        if (Coin* coin = Registries::Current().FindCoin(rewardCoin))
+            payment.emplace(coin->AddAmountTask(reward));
         GameContext::Current().Get<InvariantCounts>().AscensionRewardPaid();
         Reset(layer);
         PlayerData::AddFlagScore(layer == AscensionType::Sun ? "SunAscension" : "EarthAscension", 1);
         if (payment) co_await *payment;
-        GameManager::Save().Invoke();
+        GameEvents::Current().save.Invoke();
         co_await engine::NextFrame(token);
         if (SceneLoadManager* loader = SceneLoadManager::instance())
             loader->StartLoadScene(layer == AscensionType::Sun ? sunCurtain : earthCurtain);
@@ -177,8 +187,8 @@ void AscensionManager::Ascend(AscensionType layer, CoinType rewardCoin, const Bi
 // A Sun ascension clears the stores and coins of the lowest layer; an Earth one those of the Sun layer too.
 // Every flag's value goes to 0 either way.
 void AscensionManager::Reset(AscensionType layer) {
-    for (Store* store : GameManager::instance()->Stores()) store->Ascension(layer);
-    for (Coin* coin : GameManager::instance()->coins) coin->Ascension(layer);
+    for (Store* store : Registries::Current().stores) store->Ascension(layer);
+    for (Coin* coin : Registries::Current().sceneCoins) coin->Ascension(layer);
     FlagList& flags = PlayerData::Current().flags;
     for (std::size_t index = 0; index < flags.size(); ++index) flags.at(index).Ascension(layer);
 }

@@ -7,6 +7,7 @@
 #include "engine/services/Log.h"
 #include "engine/tasks/Waits.h"
 #include "game/core/GameContext.h"
+#include "game/core/GameData.h"
 #include "game/core/GameManager.h"
 #include "game/core/SingleInstance.h"
 #include "game/crops/DropData.h"

@@ -8,11 +8,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
+#include "game/core/CatalogueIds.h"
 #include "game/core/Delays.h"
 #include "game/core/DurationText.h"
 #include "game/core/GameContext.h"
+#include "game/core/GameData.h"
+#include "game/core/GameEvents.h"
 #include "game/core/GameManager.h"
 #include "game/core/InvariantCounts.h"
+#include "game/core/Registries.h"
 #include "game/core/SceneLoadManager.h"
 #include "game/core/SingleInstance.h"
 #include "game/crops/DropData.h"
@@ -62,7 +66,7 @@ void OfflineManager::UnFocused() {
     if (!absence.unfocused) PlayerData::Current().SetSavedTime(engine::Clock::Now());
     absence.unfocused = true;
     absence.returned.reset();
-    GameManager::Save().Invoke();
+    GameEvents::Current().save.Invoke();
     engine::Time::SetTimeScale(0);
     SetAutomation(false);
 }
@@ -158,9 +162,9 @@ std::int32_t OfflineManager::UsePriceBoost(std::int32_t time) {
 void OfflineManager::CalculateOfflineReward(std::int32_t time, float factor) {
     const std::int32_t effective = static_cast<std::int32_t>(factor) * time / 100;
     ResetOfflineReward();
-    GameManager* manager = GameManager::instance();
-    if (!manager) return;
-    for (auto& crop : manager->gameData->dropDatas) crop->CalculateOfflineEarning(effective);
+    const Registries& registries = Registries::Current();
+    if (!registries.sceneRunning) return;
+    for (auto& crop : registries.gameData->dropDatas) crop->CalculateOfflineEarning(effective);
 }
 
 // The prices of the present include the boost while it runs, so each part is priced with the boost's level
@@ -169,11 +173,12 @@ void OfflineManager::CalculateAbsenceReward(std::int32_t time, std::int32_t boos
     secondsCounted = time;
     secondsBoosted = boosted;
     ResetOfflineReward();
-    GameManager* manager = GameManager::instance();
-    if (!manager) return;
-    for (auto& crop : manager->gameData->dropDatas) {
-        if (manager->allAdMod) {
-            crop->CalculateOfflineEarning(boosted, time - boosted, *manager->allAdMod);
+    const Registries& registries = Registries::Current();
+    if (!registries.sceneRunning) return;
+    const Store* boost = registries.FindStore(CatalogueIds::adStoreId);
+    for (auto& crop : registries.gameData->dropDatas) {
+        if (boost) {
+            crop->CalculateOfflineEarning(boosted, time - boosted, *boost);
         } else {
             crop->CalculateOfflineEarning(time);
         }
@@ -186,15 +191,16 @@ void OfflineManager::RecordPaid(double away) {
     absence.capped = away > longestPaidSeconds;
     absence.boosted = secondsBoosted;
     absence.effective = secondsCounted;
-    for (auto& [type, coin] : GameManager::Coin()) absence.paid.emplace_back(type, coin->temporaryAmount);
+    for (auto& [type, coin] : Registries::Current().coins)
+        absence.paid.emplace_back(type, coin->temporaryAmount);
 }
 
 void OfflineManager::GetOfflineReward() {
-    for (auto& [type, coin] : GameManager::Coin()) coin->AddAmount(coin->temporaryAmount);
+    for (auto& [type, coin] : Registries::Current().coins) coin->AddAmount(coin->temporaryAmount);
 }
 
 void OfflineManager::ResetOfflineReward() {
-    for (auto& [type, coin] : GameManager::Coin()) coin->temporaryAmount = engine::BigInteger();
+    for (auto& [type, coin] : Registries::Current().coins) coin->temporaryAmount = engine::BigInteger();
 }
 
 // The reward text of the popup keeps its fixed lines; the times go in a child of their own.

@@ -2,7 +2,7 @@
 
 #include "engine/services/Log.h"
 #include "game/core/GameContext.h"
-#include "game/core/GameManager.h"
+#include "game/core/Registries.h"
 #include "game/economy/Coin.h"
 #include "game/economy/Store.h"
 #include "game/progress/Absence.h"
@@ -68,15 +68,15 @@ void PlayerData::Initialize() {
 void PlayerData::OnSaving() {
     if (!Absence::Current().unfocused || savedTime.empty()) SetSavedTime(engine::Clock::Now());
     // Without a game scene (tools, tests) the records read last are kept as they are.
-    const GameManager* game = GameManager::instance();
-    if (!game) return;
+    const Registries& game = Registries::Current();
+    if (!game.sceneRunning) return;
     coinDatas.clear();
-    for (const Coin* coin : game->coins) {
+    for (const Coin* coin : game.sceneCoins) {
         if (!coin) continue;
         coinDatas.push_back({coin->type, coin->Amount().ToString(), coin->unlock});
     }
     storeSaveDatas.clear();
-    for (const Store* store : game->Stores()) {
+    for (const Store* store : game.stores) {
         if (!store) continue;
         storeSaveDatas.push_back({store->id, store->Level(), store->unlock});
     }
@@ -85,9 +85,9 @@ void PlayerData::OnSaving() {
 // A saved time that cannot be read still marks a saved game: only its absence is lost, not the game.
 void PlayerData::OnLoaded() {
     if (savedTime.empty()) Initialize();
-    const GameManager* game = GameManager::instance();
-    if (!game) return;
-    for (Coin* coin : game->coins) {
+    const Registries& game = Registries::Current();
+    if (!game.sceneRunning) return;
+    for (Coin* coin : game.sceneCoins) {
         if (!coin) continue;
         const CoinSaveData* saved = FindCoinData(coinDatas, coin->type);
         if (saved) {
@@ -96,7 +96,7 @@ void PlayerData::OnLoaded() {
             coin->Load("0", false);
         }
     }
-    for (Store* store : game->Stores()) {
+    for (Store* store : game.stores) {
         if (!store) continue;
         const StoreSaveData* saved = FindStoreData(storeSaveDatas, store->id);
         if (saved) {

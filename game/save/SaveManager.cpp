@@ -8,8 +8,10 @@
 #include "engine/services/DataDirectory.h"
 #include "engine/services/Log.h"
 #include "game/core/GameContext.h"
-#include "game/core/GameManager.h"
+#include "game/core/GameEvents.h"
+#include "game/core/Registries.h"
 #include "game/core/SingleInstance.h"
+#include "game/economy/NewGame.h"
 #include "game/economy/Store.h"
 #include "game/save/PlayerData.h"
 #include "game/save/SaveFile.h"
@@ -22,9 +24,6 @@ namespace {
 
 // After this many failed saves in a row the player is told that progress is not being kept.
 constexpr int kFailuresBeforeWarning = 3;
-// How long a purchase waits for its save: a burst of taps within it makes one save.
-constexpr float kSaveSoonSeconds = 1;
-
 SaveFallback& Fallback() {
     return SaveRun::Current().saveFallback;
 }
@@ -32,9 +31,9 @@ SaveFallback& Fallback() {
 // A flag whose id is a store's holds that store's level. Without a game scene no flag is one.
 SaveFile::LevelFlagIds LevelFlagIds() {
     SaveFile::LevelFlagIds ids;
-    const GameManager* game = GameManager::instance();
-    if (!game) return ids;
-    for (const Store* store : game->Stores()) {
+    const Registries& registries = Registries::Current();
+    if (!registries.sceneRunning) return ids;
+    for (const Store* store : registries.stores) {
         if (store) ids.insert(store->id);
     }
     return ids;
@@ -67,13 +66,8 @@ void SaveManager::Awake() {
     } else {
         Log::Error("The save manager has no player data");
     }
-    GameManager::Save().Add(engine::Callback<>(this, &SaveManager::Save));
-    GameManager::Load().Add(engine::Callback<>(this, &SaveManager::Load));
-}
-
-void SaveManager::SaveSoon() {
-    std::optional<float>& due = SaveRun::Current().saveSoonIn;
-    if (!due) due = kSaveSoonSeconds;
+    GameEvents::Current().save.Add(engine::Callback<>(this, &SaveManager::Save));
+    GameEvents::Current().load.Add(engine::Callback<>(this, &SaveManager::Load));
 }
 
 // Unscaled time: a purchase made just before the game loses focus is saved by the focus save, and one made
@@ -82,13 +76,13 @@ void SaveManager::Update() {
     std::optional<float>& due = SaveRun::Current().saveSoonIn;
     if (!due || instance() != this) return;
     *due -= engine::Time::unscaledDeltaTime();
-    if (*due <= 0) GameManager::Save().Invoke();
+    if (*due <= 0) GameEvents::Current().save.Invoke();
 }
 
 void SaveManager::OnDestroy() {
     if (instance() != this) return;
-    GameManager::Save().Remove(engine::Callback<>(this, &SaveManager::Save));
-    GameManager::Load().Remove(engine::Callback<>(this, &SaveManager::Load));
+    GameEvents::Current().save.Remove(engine::Callback<>(this, &SaveManager::Save));
+    GameEvents::Current().load.Remove(engine::Callback<>(this, &SaveManager::Load));
     ReleaseInstance(InstanceSlot<SaveManager>(), *this);
 }
 
@@ -160,10 +154,10 @@ void SaveManager::StartFirstGame(const std::filesystem::path& source, SaveFile f
 
 void SaveManager::SaveNewFile() {
     if (playerData) playerData->Initialize();
-    if (GameManager* game = GameManager::instance()) game->InitializeDatas();
+    ResetCoinsAndStores();
     makingNewFile = true;
-    GameManager::Save().Invoke();
-    GameManager::Load().Invoke();
+    GameEvents::Current().save.Invoke();
+    GameEvents::Current().load.Invoke();
     makingNewFile = false;
 }
 

@@ -48,9 +48,6 @@ public:
 
     void Save();
     void Load();
-    // A purchase or a reward asks for this: the save follows within a second, one save for a burst of them,
-    // besides the periodic and focus saves. Kept in the game context, so a request survives a scene reload.
-    static void SaveSoon();
     // A new game: resets the record and the game, writes it and reads it back.
     void SaveNewFile();
     // The save text of the game as it stands: it is saved first.

@@ -18,4 +18,12 @@ struct SaveRun {
     std::optional<float> saveSoonIn;  // seconds until the save that a purchase or a reward asked for
 
     static SaveRun& Current() { return GameContext::Current().Get<SaveRun>(); }
+
+    // Asks for a save within a second, for a purchase or a reward: a burst of taps within it makes one save.
+    // The save manager writes it.
+    static void SaveSoon() {
+        std::optional<float>& due = Current().saveSoonIn;
+        if (!due) due = saveSoonSeconds;
+    }
+    static constexpr float saveSoonSeconds = 1;
 };

@@ -4,6 +4,8 @@
 
 #include "engine/core/Time.h"
 #include "game/core/GameManager.h"
+#include "game/economy/Coin.h"
+#include "game/economy/Store.h"
 #include "game/progress/AscensionManager.h"
 #include "game/progress/OfflineManager.h"
 

@@ -13,13 +13,15 @@
 #include "engine/tasks/Waits.h"
 #include "game/core/Delays.h"
 #include "game/core/GameContext.h"
-#include "game/core/GameManager.h"
+#include "game/core/GameEvents.h"
 #include "game/core/InvariantCounts.h"
+#include "game/core/Registries.h"
 #include "game/core/SingleInstance.h"
 #include "game/economy/Coin.h"
 #include "game/progress/OfflineManager.h"
 #include "game/save/PlayerData.h"
 #include "game/save/SaveManager.h"
+#include "game/save/SaveRun.h"
 #include "game/services/AdSettings.h"
 #include "game/services/EventObject.h"
 #include "game/services/ReviewManager.h"
@@ -216,7 +218,7 @@ void AdManager::HandleUserEarnedReward(engine::RewardedAd& ad, const engine::AdR
 
 // Exactly 30 diamonds is the daily reward: it is recorded, and the player is asked for a review.
 void AdManager::PayDiamonds(double amount) {
-    if (Coin* diamond = GameManager::FindCoin(CoinType::Diamond))
+    if (Coin* diamond = Registries::Current().FindCoin(CoinType::Diamond))
         diamond->AddAmount(engine::BigInteger::FromDouble(amount));
     if (amount == dailyDiamonds) {
         GameContext::Current().Get<InvariantCounts>().DailyPaid(engine::Clock::Now());
@@ -260,9 +262,9 @@ void AdManager::PopupMessageLater(std::string text) {
 // The reward's coin addition and the daily time settle a frame or so after the first save, so the save that a
 // reward asks for follows within a second.
 void AdManager::SaveNowAndLater() {
-    GameManager::Save().Invoke();
-    SaveManager::SaveSoon();
-    Extension::DelaySecond(*this, secondSaveSeconds, [] { GameManager::Save().Invoke(); });
+    GameEvents::Current().save.Invoke();
+    SaveRun::SaveSoon();
+    Extension::DelaySecond(*this, secondSaveSeconds, [] { GameEvents::Current().save.Invoke(); });
 }
 
 engine::RewardedAd* AdManager::Find(AdType adType) const {

@@ -6,10 +6,12 @@
 #include "engine/math/BigInteger.h"
 #include "engine/services/Log.h"
 #include "game/core/GameContext.h"
-#include "game/core/GameManager.h"
+#include "game/core/Registries.h"
 #include "game/crops/CoinPopup.h"
 #include "game/crops/DropData.h"
+#include "game/crops/EventStore.h"
 #include "game/crops/FieldStatistics.h"
+#include "game/economy/Coin.h"
 #include "game/economy/NumberFormat.h"
 #include "game/progress/AscensionManager.h"
 #include "game/progress/Flag.h"
@@ -64,6 +66,20 @@ void EventObject::BindActions(ActionRegistry::Bindings& bindings) {
     bindText("PopupLoadWindow", &EventObject::PopupLoadWindow);
     bindPlain("CancelLoadAd", &EventObject::CancelLoadAd);
     bindPlain("PopupIdleRewardConfirmPanel", &EventObject::PopupIdleRewardConfirmPanel);
+    BindGiantSales();
+}
+
+void EventObject::BindGiantSales() {
+    GiantSaleHandlers& handlers = GiantSaleHandlers::Current();
+    handlers.getInterest = [this](DropData& data, float rate, engine::Vector3 plant) {
+        GetInterest(data, rate, plant);
+    };
+    handlers.dropGiantBerry = [this](DropData& data, float rate, engine::Vector3 plant) {
+        DropGiantBerry(data, rate, plant);
+    };
+    handlers.dropGiantTurnip = [this](DropData& data, float rate, engine::Vector3 plant) {
+        DropGiantTurnip(data, rate, plant);
+    };
 }
 
 BigInteger EventObject::InterestPercent(float rate) {
@@ -72,7 +88,7 @@ BigInteger EventObject::InterestPercent(float rate) {
 
 void EventObject::GetInterest(DropData& data, float rate, engine::Vector3 plant) {
     if (rate <= 0) return;
-    Coin* coin = GameManager::FindCoin(data.coinType);
+    Coin* coin = Registries::Current().FindCoin(data.coinType);
     if (!coin) return;
     BigInteger interest = InterestPercent(rate) * coin->Amount() / 100;
     coin->AddAmount(interest);
@@ -91,7 +107,7 @@ void EventObject::DropGiantTurnip(DropData& data, float, engine::Vector3) {
 }
 
 void EventObject::GetDiamond(std::int64_t amount) {
-    if (Coin* diamond = GameManager::FindCoin(CoinType::Diamond)) diamond->AddAmount(amount);
+    if (Coin* diamond = Registries::Current().FindCoin(CoinType::Diamond)) diamond->AddAmount(amount);
 }
 
 void EventObject::DiamondConfirmPanel() {
@@ -183,7 +199,7 @@ void EventObject::AscensionStartEarth() {
 // A currency without such a crop has no shower: logged, so a designer sees the missing crop.
 void EventObject::DropGiantOf(const DropData& data, const char* kind) {
     std::string id = std::string(CoinTypeName(data.coinType)) + kind;
-    const auto& crops = GameManager::DropData();
+    const auto& crops = Registries::Current().dropDatas;
     auto crop = crops.find(id);
     if (crop == crops.end()) {
         engine::Log::Warning("No crop " + id + " to drop giant plants of");

@@ -29,7 +29,8 @@ public:
     engine::Template loadPanel;               // shows a loading text while an ad is awaited
     engine::Template idleRewardConfirmPanel;  // asks whether to watch the idle-reward ad
 
-    // Binds the operations designers call by name into the game context's bindings.
+    // Binds the operations designers call by name into the game context's bindings, and the handlers of
+    // giant sales.
     void BindActions(ActionRegistry::Bindings& bindings);
 
     // The whole percentage of the holdings that interest at `rate` pays: rate x 100 in single precision, the
@@ -62,6 +63,8 @@ public:
     void PopupIdleRewardConfirmPanel();
 
 private:
+    // The handlers that giant sales of event stores run.
+    void BindGiantSales();
     static void ShowAd(AdType adType);
     static void DropGiantOf(const DropData& data, const char* kind);
     // True when the flag's value is above 0; else the refusal sound plays.

@@ -4,7 +4,7 @@
 #include "engine/tasks/Waits.h"
 #include "game/core/Delays.h"
 #include "game/core/GameContext.h"
-#include "game/core/GameManager.h"
+#include "game/core/GameEvents.h"
 #include "game/core/SingleInstance.h"
 #include "game/progress/Flag.h"
 #include "game/save/PlayerData.h"
@@ -16,11 +16,11 @@ ReviewManager* ReviewManager::instance() {
 
 void ReviewManager::Awake() {
     if (!TakeInstance(InstanceSlot<ReviewManager>(), *this)) return;
-    GameManager::Loaded().Add({this, &ReviewManager::Loaded});
+    GameEvents::Current().loaded.Add({this, &ReviewManager::Loaded});
 }
 
 void ReviewManager::OnDestroy() {
-    GameManager::Loaded().Remove({this, &ReviewManager::Loaded});
+    GameEvents::Current().loaded.Remove({this, &ReviewManager::Loaded});
     StopWatching(First());
     StopWatching(Second());
     StopWatching(Third());

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/GameData.h"
 #include "game/core/GameManager.h"
 #include "game/progress/Achievement.h"
 #include "game/ui/AchievementSlot.h"

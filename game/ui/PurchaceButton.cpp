@@ -8,6 +8,7 @@
 #include "game/core/InvariantCounts.h"
 #include "game/economy/Coin.h"
 #include "game/save/SaveManager.h"
+#include "game/save/SaveRun.h"
 #include "game/sound/AudioManager.h"
 #include "game/ui/InterfaceShared.h"
 
@@ -32,7 +33,7 @@ void PurchaceButton::OnClick() {
     GameContext::Current().Get<InvariantCounts>().Priced(type, cost);
     ActionRegistry::Run(reward);
     AudioManager::Play(AudioManager::tapSound);
-    SaveManager::SaveSoon();
+    SaveRun::SaveSoon();
 }
 
 void PurchaceButton::OnDestroy() {

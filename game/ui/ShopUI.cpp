@@ -9,6 +9,7 @@
 #include "engine/tasks/Waits.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/GameData.h"
 #include "game/core/GameManager.h"
 #include "game/crops/DropData.h"
 #include "game/economy/Coin.h"

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
+#include "game/economy/Coin.h"
 #include "game/economy/NumberFormat.h"
 #include "game/economy/Store.h"
 #include "game/progress/Flag.h"
