@@ -4,20 +4,13 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "game/core/ActionRegistry.h"
-#include "game/services/EventObject.h"
-#include "game/ui/InterfaceActions.h"
 
 namespace {
 // Workers read it (flag lookups), so it is published with release and read with acquire.
 std::atomic<GameContext*> current{nullptr};
 }  // namespace
 
-GameContext::GameContext() : previous(current.exchange(this, std::memory_order_acq_rel)) {
-    ActionRegistry::Bindings& bindings = Get<ActionRegistry::Bindings>();
-    Get<EventObject>().BindActions(bindings);
-    BindPanelActions(bindings);
-}
+GameContext::GameContext() : previous(current.exchange(this, std::memory_order_acq_rel)) {}
 
 // Contexts nest like the scopes that make them. Slots go in reverse order of their numbers, so state made
 // later (a registry that names earlier state) goes first.

@@ -24,6 +24,7 @@
 #include "game/save/SaveRun.h"
 #include "game/scene/Autoplay.h"
 #include "game/scene/CameraSetting.h"
+#include "game/scene/GameActions.h"
 #include "game/scene/InterfaceBuilder.h"
 #include "game/scene/PacingRecorder.h"
 #include "game/scene/SaveOnQuit.h"
@@ -254,6 +255,7 @@ void BuildGameScene(engine::Scene& scene, GameAssets& assets) {
 }
 
 void RegisterGameScene(engine::Engine& engine, GameAssets& assets) {
+    BindGameActions();
     engine.RegisterScene(std::string(gameSceneName),
                          [&assets](engine::Scene& scene) { BuildGameScene(scene, assets); });
 }

@@ -58,5 +58,6 @@ inline constexpr std::string_view gameSceneName = SceneLoadManager::sceneName;
 // wired to the assets, the field with its walls, camera and harvester, the templates of plants and sale
 // texts, and the interface of the layout.
 void BuildGameScene(engine::Scene& scene, GameAssets& assets);
-// Registers BuildGameScene under gameSceneName, so the scene can be loaded (and reloaded) by name.
+// Binds the game's actions into the context (BindGameActions) and registers BuildGameScene under
+// gameSceneName, so the scene can be loaded (and reloaded) by name.
 void RegisterGameScene(engine::Engine& engine, GameAssets& assets);

@@ -13,6 +13,7 @@
 #include "game/economy/Coin.h"
 #include "game/economy/Store.h"
 #include "game/save/PlayerData.h"
+#include "game/scene/GameActions.h"
 
 namespace game::testing {
 
@@ -21,7 +22,10 @@ namespace game::testing {
 // posted before it has ended.
 class GameTest : public ::testing::Test {
 protected:
-    GameTest() { PlayerData::SetCurrent(&playerData); }
+    GameTest() {
+        PlayerData::SetCurrent(&playerData);
+        BindGameActions();
+    }
     ~GameTest() override { engine.scheduler().WaitIdle(); }
 
     void Frames(int count) { engine.Run(count); }
