@@ -78,12 +78,18 @@ void GameManager::BuildRegistries() {
     Registries& registries = Registries::Current();
     registries.sceneRunning = true;
     registries.sceneCoins = coins;
-    registries.gameData = gameData;
+    registries.crops.clear();
+    for (auto& crop : gameData->dropDatas) registries.crops.push_back(crop.get());
     registries.stores.clear();
     RegisterCropKinds();
     const std::vector<Store*> shopStores = gameData->ShopStores();
     registries.stores.insert(registries.stores.end(), shopStores.begin(), shopStores.end());
-    allAdMod = registries.FindStore(CatalogueIds::adStoreId);
+    allAdMod = nullptr;
+    for (Store* store : registries.stores) {
+        if (store->id != CatalogueIds::adStoreId) continue;
+        allAdMod = store;
+        break;
+    }
 }
 
 // The first crop kind with an id wins; a later one with the same id is not registered.
@@ -148,8 +154,8 @@ void GameManager::OnDestroy() {
     Registries& registries = Registries::Current();
     registries.sceneRunning = false;
     registries.sceneCoins.clear();
+    registries.crops.clear();
     registries.stores.clear();
-    registries.gameData = nullptr;
 }
 
 void GameManager::DropPlants(::DropData& data, float amount, float giantChance) {

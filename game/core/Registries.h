@@ -3,7 +3,6 @@
 #include <functional>
 #include <map>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "game/core/GameContext.h"
@@ -11,7 +10,6 @@
 
 class Coin;
 class DropData;
-class GameData;
 class Store;
 
 // Where every part of the game finds the coins, the crop kinds and the stores, filled by the game manager
@@ -24,8 +22,8 @@ struct Registries {
 
     bool sceneRunning = false;      // a game manager lives
     std::vector<Coin*> sceneCoins;  // its currencies, in designer order
+    std::vector<DropData*> crops;   // every crop kind of its catalogue, in catalogue order
     std::vector<Store*> stores;     // every store, in registration order
-    GameData* gameData = nullptr;   // the catalogue's game data it plays
 
     static Registries& Current() { return GameContext::Current().Get<Registries>(); }
 
@@ -34,6 +32,4 @@ struct Registries {
         auto found = coins.find(type);
         return found == coins.end() ? nullptr : found->second;
     }
-    // The first store of the scene with this id; nullptr when there is none.
-    Store* FindStore(std::string_view id) const;
 };

@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "game/core/GameData.h"
 #include "game/core/Registries.h"
+#include "game/crops/DropData.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ void ModStore::OnLoaded() {
 
 template <typename Predicate>
 void ModStore::TargetCrops(Predicate selects) {
-    for (auto& crop : Registries::Current().gameData->dropDatas) {
+    for (DropData* crop : Registries::Current().crops) {
         if (selects(*crop)) crop->AddMods(this);
     }
 }

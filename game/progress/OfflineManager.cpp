@@ -8,11 +8,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
-#include "game/core/CatalogueIds.h"
 #include "game/core/Delays.h"
 #include "game/core/DurationText.h"
 #include "game/core/GameContext.h"
-#include "game/core/GameData.h"
 #include "game/core/GameEvents.h"
 #include "game/core/GameManager.h"
 #include "game/core/InvariantCounts.h"
@@ -164,7 +162,7 @@ void OfflineManager::CalculateOfflineReward(std::int32_t time, float factor) {
     ResetOfflineReward();
     const Registries& registries = Registries::Current();
     if (!registries.sceneRunning) return;
-    for (auto& crop : registries.gameData->dropDatas) crop->CalculateOfflineEarning(effective);
+    for (DropData* crop : registries.crops) crop->CalculateOfflineEarning(effective);
 }
 
 // The prices of the present include the boost while it runs, so each part is priced with the boost's level
@@ -175,8 +173,8 @@ void OfflineManager::CalculateAbsenceReward(std::int32_t time, std::int32_t boos
     ResetOfflineReward();
     const Registries& registries = Registries::Current();
     if (!registries.sceneRunning) return;
-    const Store* boost = registries.FindStore(CatalogueIds::adStoreId);
-    for (auto& crop : registries.gameData->dropDatas) {
+    const Store* boost = GameManager::instance()->allAdMod;
+    for (DropData* crop : registries.crops) {
         if (boost) {
             crop->CalculateOfflineEarning(boosted, time - boosted, *boost);
         } else {
