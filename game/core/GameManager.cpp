@@ -170,6 +170,24 @@ void GameManager::PlantSold() {
     --DropsCount;
 }
 
+engine::GameObject* GameManager::NewPlantObject() {
+    if (!plantTemplate.IsSet() || !dropsParent) return nullptr;
+    return &plantTemplate.Instantiate(*dropsParent);
+}
+
+void GameManager::PlantAdded() {
+    ++DropsCount;
+}
+
+engine::GameObject* GameManager::NewSaleTextObject() {
+    if (!coinPopupTemplate.IsSet() || !effectParent) return nullptr;
+    return &coinPopupTemplate.Instantiate(*effectParent);
+}
+
+engine::SpriteLibrary* GameManager::Pictures() {
+    return sprites;
+}
+
 const std::vector<Store*>& GameManager::Stores() const {
     return Registries::Current().stores;
 }

@@ -87,6 +87,10 @@ public:
     void DropPlants(::DropData& data, float amount, float giantChance) override;
     void ShowSale(::DropData& data, engine::Vector3 position, bool isGiant) override;
     void PlantSold() override;
+    engine::GameObject* NewPlantObject() override;
+    void PlantAdded() override;
+    engine::GameObject* NewSaleTextObject() override;
+    engine::SpriteLibrary* Pictures() override;
 
 protected:
     void Awake() override;

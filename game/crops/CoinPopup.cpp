@@ -6,7 +6,9 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
-#include "game/core/GameManager.h"
+#include "engine/render/SpriteLibrary.h"
+#include "game/core/Registries.h"
+#include "game/crops/CropField.h"
 #include "game/crops/DropData.h"
 #include "game/economy/Coin.h"
 #include "game/economy/NumberFormat.h"
@@ -23,9 +25,9 @@ Vector3 ClampToField(Vector3 position) {
 }  // namespace
 
 CoinPopup* CoinPopup::Instantiate() {
-    GameManager* manager = GameManager::instance();
-    if (!manager || !manager->coinPopupTemplate.IsSet() || !manager->effectParent) return nullptr;
-    return manager->coinPopupTemplate.Instantiate(*manager->effectParent).GetComponent<CoinPopup>();
+    CropField* field = CropField::Current();
+    engine::GameObject* object = field ? field->NewSaleTextObject() : nullptr;
+    return object ? object->GetComponent<CoinPopup>() : nullptr;
 }
 
 CoinPopup* CoinPopup::Create(DropData& data, Vector3 position, bool isGiant) {
@@ -57,9 +59,10 @@ void CoinPopup::Setup(DropData& data, Vector3 position, bool isGiant) {
 
 void CoinPopup::Setup(const std::string& text, CoinType type, Vector3 position, bool isGiant) {
     if (textMesh) textMesh->text = "+" + text;
-    GameManager* manager = GameManager::instance();
-    const Coin* coin = GameManager::FindCoin(type);
-    if (icon && manager && manager->sprites && coin) icon->sprite = manager->sprites->Get(coin->icon);
+    CropField* field = CropField::Current();
+    engine::SpriteLibrary* pictures = field ? field->Pictures() : nullptr;
+    const Coin* coin = Registries::Current().FindCoin(type);
+    if (icon && pictures && coin) icon->sprite = pictures->Get(coin->icon);
     transform().SetPosition(ClampToField(position));
     if (isGiant) transform().SetLocalScale(transform().localScale() * 2);
 }

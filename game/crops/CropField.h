@@ -4,10 +4,15 @@
 #include "game/core/GameContext.h"
 
 class DropData;
+namespace engine {
+class GameObject;
+class SpriteLibrary;
+}  // namespace engine
 
-// What a crop kind asks of the field it drops on: plants on it, the floating text of a sale, and the count of
-// plants on it. The game manager owns the field's templates and its count, so it answers while it lives; with
-// no game scene there is no field, and a crop drops nothing and shows nothing.
+// What crops ask of the field they drop on: a crop kind its plants and the floating texts of its sales, a
+// plant and a sale text their objects and pictures, and the count of plants on it. The game manager owns the
+// field's templates, its pictures and its count, so it answers while it lives; with no game scene there is no
+// field, and a crop drops nothing and shows nothing.
 class CropField {
 public:
     virtual ~CropField() = default;
@@ -18,6 +23,17 @@ public:
     virtual void ShowSale(DropData& data, engine::Vector3 position, bool isGiant) = 0;
     // A plant has left the field for its sale.
     virtual void PlantSold() = 0;
+
+    // A new plant object from the field's template under the field's parent for plants; nullptr while either
+    // is missing.
+    virtual engine::GameObject* NewPlantObject() = 0;
+    // A plant has been set up on the field.
+    virtual void PlantAdded() = 0;
+    // A new sale text from the field's template under its parent for effects; nullptr while either is
+    // missing.
+    virtual engine::GameObject* NewSaleTextObject() = 0;
+    // The pictures that crops and coins name; nullptr while there are none.
+    virtual engine::SpriteLibrary* Pictures() = 0;
 
     // The field of the running scene; nullptr between scenes.
     static CropField*& Current() { return GameContext::Current().Get<Installed>().field; }

@@ -7,11 +7,12 @@
 #include "engine/core/Scene.h"
 #include "engine/math/Random.h"
 #include "engine/physics/CapsuleCollider2D.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tasks/Waits.h"
 #include "engine/tween/Tween.h"
 #include "game/core/Delays.h"
-#include "game/core/GameManager.h"
+#include "game/crops/CropField.h"
 #include "game/crops/DropData.h"
 #include "game/crops/FieldStatistics.h"
 #include "game/progress/AutomationManager.h"
@@ -43,14 +44,14 @@ bool KeepsPolygon(const DropData& data) {
 void Plant::Create(DropData& data, float amount, float giant) {
     if (!(amount > 0)) return;  // also ends on a value that is not a number
     if (amount < 1 && Random::Shared().Value() >= amount) return;
-    GameManager* manager = GameManager::instance();
-    if (!manager || !manager->plantTemplate.IsSet() || !manager->dropsParent) return;
-    engine::GameObject& object = manager->plantTemplate.Instantiate(*manager->dropsParent);
-    object.transform().SetPosition({Draw(-8, 7.2f), Draw(-14, 13), 0});
-    Plant* plant = object.GetComponent<Plant>();
+    CropField* field = CropField::Current();
+    engine::GameObject* object = field ? field->NewPlantObject() : nullptr;
+    if (!object) return;
+    object->transform().SetPosition({Draw(-8, 7.2f), Draw(-14, 13), 0});
+    Plant* plant = object->GetComponent<Plant>();
     if (!plant) return;
     plant->SetUp(data, Random::Shared().Value() <= giant);
-    ++manager->DropsCount;
+    field->PlantAdded();
     ++FieldStatistics::Current().plantsCreated;
     // The rest of the drop follows a tenth of a second later; a drop of one plant has no rest to wait for.
     if (!(amount - 1 > 0)) return;
@@ -83,9 +84,10 @@ void Plant::SetUp(DropData& data, bool giant) {
 
 void Plant::ShowRandomSprite(DropData& data) {
     auto* renderer = GetComponent<engine::SpriteRenderer>();
-    GameManager* manager = GameManager::instance();
-    if (!renderer || !manager || !manager->sprites) return;
-    renderer->sprite = manager->sprites->Get(Extension::GetRandom(data.sprites));
+    CropField* field = CropField::Current();
+    engine::SpriteLibrary* pictures = field ? field->Pictures() : nullptr;
+    if (!renderer || !pictures) return;
+    renderer->sprite = pictures->Get(Extension::GetRandom(data.sprites));
 }
 
 // Decides the plant's final collider: a capsule that spans the fitted polygon, a second later unless the
