@@ -21,16 +21,16 @@ void ReviewManager::Awake() {
 
 void ReviewManager::OnDestroy() {
     GameEvents::Current().loaded.Remove({this, &ReviewManager::Loaded});
-    StopWatching(First());
-    StopWatching(Second());
-    StopWatching(Third());
+    StopWatching(FirstSunModifier());
+    StopWatching(FirstEarthModifier());
+    StopWatching(DiamondsEarned());
     ReleaseInstance(InstanceSlot<ReviewManager>(), *this);
 }
 
 void ReviewManager::Loaded() {
-    WatchUnlessPassed(First());
-    WatchUnlessPassed(Second());
-    WatchUnlessPassed(Third());
+    WatchUnlessPassed(FirstSunModifier());
+    WatchUnlessPassed(FirstEarthModifier());
+    WatchUnlessPassed(DiamondsEarned());
 }
 
 void ReviewManager::WatchUnlessPassed(const Milestone& milestone) {
@@ -41,15 +41,15 @@ void ReviewManager::WatchUnlessPassed(const Milestone& milestone) {
 }
 
 void ReviewManager::OnFlagUpdate1(const engine::BigInteger&) {
-    FireWhenReached(First());
+    FireWhenReached(FirstSunModifier());
 }
 
 void ReviewManager::OnFlagUpdate2(const engine::BigInteger&) {
-    FireWhenReached(Second());
+    FireWhenReached(FirstEarthModifier());
 }
 
 void ReviewManager::OnFlagUpdate3(const engine::BigInteger&) {
-    FireWhenReached(Third());
+    FireWhenReached(DiamondsEarned());
 }
 
 void ReviewManager::FireWhenReached(const Milestone& milestone) {

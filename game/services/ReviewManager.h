@@ -24,7 +24,9 @@ public:
     // Designer field.
     engine::ReviewService* service = nullptr;  // none: a request only records its time
 
-    // The milestone flags.
+    // The milestone flags, each with the handler that watches it: request1 and OnFlagUpdate1 the first Sun
+    // modifier bought, request2 and OnFlagUpdate2 the first Earth modifier, request3 and OnFlagUpdate3 the
+    // 500th diamond earned.
     FlagHandle request1{"RedCoinModSun"};
     FlagHandle request2{"AllModEarth"};
     FlagHandle request3{"DiamondTotalAmount"};
@@ -52,11 +54,13 @@ private:
     void FireWhenReached(const Milestone& milestone);
     void StopWatching(const Milestone& milestone);
     void RequestReviewFlow();
-    Milestone First() { return {request1, 1, &ReviewManager::OnFlagUpdate1, watched1}; }
-    Milestone Second() { return {request2, 1, &ReviewManager::OnFlagUpdate2, watched2}; }
-    Milestone Third() { return {request3, 500, &ReviewManager::OnFlagUpdate3, watched3}; }
+    Milestone FirstSunModifier() { return {request1, 1, &ReviewManager::OnFlagUpdate1, watchedSunModifier}; }
+    Milestone FirstEarthModifier() {
+        return {request2, 1, &ReviewManager::OnFlagUpdate2, watchedEarthModifier};
+    }
+    Milestone DiamondsEarned() { return {request3, 500, &ReviewManager::OnFlagUpdate3, watchedDiamonds}; }
 
     // Kept so that the handlers are removed from those very flags at destruction, even after a load has
     // replaced the flag list.
-    std::shared_ptr<Flag> watched1, watched2, watched3;
+    std::shared_ptr<Flag> watchedSunModifier, watchedEarthModifier, watchedDiamonds;
 };
