@@ -2,8 +2,6 @@
 
 #include <cassert>
 
-#include "game/ui/InterfaceActions.h"
-
 namespace {
 // Workers read it (flag lookups), so it is published with release and read with acquire.
 std::atomic<GameContext*> current{nullptr};
@@ -11,7 +9,6 @@ std::atomic<GameContext*> current{nullptr};
 
 GameContext::GameContext() : previous(current.exchange(this, std::memory_order_acq_rel)) {
     eventObject.BindActions(actionBindings);
-    BindPanelActions(actionBindings);
 }
 
 // Contexts nest like the scopes that make them.

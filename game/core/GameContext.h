@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "engine/services/Clock.h"
 #include "game/core/ActionRegistry.h"
 #include "game/core/InvariantCounts.h"
+#include "game/core/Screens.h"
 #include "game/crops/FieldStatistics.h"
 #include "game/economy/CoinType.h"
 #include "game/save/PlayerData.h"
@@ -85,6 +87,9 @@ public:
         std::optional<engine::Clock::TimePoint> returned;
     };
     Absence absence;
+
+    // What the interface shows when a subsystem asks: the scene's assembly installs the interface's door.
+    std::unique_ptr<Screens> screens = Screens::Nothing();
 
     // The popup on screen, and whether a popup has hidden the store panel.
     PopupWindow* popupWindow = nullptr;

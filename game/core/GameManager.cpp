@@ -11,13 +11,12 @@
 #include "game/core/CatalogueIds.h"
 #include "game/core/Delays.h"
 #include "game/core/GameContext.h"
+#include "game/core/Screens.h"
 #include "game/core/SingleInstance.h"
 #include "game/progress/OfflineManager.h"
 #include "game/save/PlayerData.h"
 #include "game/save/SaveManager.h"
 #include "game/services/ReviewManager.h"
-#include "game/ui/Tab.h"
-#include "game/ui/UIManager.h"
 
 namespace {
 constexpr float periodicSaveSeconds = 60;
@@ -123,7 +122,7 @@ void GameManager::LoadAchievements() {
 // A scene without a badge has nothing to refresh; one without an achievement tab does not gate its badge.
 void GameManager::AchievementNotificationUpdate() {
     if (!achievementNotification) return;
-    if (achievementTab && !achievementTab->IsUnlocked()) {
+    if (achievementTab && !Screens::Current().IsUnlocked(*achievementTab)) {
         achievementNotification->SetEnabled(false);
         return;
     }
@@ -134,7 +133,7 @@ void GameManager::AchievementNotificationUpdate() {
 }
 
 void GameManager::CheckDailyButton() {
-    if (UIManager* manager = UIManager::instance()) manager->CheckDailyButton();
+    Screens::Current().CheckDailyButton();
 }
 
 void GameManager::OnDestroy() {

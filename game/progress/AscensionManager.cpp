@@ -11,14 +11,13 @@
 #include "game/core/GameContext.h"
 #include "game/core/GameManager.h"
 #include "game/core/SceneLoadManager.h"
+#include "game/core/Screens.h"
 #include "game/core/SingleInstance.h"
 #include "game/crops/ModStore.h"
 #include "game/economy/Coin.h"
 #include "game/economy/NumberFormat.h"
 #include "game/save/PlayerData.h"
 #include "game/sound/AudioManager.h"
-#include "game/ui/PopupWindow.h"
-#include "game/ui/UIManager.h"
 
 using engine::BigInteger;
 
@@ -124,11 +123,10 @@ void AscensionManager::AscensionPopupEarth() {
 
 void AscensionManager::OpenPopup(const engine::Template& popup, CoinType rewardCoin,
                                  const BigInteger& reward) {
-    UIManager* ui = UIManager::instance();
-    std::string text = ui ? ui->Earn() : std::string();
+    std::string text = Screens::Current().EarnLabel();
     text += ": <sprite=" + std::to_string(static_cast<int>(rewardCoin)) + ">" +
             Extensions::IdleExtension::HumanReadableString(reward, true);
-    PopupWindow::Create(popup, text);
+    Screens::Current().OpenPopup(popup, text);
 }
 
 void AscensionManager::StartAscension() {

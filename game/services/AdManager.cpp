@@ -14,6 +14,7 @@
 #include "game/core/Delays.h"
 #include "game/core/GameContext.h"
 #include "game/core/GameManager.h"
+#include "game/core/Screens.h"
 #include "game/core/SingleInstance.h"
 #include "game/economy/Coin.h"
 #include "game/progress/OfflineManager.h"
@@ -22,8 +23,6 @@
 #include "game/services/AdSettings.h"
 #include "game/services/EventObject.h"
 #include "game/services/ReviewManager.h"
-#include "game/ui/PopupWindow.h"
-#include "game/ui/UIManager.h"
 
 using Extensions::Extension;
 
@@ -147,7 +146,7 @@ void AdManager::ShowReawrd(AdType adType) {
     }
     waitToLoad = adType;
     loadRetry = true;
-    if (eventObject) PopupWindow::CreateWithMainText(eventObject->loadPanel, loadMessage);
+    if (eventObject) Screens::Current().OpenMessage(eventObject->loadPanel, loadMessage);
     forceCancel = loadPassSeconds;
 }
 
@@ -166,7 +165,7 @@ std::optional<engine::AdReward> AdManager::GetRewardInfo(AdType adType) const {
 
 void AdManager::ForceCancel() {
     waitToLoad = AdType::Default;
-    if (eventObject) PopupWindow::CreateWithMainText(eventObject->messagePanel, errorMessage);
+    if (eventObject) Screens::Current().OpenMessage(eventObject->messagePanel, errorMessage);
 }
 
 void AdManager::HandleAdLoaded(engine::RewardedAd& ad) {
@@ -184,7 +183,7 @@ void AdManager::HandleAdFailedToLoad(engine::RewardedAd& ad) {
 
 void AdManager::HandleAdOpening(engine::RewardedAd& ad) {
     ++CountsOf(KindOf(ad)).shown;
-    PopupWindow::Destroy();
+    Screens::Current().ClosePopup();
     SetAutomationCalculate(false);
 }
 
@@ -245,13 +244,13 @@ void AdManager::PayPriceBoost(double amount) {
 void AdManager::DailyUpdate() {
     Extension::DelayFrame(*this, 1, [] {
         PlayerData::Current().SetDailyRewardTime(engine::Clock::Now());
-        if (UIManager* manager = UIManager::instance()) manager->CheckDailyButton();
+        Screens::Current().CheckDailyButton();
     });
 }
 
 void AdManager::PopupMessageLater(std::string text) {
     Extension::DelayFrame(*this, 1, [this, text = std::move(text)] {
-        if (eventObject) PopupWindow::CreateWithMainText(eventObject->messagePanel, text);
+        if (eventObject) Screens::Current().OpenMessage(eventObject->messagePanel, text);
     });
 }
 
