@@ -1,5 +1,6 @@
 #include "game/core/ActionRegistry.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <utility>
@@ -9,7 +10,6 @@
 #include "engine/core/ScenePath.h"
 #include "engine/services/Log.h"
 #include "game/core/GameContext.h"
-#include "game/ui/InterfaceActions.h"
 
 namespace {
 
@@ -37,6 +37,30 @@ constexpr std::array<std::pair<std::string_view, Kind>, 18> actions{{
     {"DisablePanel", Kind::ObjectPath},
 }};
 
+// The methods of the interface's components that buttons may run, "Type.Method"; the interface binds them.
+constexpr std::array<std::string_view, 12> componentActions{
+    "Slot.LevelUp",
+    "CoinStoreTab.SwitchStore",
+    "Tab.OnClick",
+    "AchievementSlot.Claim",
+    "AchievementSlot.TryClaim",
+    "PopupWindow.OnClickButton",
+    "PopupWindow.DestroyWithAnimation",
+    "PopupWindow.IdleReward1",
+    "PopupWindow.IdleReward2",
+    "ShopUI.LevelUpAll",
+    "PurchaceButton.OnClick",
+    "SaveTransferButton.Open",
+};
+
+bool IsComponentAction(std::string_view name) {
+    return std::find(componentActions.begin(), componentActions.end(), name) != componentActions.end();
+}
+
+std::string_view ComponentTypeOf(std::string_view name) {
+    return name.substr(0, name.find('.'));
+}
+
 ActionRegistry::Bindings& Bound() {
     return GameContext::Current().Get<ActionRegistry::Bindings>();
 }
@@ -56,14 +80,24 @@ engine::GameObject* ComponentSearchStart(const ActionCall& call, engine::GameObj
     return engine::Scene::HasCurrent() ? engine::FindByPath(engine::Scene::Current(), *path) : nullptr;
 }
 
-void RunOnComponent(const ComponentAction& action, const ActionCall& call, engine::GameObject* source) {
+void ReportUnbound(const ActionCall& call) {
+    engine::Log::Error("No operation is bound to the action " + call.call);
+}
+
+void RunOnComponent(const ActionCall& call, engine::GameObject* source) {
+    const auto& runs = Bound().componentRuns;
+    auto bound = runs.find(call.call);
+    if (bound == runs.end()) {
+        ReportUnbound(call);
+        return;
+    }
     engine::GameObject* start = ComponentSearchStart(call, source);
     if (!start) {
         engine::Log::Error("The action " + call.call + " has no object to run on");
         return;
     }
-    if (action.run(*start)) return;
-    engine::Log::Error("No " + std::string(action.ComponentType()) + " on " + start->name() +
+    if (bound->second(*start)) return;
+    engine::Log::Error("No " + std::string(ComponentTypeOf(call.call)) + " on " + start->name() +
                        " or above it for the action " + call.call);
 }
 
@@ -73,36 +107,36 @@ std::optional<ActionRegistry::ArgumentKind> ActionRegistry::Find(std::string_vie
     for (const auto& [actionName, kind] : actions) {
         if (actionName == name) return kind;
     }
-    if (FindComponentAction(name)) return Kind::None;
+    if (IsComponentAction(name)) return Kind::None;
     return std::nullopt;
 }
 
 bool ActionRegistry::Accepts(const ActionCall& call) {
     auto kind = Find(call.call);
     if (!kind) return false;
-    if (FindComponentAction(call.call) && Fits(Kind::ObjectPath, call.arg)) return true;
+    if (IsComponentAction(call.call) && Fits(Kind::ObjectPath, call.arg)) return true;
     return Fits(*kind, call.arg);
 }
 
 std::optional<std::string_view> ActionRegistry::ComponentOf(std::string_view name) {
-    const ComponentAction* action = FindComponentAction(name);
-    if (!action) return std::nullopt;
-    return action->ComponentType();
+    if (!IsComponentAction(name)) return std::nullopt;
+    return ComponentTypeOf(name);
 }
 
 void ActionRegistry::Bind(std::string_view name, Handler handler) {
-    Bound()[std::string(name)] = std::move(handler);
+    Bound().operations[std::string(name)] = std::move(handler);
 }
 
 void ActionRegistry::Run(const ActionList& calls, engine::GameObject* source) {
     for (const ActionCall& call : calls) {
-        if (const ComponentAction* action = FindComponentAction(call.call)) {
-            RunOnComponent(*action, call, source);
+        if (IsComponentAction(call.call)) {
+            RunOnComponent(call, source);
             continue;
         }
-        auto bound = Bound().find(call.call);
-        if (bound == Bound().end()) {
-            engine::Log::Error("No operation is bound to the action " + call.call);
+        const auto& operations = Bound().operations;
+        auto bound = operations.find(call.call);
+        if (bound == operations.end()) {
+            ReportUnbound(call);
             continue;
         }
         bound->second(call.arg);

@@ -13,8 +13,9 @@ class GameObject;
 }
 
 // The actions designers may bind to buttons, rewards and event stores, with the argument each takes. The data
-// is checked against this list when it is loaded; the operations themselves are bound by the parts that own
-// them, and the bindings are kept in the game context.
+// is checked against this list when it is loaded, before any scene exists; the operations themselves are
+// bound by the parts that own them (the interface's by the scene's assembly), and the bindings are kept in
+// the game context.
 //
 // Besides those, component actions ("Slot.LevelUp") run a method of a component of the object whose event
 // fired: the nearest component of that type on the object or above it, so that the button of each copy of a
@@ -35,7 +36,13 @@ public:
     static std::optional<std::string_view> ComponentOf(std::string_view name);
 
     using Handler = std::function<void(const ActionCall::Argument& argument)>;
-    using Bindings = std::map<std::string, Handler, std::less<>>;
+    // Runs a component action's method on the nearest component of its type from `start` up; false when
+    // there is none.
+    using ComponentRun = bool (*)(engine::GameObject& start);
+    struct Bindings {
+        std::map<std::string, Handler, std::less<>> operations;
+        std::map<std::string, ComponentRun, std::less<>> componentRuns;
+    };
     // Binds the operation that a known action runs (the part that owns it binds it when it is created).
     static void Bind(std::string_view name, Handler handler);
     // Runs the calls in order; `source` is the object whose event fired, none for events of the catalogue. A

@@ -12,6 +12,7 @@
 #include "game/core/Delays.h"
 #include "game/core/GameEvents.h"
 #include "game/core/Registries.h"
+#include "game/core/Screens.h"
 #include "game/core/SingleInstance.h"
 #include "game/crops/CoinPopup.h"
 #include "game/crops/Plant.h"
@@ -20,8 +21,6 @@
 #include "game/save/PlayerData.h"
 #include "game/save/SaveManager.h"
 #include "game/services/ReviewManager.h"
-#include "game/ui/Tab.h"
-#include "game/ui/UIManager.h"
 
 namespace {
 constexpr float periodicSaveSeconds = 60;
@@ -132,7 +131,7 @@ void GameManager::LoadAchievements() {
 // A scene without a badge has nothing to refresh; one without an achievement tab does not gate its badge.
 void GameManager::AchievementNotificationUpdate() {
     if (!achievementNotification) return;
-    if (achievementTab && !achievementTab->IsUnlocked()) {
+    if (achievementTab && !Screens::Current().IsUnlocked(*achievementTab)) {
         achievementNotification->SetEnabled(false);
         return;
     }
@@ -143,7 +142,7 @@ void GameManager::AchievementNotificationUpdate() {
 }
 
 void GameManager::CheckDailyButton() {
-    if (UIManager* manager = UIManager::instance()) manager->CheckDailyButton();
+    Screens::Current().CheckDailyButton();
 }
 
 // The scene's lists go with the manager that registered them.

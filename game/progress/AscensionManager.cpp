@@ -13,6 +13,7 @@
 #include "game/core/InvariantCounts.h"
 #include "game/core/Registries.h"
 #include "game/core/SceneLoadManager.h"
+#include "game/core/Screens.h"
 #include "game/core/SingleInstance.h"
 #include "game/crops/ModStore.h"
 #include "game/economy/Coin.h"
@@ -20,8 +21,6 @@
 #include "game/economy/PurchaseGate.h"
 #include "game/save/PlayerData.h"
 #include "game/sound/AudioManager.h"
-#include "game/ui/PopupWindow.h"
-#include "game/ui/UIManager.h"
 
 using engine::BigInteger;
 
@@ -135,11 +134,10 @@ void AscensionManager::AscensionPopupEarth() {
 
 void AscensionManager::OpenPopup(const engine::Template& popup, CoinType rewardCoin,
                                  const BigInteger& reward) {
-    UIManager* ui = UIManager::instance();
-    std::string text = ui ? ui->Earn() : std::string();
+    std::string text = Screens::Current().EarnLabel();
     text += ": <sprite=" + std::to_string(static_cast<int>(rewardCoin)) + ">" +
             Extensions::IdleExtension::HumanReadableString(reward, true);
-    PopupWindow::Create(popup, text);
+    Screens::Current().OpenPopup(popup, text);
 }
 
 void AscensionManager::StartAscension() {

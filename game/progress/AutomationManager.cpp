@@ -1,22 +1,21 @@
 #include "game/progress/AutomationManager.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/services/Log.h"
 #include "engine/tasks/Waits.h"
 #include "game/core/GameContext.h"
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
 #include "game/core/SingleInstance.h"
+#include "game/core/StoreIds.h"
 #include "game/crops/DropData.h"
 #include "game/economy/Coin.h"
 #include "game/economy/Store.h"
 #include "game/progress/Flag.h"
 #include "game/save/PlayerData.h"
-#include "game/ui/CoinStoreTab.h"
-#include "game/ui/ShopUI.h"
 
 using engine::BigInteger;
 
@@ -33,24 +32,6 @@ bool IsUpgrade(const Store& store) {
 std::int32_t CropGroupOf(CoinType type) {
     if (type == CoinType::Black) return static_cast<std::int32_t>(CoinType::Rainbow);
     return static_cast<std::int32_t>(type);
-}
-
-bool IsSunShop(const ShopUI& shop) {
-    if (!shop.defaultTab) return false;
-    const CoinStoreTab* tab = shop.defaultTab->GetComponent<CoinStoreTab>();
-    return tab && tab->coin && tab->coin->type == CoinType::Sun;
-}
-
-// Hidden screens count too: the Sun screen is hidden until the player opens it.
-ShopUI* FindSunShopUnder(const engine::GameObject& object) {
-    ShopUI* shop = object.GetComponent<ShopUI>();
-    if (shop && IsSunShop(*shop)) return shop;
-    for (int i = 0; i < object.childCount(); ++i) {
-        const engine::GameObject& child = object.GetChild(i);
-        if (child.IsDestroyed()) continue;
-        if (ShopUI* found = FindSunShopUnder(child)) return found;
-    }
-    return nullptr;
 }
 
 }  // namespace
@@ -131,10 +112,7 @@ void AutomationManager::AddCropStores(const DropData& crop, std::vector<StoreLis
 }
 
 void AutomationManager::AddSunAndOneOffGroups() {
-    if (!sunStore) sunStore = FindSunStore();
-    if (sunStore) {
-        if (const ShopUI::StoreList* list = sunStore->GetAllSlot(0)) stores[sunGroup] = *list;
-    }
+    AddSunGroup();
     GameManager* manager = GameManager::instance();
     if (!manager) return;
     StoreList& oneOff = stores[oneOffGroup];
@@ -143,14 +121,12 @@ void AutomationManager::AddSunAndOneOffGroups() {
     }
 }
 
-ShopUI* AutomationManager::FindSunStore() const {
-    const engine::Scene& current = scene();
-    for (int i = 0; i < current.rootCount(); ++i) {
-        const engine::GameObject& root = current.GetRoot(i);
-        if (root.IsDestroyed()) continue;
-        if (ShopUI* found = FindSunShopUnder(root)) return found;
+// As the Sun shop keeps its first store list: the last of the lists that names a store.
+void AutomationManager::AddSunGroup() {
+    for (const std::vector<std::string>& idList : sunStoreIdLists) {
+        NamedStores named = StoresNamedBy(idList);
+        if (!named.stores.empty()) stores[sunGroup] = std::move(named.stores);
     }
-    return nullptr;
 }
 
 // The endless cycle. A pass that has begun runs to its end; isCalculate is asked only between two passes.

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/CallbackList.h"
@@ -17,7 +18,6 @@ class GameObject;
 }
 class DropData;
 class Flag;
-class ShopUI;
 class Store;
 
 // Once the player has unlocked it, the game buys store levels by itself. The stores fall into eight
@@ -47,7 +47,9 @@ public:
 
     // Designer fields.
     std::vector<FlagCount> unlocks;  // entry i: the threshold of group i; a missing entry is never reached
-    ShopUI* sunStore = nullptr;      // the Sun shop; when unset, the shop whose default tab is of Sun
+    // The id lists of the Sun shop's coin tabs numbered 0, in tab order, handed over by the scene's assembly:
+    // group 6 is the first store list that shop makes of them.
+    std::vector<std::vector<std::string>> sunStoreIdLists;
     engine::GameObject* blackHole = nullptr;  // shown while the black hole is open
 
     // Run-time fields.
@@ -84,7 +86,7 @@ private:
     engine::Routine CalculateTask(engine::CancellationToken ct);
     void FindThresholdFlags();
     void AddSunAndOneOffGroups();
-    ShopUI* FindSunStore() const;
+    void AddSunGroup();
     static void AddCropStores(const DropData& crop, std::vector<StoreList>& cropGroups);
     GroupCheck CheckOf(std::int32_t group, bool startsPass) const;
     static engine::Task<Picked> PickStores(GroupCheck check);

@@ -16,6 +16,7 @@
 #include "game/core/InvariantCounts.h"
 #include "game/core/Registries.h"
 #include "game/core/SceneLoadManager.h"
+#include "game/core/Screens.h"
 #include "game/core/SingleInstance.h"
 #include "game/crops/DropData.h"
 #include "game/economy/Coin.h"
@@ -23,7 +24,6 @@
 #include "game/progress/Absence.h"
 #include "game/progress/AutomationManager.h"
 #include "game/save/PlayerData.h"
-#include "game/ui/PopupWindow.h"
 
 using Extensions::Extension;
 
@@ -203,9 +203,9 @@ void OfflineManager::ResetOfflineReward() {
 
 // The reward text of the popup keeps its fixed lines; the times go in a child of their own.
 void OfflineManager::OpenRewardPopup() {
-    PopupWindow* popup = PopupWindow::Create(rewardPopup);
+    engine::GameObject* popup = Screens::Current().OpenPopup(rewardPopup);
     if (!popup) return;
-    engine::GameObject* child = popup->gameObject().FindChild("TimeText");
+    engine::GameObject* child = popup->FindChild("TimeText");
     engine::Text* times = child ? child->GetComponent<engine::Text>() : nullptr;
     if (!times) return;
     times->text = awayLabel + " " + DurationText(secondsAway) + "\n" + countedLabel + " " +

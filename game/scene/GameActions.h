@@ -1,6 +1,6 @@
 #pragma once
 
-// Binds into the current game context the operations that designer data calls by name: the reward-event
-// object's and the interface's. A game binds them once per context, before its scene first loads; the
-// catalogue's calls find them there.
+// Binds into the current game context the operations of the reward-event object that designer data calls by
+// name (and the handlers of giant sales). A game binds them once per context, before its scene first loads;
+// the interface binds its own with each scene it builds.
 void BindGameActions();

@@ -1,4 +1,6 @@
 #include "game/scene/GameScene.h"
+#include "game/core/ActionRegistry.h"
+#include "game/core/Screens.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -29,11 +31,14 @@
 #include "game/scene/PacingRecorder.h"
 #include "game/scene/SaveOnQuit.h"
 #include "game/scene/StormPlayer.h"
+#include "game/scene/SunShop.h"
 #include "game/services/AdManager.h"
 #include "game/services/AdOverlay.h"
 #include "game/services/EventObject.h"
 #include "game/services/ReviewManager.h"
 #include "game/sound/AudioManager.h"
+#include "game/ui/InterfaceActions.h"
+#include "game/ui/InterfaceScreens.h"
 #include "game/ui/SaveProblemNotice.h"
 #include "game/ui/SaveTransferButton.h"
 
@@ -174,9 +179,10 @@ void AddManagersTheLayoutLacks(engine::Scene& scene, const InterfaceLayout* layo
     if (lacks("SceneLoadManager")) scene.CreateObject("SceneLoadManager").AddComponent<SceneLoadManager>();
 }
 
-// The automation's group thresholds come from the catalogue; it finds the Sun shop itself once the interface
-// is there. Its black hole sits at the field's centre, behind the crops, hidden until the switch opens it.
-void AddAutomation(engine::Scene& scene, const SceneValues& values, engine::SpriteLibrary& sprites) {
+// The automation's group thresholds come from the catalogue, its Sun group from the interface once that is
+// built. Its black hole sits at the field's centre, behind the crops, hidden until the switch opens it.
+AutomationManager& AddAutomation(engine::Scene& scene, const SceneValues& values,
+                                 engine::SpriteLibrary& sprites) {
     auto& automation = scene.CreateObject("AutomationManager").AddComponent<AutomationManager>();
     for (const FlagThreshold& threshold : values.automationUnlocks) {
         FlagCount& unlock = automation.unlocks.emplace_back();
@@ -190,6 +196,7 @@ void AddAutomation(engine::Scene& scene, const SceneValues& values, engine::Spri
     renderer.sortingOrder = blackHoleSortingOrder;
     blackHole.SetActive(false);
     automation.blackHole = &blackHole;
+    return automation;
 }
 
 void AddServices(engine::Scene& scene, const GameAssets& assets) {
@@ -224,6 +231,13 @@ void AddPlayer(engine::Scene& scene, const GameAssets& assets) {
     player.leave = assets.leave;
 }
 
+// The subsystems reach the interface through the door and the action registry alone. Both are installed
+// with every scene, one without a layout too: its popups have no template, so they log and open nothing.
+void ConnectInterface() {
+    Screens::Install(std::make_unique<InterfaceScreens>());
+    BindInterfaceActions(GameContext::Current().Get<ActionRegistry::Bindings>());
+}
+
 }  // namespace
 
 // The save manager and the player controller come before the game manager: its start routine raises Load,
@@ -236,16 +250,18 @@ void AddPlayer(engine::Scene& scene, const GameAssets& assets) {
 void BuildGameScene(engine::Scene& scene, GameAssets& assets) {
     GameContext::Current().Get<InvariantCounts>().SceneBuilt();
     GameContext::Current().Get<SaveTransfer>().open = assets.openSaveTransfer;
+    ConnectInterface();
     AddSaveManager(scene, assets);
     AddAudio(scene, assets.soundFolder);
     AddField(scene, assets.catalogue.scene, assets.sprites);
     AddHarvesters(scene, assets.catalogue.scene);
     GameManager& gameManager = AddGameManager(scene, assets);
     AddManagersTheLayoutLacks(scene, assets.interface.get());
-    AddAutomation(scene, assets.catalogue.scene, assets.sprites);
+    AutomationManager& automation = AddAutomation(scene, assets.catalogue.scene, assets.sprites);
     AddServices(scene, assets);
     if (assets.interface) {
         BuildInterface(scene, assets.interface, assets.catalogue, gameManager);
+        automation.sunStoreIdLists = SunShopFirstIdLists(scene);
         AddSaveProblemNotice(scene);
     }
     scene.CreateObject("SaveOnQuit").AddComponent<SaveOnQuit>();

@@ -16,6 +16,7 @@
 #include "game/core/GameEvents.h"
 #include "game/core/InvariantCounts.h"
 #include "game/core/Registries.h"
+#include "game/core/Screens.h"
 #include "game/core/SingleInstance.h"
 #include "game/economy/Coin.h"
 #include "game/progress/OfflineManager.h"
@@ -26,8 +27,6 @@
 #include "game/services/EventObject.h"
 #include "game/services/ReviewManager.h"
 #include "game/services/ServiceStatistics.h"
-#include "game/ui/PopupWindow.h"
-#include "game/ui/UIManager.h"
 
 using Extensions::Extension;
 
@@ -151,7 +150,7 @@ void AdManager::ShowReawrd(AdType adType) {
     }
     waitToLoad = adType;
     loadRetry = true;
-    if (eventObject) PopupWindow::CreateWithMainText(eventObject->loadPanel, loadMessage);
+    if (eventObject) Screens::Current().OpenMessage(eventObject->loadPanel, loadMessage);
     forceCancel = loadPassSeconds;
 }
 
@@ -170,7 +169,7 @@ std::optional<engine::AdReward> AdManager::GetRewardInfo(AdType adType) const {
 
 void AdManager::ForceCancel() {
     waitToLoad = AdType::Default;
-    if (eventObject) PopupWindow::CreateWithMainText(eventObject->messagePanel, errorMessage);
+    if (eventObject) Screens::Current().OpenMessage(eventObject->messagePanel, errorMessage);
 }
 
 void AdManager::HandleAdLoaded(engine::RewardedAd& ad) {
@@ -188,7 +187,7 @@ void AdManager::HandleAdFailedToLoad(engine::RewardedAd& ad) {
 
 void AdManager::HandleAdOpening(engine::RewardedAd& ad) {
     ++CountsOf(KindOf(ad)).shown;
-    PopupWindow::Destroy();
+    Screens::Current().ClosePopup();
     SetAutomationCalculate(false);
 }
 
@@ -249,13 +248,13 @@ void AdManager::PayPriceBoost(double amount) {
 void AdManager::DailyUpdate() {
     Extension::DelayFrame(*this, 1, [] {
         PlayerData::Current().SetDailyRewardTime(engine::Clock::Now());
-        if (UIManager* manager = UIManager::instance()) manager->CheckDailyButton();
+        Screens::Current().CheckDailyButton();
     });
 }
 
 void AdManager::PopupMessageLater(std::string text) {
     Extension::DelayFrame(*this, 1, [this, text = std::move(text)] {
-        if (eventObject) PopupWindow::CreateWithMainText(eventObject->messagePanel, text);
+        if (eventObject) Screens::Current().OpenMessage(eventObject->messagePanel, text);
     });
 }
 

@@ -7,6 +7,7 @@
 #include "engine/services/Log.h"
 #include "game/core/GameContext.h"
 #include "game/core/Registries.h"
+#include "game/core/Screens.h"
 #include "game/crops/CoinPopup.h"
 #include "game/crops/DropData.h"
 #include "game/crops/EventStore.h"
@@ -19,7 +20,6 @@
 #include "game/save/PlayerData.h"
 #include "game/services/AdManager.h"
 #include "game/sound/AudioManager.h"
-#include "game/ui/PopupWindow.h"
 
 using engine::BigInteger;
 
@@ -35,18 +35,18 @@ EventObject& EventObject::Shared() {
 // The load checks each call's argument against its action, so a wrong one never reaches a handler.
 void EventObject::BindActions(ActionRegistry::Bindings& bindings) {
     const auto bindPlain = [this, &bindings](const char* name, void (EventObject::*operation)()) {
-        bindings.insert_or_assign(name,
-                                  [this, operation](const ActionCall::Argument&) { (this->*operation)(); });
+        bindings.operations.insert_or_assign(
+            name, [this, operation](const ActionCall::Argument&) { (this->*operation)(); });
     };
     const auto bindInteger = [this, &bindings](const char* name,
                                                void (EventObject::*operation)(std::int64_t)) {
-        bindings.insert_or_assign(name, [this, operation](const ActionCall::Argument& argument) {
+        bindings.operations.insert_or_assign(name, [this, operation](const ActionCall::Argument& argument) {
             if (const auto* value = std::get_if<std::int64_t>(&argument)) (this->*operation)(*value);
         });
     };
     const auto bindText = [this, &bindings](const char* name,
                                             void (EventObject::*operation)(const std::string&)) {
-        bindings.insert_or_assign(name, [this, operation](const ActionCall::Argument& argument) {
+        bindings.operations.insert_or_assign(name, [this, operation](const ActionCall::Argument& argument) {
             if (const auto* text = std::get_if<std::string>(&argument)) (this->*operation)(*text);
         });
     };
@@ -111,7 +111,7 @@ void EventObject::GetDiamond(std::int64_t amount) {
 }
 
 void EventObject::DiamondConfirmPanel() {
-    PopupWindow::Create(diamondConfirmPanel);
+    Screens::Current().OpenPopup(diamondConfirmPanel);
 }
 
 void EventObject::ShowDiamondAd() {
@@ -123,7 +123,7 @@ void EventObject::AddPriceAdTime() {
 }
 
 void EventObject::PriceAdConfirmPanel() {
-    PopupWindow::Create(priceAdConfirmPanel);
+    Screens::Current().OpenPopup(priceAdConfirmPanel);
 }
 
 // The earnings go through the coins' temporary amounts, which hold an absence's earnings only until its
@@ -137,7 +137,7 @@ void EventObject::GetTimeReward(std::int64_t second) {
 }
 
 void EventObject::DailyConfirmPanel() {
-    PopupWindow::Create(dailyConfirmPanel);
+    Screens::Current().OpenPopup(dailyConfirmPanel);
 }
 
 void EventObject::DailyReward() {
@@ -145,11 +145,11 @@ void EventObject::DailyReward() {
 }
 
 void EventObject::PopupMessageWindow(const std::string& text) {
-    PopupWindow::CreateWithMainText(messagePanel, text);
+    Screens::Current().OpenMessage(messagePanel, text);
 }
 
 void EventObject::PopupLoadWindow(const std::string& text) {
-    PopupWindow::CreateWithMainText(loadPanel, text);
+    Screens::Current().OpenMessage(loadPanel, text);
 }
 
 void EventObject::CancelLoadAd() {
@@ -157,7 +157,7 @@ void EventObject::CancelLoadAd() {
 }
 
 void EventObject::PopupIdleRewardConfirmPanel() {
-    PopupWindow::Create(idleRewardConfirmPanel);
+    Screens::Current().OpenPopup(idleRewardConfirmPanel);
 }
 
 void EventObject::ShowAd(AdType adType) {

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <variant>
 
 #include "engine/core/Scene.h"
@@ -20,7 +22,7 @@
 namespace {
 
 // The methods the components offer to buttons.
-constexpr std::array<ComponentAction, 12> componentActions{{
+constexpr std::array<std::pair<std::string_view, ActionRegistry::ComponentRun>, 12> componentActions{{
     {"Slot.LevelUp", &RunOnNearest<Slot, &Slot::LevelUp>},
     {"CoinStoreTab.SwitchStore", &RunOnNearest<CoinStoreTab, &CoinStoreTab::SwitchStore>},
     {"Tab.OnClick", &RunOnNearest<Tab, &Tab::OnClick>},
@@ -59,14 +61,10 @@ ActionRegistry::Handler PanelHandler(std::string action, PanelOperation operatio
 
 }  // namespace
 
-const ComponentAction* FindComponentAction(std::string_view name) {
-    for (const ComponentAction& action : componentActions) {
-        if (action.name == name) return &action;
-    }
-    return nullptr;
-}
-
-void BindPanelActions(ActionRegistry::Bindings& bindings) {
-    bindings.insert_or_assign("EnablePanel", PanelHandler("EnablePanel", &UIManager::EnablePanel));
-    bindings.insert_or_assign("DisablePanel", PanelHandler("DisablePanel", &UIManager::DisablePanel));
+void BindInterfaceActions(ActionRegistry::Bindings& bindings) {
+    for (const auto& [name, run] : componentActions)
+        bindings.componentRuns.insert_or_assign(std::string(name), run);
+    bindings.operations.insert_or_assign("EnablePanel", PanelHandler("EnablePanel", &UIManager::EnablePanel));
+    bindings.operations.insert_or_assign("DisablePanel",
+                                         PanelHandler("DisablePanel", &UIManager::DisablePanel));
 }

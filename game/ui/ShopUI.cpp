@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -11,7 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameData.h"
 #include "game/core/GameManager.h"
-#include "game/crops/DropData.h"
+#include "game/core/StoreIds.h"
 #include "game/economy/Coin.h"
 #include "game/economy/Store.h"
 #include "game/sound/AudioManager.h"
@@ -74,51 +75,15 @@ void ShopUI::Subscribe(std::int32_t number, const std::vector<std::string>& idLi
                              std::to_string(number) + ", outside 0 to 5");
         return;
     }
-    StoreList list = ResolveStores(idList);
+    NamedStores named = StoresNamedBy(idList);
+    if (named.namesUpgradeGroup) upgrader = true;
+    StoreList list = std::move(named.stores);
     if (list.empty()) return;
     // A list that replaces another must not leave its handler on stores it no longer follows: the stores
     // outlive the shop.
     if (stores[number]) StopFollowing(*stores[number]);
     for (Store* store : list) store->OnUnlockUpdate2.Add({this, &ShopUI::OnStoreUnlocked});
     stores[number] = std::make_unique<StoreList>(std::move(list));
-}
-
-ShopUI::StoreList ShopUI::ResolveStores(const std::vector<std::string>& idList) {
-    StoreList list;
-    for (const std::string& id : idList) AppendStoresOf(id, list);
-    return list;
-}
-
-// An id names a crop kind (its three stores), an upgrade group (its modifier and event stores) or one store.
-void ShopUI::AppendStoresOf(const std::string& id, StoreList& list) {
-    const auto& crops = GameManager::DropData();
-    if (auto crop = crops.find(id); crop != crops.end()) {
-        list.push_back(crop->second->dropAmountShop.get());
-        list.push_back(crop->second->dropChanceShop.get());
-        list.push_back(crop->second->priceShop.get());
-        return;
-    }
-    GameManager* manager = GameManager::instance();
-    if (!manager) return;
-    if (Contains(id, "Upgrade")) {
-        AppendUpgradeGroup(id, list);
-        return;
-    }
-    const auto& all = manager->Stores();
-    auto store = std::find_if(all.begin(), all.end(), [&id](const Store* each) { return each->id == id; });
-    if (store != all.end()) list.push_back(*store);
-}
-
-void ShopUI::AppendUpgradeGroup(const std::string& id, StoreList& list) {
-    GameManager* manager = GameManager::instance();
-    if (!manager || !manager->gameData) return;
-    const auto& upgrades = manager->gameData->upgrades;
-    auto group = std::find_if(upgrades.begin(), upgrades.end(),
-                              [&id](const auto& upgrade) { return Contains(id, upgrade->targetID); });
-    if (group == upgrades.end()) return;
-    for (const auto& mod : (*group)->mods) list.push_back(mod.get());
-    for (const auto& event : (*group)->events) list.push_back(event.get());
-    upgrader = true;
 }
 
 void ShopUI::StopFollowing(const StoreList& list) {

@@ -74,9 +74,6 @@ protected:
 
 private:
     static bool IsTabNumber(std::int32_t number);
-    StoreList ResolveStores(const std::vector<std::string>& idList);
-    void AppendStoresOf(const std::string& id, StoreList& list);
-    void AppendUpgradeGroup(const std::string& id, StoreList& list);
     void StopFollowing(const StoreList& list);
     CoinStoreTab* DefaultTab() const;
     void SelectDefaultTab();

@@ -19,6 +19,7 @@
 #include "game/progress/AutomationManager.h"
 #include "game/save/PlayerData.h"
 #include "game/scene/InterfaceLoader.h"
+#include "game/ui/CoinStoreTab.h"
 #include "game/ui/ShopUI.h"
 
 namespace {
@@ -88,6 +89,16 @@ TEST_F(AutomationTest, CropsFallIntoTheGroupOfTheirCurrencyBlackWithRainbowAndDi
     }
     EXPECT_EQ(Automation().stores.count(8), 0);
     EXPECT_TRUE(GroupIds(6).empty());  // no interface, so no Sun shop
+}
+
+// As in the Sun shop, a later list of its first tabs replaces the group only when it names a store: neither
+// the first list, nor the last, nor all of them together.
+TEST_F(AutomationTest, TheSunGroupIsTheLastOfItsIdListsThatNamesAStore) {
+    Start();
+    Frames(2);
+    Automation().sunStoreIdLists = {{"Carrot"}, {"RedUpgrade"}, {"NoSuchStore"}};
+    Frames(groupsBuilt);
+    EXPECT_EQ(GroupIds(AutomationManager::sunGroup), std::vector<std::string>{"RedUpgradeGolden"});
 }
 
 // Only the Red group is reached: the Rainbow crops' stores stay at 0 though Red could pay for them.
@@ -216,7 +227,9 @@ TEST_F(ShippedAutomationTest, TheSunGroupIsTheFirstListOfTheSunShop) {
     ASSERT_TRUE(sunScreen);
     EXPECT_FALSE(sunScreen->activeInHierarchy());
     auto* shop = sunScreen->FindChild("Scroll/CoinShop")->GetComponent<ShopUI>();
-    ASSERT_EQ(automation.sunStore, shop);
+    const auto* sunTab = shop->defaultTab->GetComponent<CoinStoreTab>();
+    ASSERT_EQ(sunTab->number, 0);
+    ASSERT_EQ(automation.sunStoreIdLists, std::vector<std::vector<std::string>>{sunTab->idList});
     ASSERT_TRUE(shop->GetAllSlot(0));
     EXPECT_EQ(automation.stores[AutomationManager::sunGroup], *shop->GetAllSlot(0));
     EXPECT_EQ(automation.unlocks.size(), 8);

@@ -27,6 +27,7 @@
 #include "game/scene/InterfaceLoader.h"
 #include "game/services/EventObject.h"
 #include "game/ui/CoinStoreTab.h"
+#include "game/ui/InterfaceActions.h"
 #include "game/ui/PriceAdTimeDisplay.h"
 #include "game/ui/PurchaceButton.h"
 #include "game/ui/ShopUI.h"
@@ -174,7 +175,10 @@ TEST_F(ShippedInterfaceTest, ARowCopyHasThePartsItsSlotLooksUp) {
 // A small scene of two copies of one template, each with a button whose action runs on its own copy.
 class ComponentActionTest : public ::testing::Test, protected HeadlessGame {
 protected:
-    ComponentActionTest() : HeadlessGame(game::testing::MakeTestCatalogue(), 1.0f / 60.0f, {}) {}
+    // Most of these build parts of the interface without the scene, whose assembly binds its actions.
+    ComponentActionTest() : HeadlessGame(game::testing::MakeTestCatalogue(), 1.0f / 60.0f, {}) {
+        BindInterfaceActions(context.Get<ActionRegistry::Bindings>());
+    }
 
     std::shared_ptr<const InterfaceLayout> Layout(const std::string& text) {
         InterfaceLoad load = ParseInterface(text, *catalogue);

@@ -1,0 +1,62 @@
+#include "game/core/StoreIds.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "game/core/GameData.h"
+#include "game/core/GameManager.h"
+#include "game/crops/DropData.h"
+#include "game/crops/Upgrade.h"
+#include "game/economy/Store.h"
+
+namespace {
+
+bool Contains(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
+
+bool AppendCropStores(const std::string& id, NamedStores& named) {
+    const auto& crops = GameManager::DropData();
+    auto crop = crops.find(id);
+    if (crop == crops.end()) return false;
+    named.stores.push_back(crop->second->dropAmountShop.get());
+    named.stores.push_back(crop->second->dropChanceShop.get());
+    named.stores.push_back(crop->second->priceShop.get());
+    return true;
+}
+
+void AppendUpgradeGroup(const GameManager& manager, const std::string& id, NamedStores& named) {
+    if (!manager.gameData) return;
+    const auto& upgrades = manager.gameData->upgrades;
+    auto group = std::find_if(upgrades.begin(), upgrades.end(),
+                              [&id](const auto& upgrade) { return Contains(id, upgrade->targetID); });
+    if (group == upgrades.end()) return;
+    for (const auto& mod : (*group)->mods) named.stores.push_back(mod.get());
+    for (const auto& event : (*group)->events) named.stores.push_back(event.get());
+    named.namesUpgradeGroup = true;
+}
+
+void AppendStore(const GameManager& manager, const std::string& id, NamedStores& named) {
+    const auto& all = manager.Stores();
+    auto store = std::find_if(all.begin(), all.end(), [&id](const Store* each) { return each->id == id; });
+    if (store != all.end()) named.stores.push_back(*store);
+}
+
+void AppendStoresOf(const std::string& id, NamedStores& named) {
+    if (AppendCropStores(id, named)) return;
+    const GameManager* manager = GameManager::instance();
+    if (!manager) return;
+    if (Contains(id, "Upgrade")) {
+        AppendUpgradeGroup(*manager, id, named);
+        return;
+    }
+    AppendStore(*manager, id, named);
+}
+
+}  // namespace
+
+NamedStores StoresNamedBy(const std::vector<std::string>& idList) {
+    NamedStores named;
+    for (const std::string& id : idList) AppendStoresOf(id, named);
+    return named;
+}

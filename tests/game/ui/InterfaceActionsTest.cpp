@@ -1,0 +1,44 @@
+#include "game/ui/InterfaceActions.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/core/ActionRegistry.h"
+#include "game/core/GameContext.h"
+
+namespace {
+
+// The registry checks the data against the names it knows before any scene exists, and the interface binds
+// what they run: both must offer buttons the component actions that data/README.md lists, and nothing more.
+TEST(InterfaceActions, TheInterfaceBindsExactlyTheComponentActionsTheRegistryKnows) {
+    const std::vector<std::pair<std::string, std::string>> documented{
+        {"Slot.LevelUp", "Slot"},
+        {"CoinStoreTab.SwitchStore", "CoinStoreTab"},
+        {"Tab.OnClick", "Tab"},
+        {"AchievementSlot.Claim", "AchievementSlot"},
+        {"AchievementSlot.TryClaim", "AchievementSlot"},
+        {"PopupWindow.OnClickButton", "PopupWindow"},
+        {"PopupWindow.DestroyWithAnimation", "PopupWindow"},
+        {"PopupWindow.IdleReward1", "PopupWindow"},
+        {"PopupWindow.IdleReward2", "PopupWindow"},
+        {"ShopUI.LevelUpAll", "ShopUI"},
+        {"PurchaceButton.OnClick", "PurchaceButton"},
+        {"SaveTransferButton.Open", "SaveTransferButton"},
+    };
+    GameContext context;
+    BindInterfaceActions(context.Get<ActionRegistry::Bindings>());
+    for (const auto& [name, type] : documented) {
+        EXPECT_EQ(ActionRegistry::ComponentOf(name), type) << name;
+        EXPECT_TRUE(context.Get<ActionRegistry::Bindings>().componentRuns.contains(name)) << name;
+    }
+    EXPECT_EQ(context.Get<ActionRegistry::Bindings>().componentRuns.size(), documented.size());
+    for (const char* panel : {"EnablePanel", "DisablePanel"}) {
+        EXPECT_EQ(ActionRegistry::Find(panel), ActionRegistry::ArgumentKind::ObjectPath) << panel;
+        EXPECT_TRUE(context.Get<ActionRegistry::Bindings>().operations.contains(panel)) << panel;
+    }
+}
+
+}  // namespace
