@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/core/CatalogueLoader.h"
+#include "game/core/DataFile.h"
 
 // The catalogue text as a JSON document. Objects keep their members in file order, so that the checks can
 // list problems in file order. Text that is not JSON gives one problem with the line and column where it goes
