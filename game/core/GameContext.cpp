@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-
 namespace {
 // Workers read it (flag lookups), so it is published with release and read with acquire.
 std::atomic<GameContext*> current{nullptr};

@@ -12,6 +12,8 @@ struct GameEvents {
     engine::CallbackList<> loaded;        // saved state has been applied
     engine::CallbackList<> uiUpdate;      // refresh what is shown
     engine::CallbackList<> onInitialize;  // reset to a new game
+    // Refresh the store row texts: the game manager's SlotUpdate, for as long as that game manager lives.
+    engine::CallbackList<> slotUpdate;
 
     static GameEvents& Current() { return GameContext::Current().Get<GameEvents>(); }
 };

@@ -80,6 +80,7 @@ void GameManager::BuildRegistries() {
     Registries& registries = Registries::Current();
     registries.sceneRunning = true;
     registries.sceneCoins = coins;
+    registries.gameData = gameData;
     registries.crops.clear();
     for (auto& crop : gameData->dropDatas) registries.crops.push_back(crop.get());
     registries.stores.clear();
@@ -158,6 +159,8 @@ void GameManager::OnDestroy() {
     registries.sceneCoins.clear();
     registries.crops.clear();
     registries.stores.clear();
+    registries.gameData = nullptr;
+    SlotUpdate.Clear();
 }
 
 void GameManager::DropPlants(::DropData& data, float amount, float giantChance) {

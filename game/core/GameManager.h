@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/render/SpriteLibrary.h"
+#include "game/core/GameEvents.h"
 #include "game/crops/CropField.h"
 #include "game/economy/CoinType.h"
 
@@ -57,12 +58,12 @@ public:
     Tab* achievementTab = nullptr;                     // its unlock gates the badge
 
     // Run-time fields.
-    std::int32_t DropsCount = 0;         // crop objects now on the field
-    engine::CallbackList<> fiveSeconds;  // raised every five seconds
-    engine::CallbackList<> SlotUpdate;   // refresh the store row texts
-    float countFive = 0;                 // seconds since fiveSeconds was last raised
-    float time = 60;                     // seconds until the next periodic save
-    Store* allAdMod = nullptr;           // the store "AllModAd": level 1 while the ad price boost runs
+    std::int32_t DropsCount = 0;                                            // crop objects now on the field
+    engine::CallbackList<> fiveSeconds;                                     // raised every five seconds
+    engine::CallbackList<>& SlotUpdate = GameEvents::Current().slotUpdate;  // refresh the store row texts
+    float countFive = 0;        // seconds since fiveSeconds was last raised
+    float time = 60;            // seconds until the next periodic save
+    Store* allAdMod = nullptr;  // the store "AllModAd": level 1 while the ad price boost runs
     bool reviewRequest = false;
 
     // Every store in registration order: the crops' own, then the shops'.

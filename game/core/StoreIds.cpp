@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "game/core/GameData.h"
-#include "game/core/GameManager.h"
+#include "game/core/Registries.h"
 #include "game/crops/DropData.h"
 #include "game/crops/Upgrade.h"
 #include "game/economy/Store.h"
@@ -16,7 +16,7 @@ bool Contains(std::string_view text, std::string_view part) {
 }
 
 bool AppendCropStores(const std::string& id, NamedStores& named) {
-    const auto& crops = GameManager::DropData();
+    const auto& crops = Registries::Current().dropDatas;
     auto crop = crops.find(id);
     if (crop == crops.end()) return false;
     named.stores.push_back(crop->second->dropAmountShop.get());
@@ -25,9 +25,8 @@ bool AppendCropStores(const std::string& id, NamedStores& named) {
     return true;
 }
 
-void AppendUpgradeGroup(const GameManager& manager, const std::string& id, NamedStores& named) {
-    if (!manager.gameData) return;
-    const auto& upgrades = manager.gameData->upgrades;
+void AppendUpgradeGroup(const Registries& registries, const std::string& id, NamedStores& named) {
+    const auto& upgrades = registries.gameData->upgrades;
     auto group = std::find_if(upgrades.begin(), upgrades.end(),
                               [&id](const auto& upgrade) { return Contains(id, upgrade->targetID); });
     if (group == upgrades.end()) return;
@@ -36,21 +35,21 @@ void AppendUpgradeGroup(const GameManager& manager, const std::string& id, Named
     named.namesUpgradeGroup = true;
 }
 
-void AppendStore(const GameManager& manager, const std::string& id, NamedStores& named) {
-    const auto& all = manager.Stores();
+void AppendStore(const Registries& registries, const std::string& id, NamedStores& named) {
+    const auto& all = registries.stores;
     auto store = std::find_if(all.begin(), all.end(), [&id](const Store* each) { return each->id == id; });
     if (store != all.end()) named.stores.push_back(*store);
 }
 
 void AppendStoresOf(const std::string& id, NamedStores& named) {
     if (AppendCropStores(id, named)) return;
-    const GameManager* manager = GameManager::instance();
-    if (!manager) return;
+    const Registries& registries = Registries::Current();
+    if (!registries.sceneRunning) return;
     if (Contains(id, "Upgrade")) {
-        AppendUpgradeGroup(*manager, id, named);
+        AppendUpgradeGroup(registries, id, named);
         return;
     }
-    AppendStore(*manager, id, named);
+    AppendStore(registries, id, named);
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include "engine/services/Log.h"
 #include "engine/tasks/Waits.h"
 #include "game/core/GameContext.h"
-#include "game/core/GameData.h"
-#include "game/core/GameManager.h"
+#include "game/core/GameEvents.h"
+#include "game/core/Registries.h"
 #include "game/core/SingleInstance.h"
 #include "game/core/StoreIds.h"
 #include "game/crops/DropData.h"
@@ -47,13 +47,13 @@ bool AutomationManager::BlackHoleOpen() {
 
 void AutomationManager::Awake() {
     if (!TakeInstance(InstanceSlot<AutomationManager>(), *this)) return;
-    GameManager::Loaded().Add({this, &AutomationManager::Loaded});
+    GameEvents::Current().loaded.Add({this, &AutomationManager::Loaded});
 }
 
 // Cancelling is the routines' own: they end at their next resumption once this component is destroyed.
 void AutomationManager::OnDestroy() {
     if (blackHoleFlag) blackHoleFlag->RemoveCallBack({this, &AutomationManager::SwitchBlackHole});
-    GameManager::Loaded().Remove({this, &AutomationManager::Loaded});
+    GameEvents::Current().loaded.Remove({this, &AutomationManager::Loaded});
     isCalculate = false;
     ReleaseInstance(InstanceSlot<AutomationManager>(), *this);
 }
@@ -90,11 +90,11 @@ engine::Routine AutomationManager::AutoLevelUp(engine::CancellationToken ct) {
         cropGroups.emplace_back();
         co_await engine::NextFrame(ct);
     }
-    if (GameManager* manager = GameManager::instance()) {
-        for (const auto& crop : manager->gameData->dropDatas) {
-            AddCropStores(*crop, cropGroups);
-            co_await engine::NextFrame(ct);
-        }
+    // A copy: the frames between crops may see a reload refill the registries.
+    const std::vector<DropData*> crops = Registries::Current().crops;
+    for (const DropData* crop : crops) {
+        AddCropStores(*crop, cropGroups);
+        co_await engine::NextFrame(ct);
     }
     for (std::int32_t group = 0; group < cropGroupCount; ++group) {
         stores[group] = std::move(cropGroups[group]);
@@ -113,10 +113,10 @@ void AutomationManager::AddCropStores(const DropData& crop, std::vector<StoreLis
 
 void AutomationManager::AddSunAndOneOffGroups() {
     AddSunGroup();
-    GameManager* manager = GameManager::instance();
-    if (!manager) return;
+    const Registries& registries = Registries::Current();
+    if (!registries.sceneRunning) return;
     StoreList& oneOff = stores[oneOffGroup];
-    for (Store* store : manager->Stores()) {
+    for (Store* store : registries.stores) {
         if (IsUpgrade(*store) && store->Level() <= 0) oneOff.push_back(store);
     }
 }
@@ -138,8 +138,7 @@ engine::Routine AutomationManager::CalculateTask(engine::CancellationToken ct) {
             for (Store* store : picked.unlocked) {
                 co_await engine::NextFrame(ct);
                 const bool bought = co_await store->LevelUpToMax();
-                GameManager* manager = GameManager::instance();
-                if (bought && manager) manager->SlotUpdate.Invoke();
+                if (bought && Registries::Current().sceneRunning) GameEvents::Current().slotUpdate.Invoke();
             }
         }
         co_await engine::WaitSeconds(1, ct);
