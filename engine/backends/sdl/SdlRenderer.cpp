@@ -1,4 +1,4 @@
-#include "engine/platform/SdlRenderer.h"
+#include "engine/backends/sdl/SdlRenderer.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/platform/TtfFont.h"
+#include "engine/backends/sdl/TtfFont.h"
 #include "engine/services/Log.h"
 
 namespace engine {
