@@ -1,6 +1,6 @@
 #include "app/FontScreenshots.h"
 
-#include "engine/platform/SdlScreenshot.h"
+#include "engine/backends/sdl/SdlScreenshot.h"
 
 ScreenshotWriter FontScreenshots(engine::TtfFont* font) {
     return [font](const engine::DrawList& list, const std::filesystem::path& file) {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/platform/TtfFont.h"
+#include "engine/backends/sdl/TtfFont.h"
 
 // The font of every text the player reads: IPA P Gothic, found through fontconfig, which must hold each
 // character of the amounts' units (万, 億, ... 無量大数). Fontconfig answers a family it does not know with

@@ -6,12 +6,16 @@
 
 PlatformServices::PlatformServices(const CommandLine& commandLine, const AdSettings& settings,
                                    std::uint32_t seed)
-    : ads(settings.units, seed), reviews(commandLine.reviewFails), settings(settings) {
+    : ads(settings.units, seed),
+      reviews(commandLine.reviewFails),
+      settings(settings),
+      networkReachable(commandLine.networkReachable) {
     if (commandLine.adFailureRate) ads.SetFailureRate(*commandLine.adFailureRate);
-    engine::Network::SetReachable(commandLine.networkReachable);
 }
 
+// The engine holds the reachability, so it is set here, once the engine is there.
 void PlatformServices::Provide(GameAssets& assets) {
+    engine::Network::SetReachable(networkReachable);
     assets.ads = &ads;
     assets.adScreen = &ads;
     assets.adSettings = settings;

@@ -18,7 +18,8 @@ class PlatformServices {
 public:
     PlatformServices(const CommandLine& commandLine, const AdSettings& settings, std::uint32_t seed);
 
-    // Hands the services and the ad units to the game scene.
+    // Hands the services and the ad units to the game scene, and sets the engine's network as asked. Comes
+    // after the engine is made.
     void Provide(GameAssets& assets);
 
     engine::SimulatedAdNetwork ads;
@@ -26,6 +27,7 @@ public:
 
 private:
     AdSettings settings;
+    bool networkReachable;
 };
 
 // The report's "ads" (shown, earned and failed by kind) and "reviews" (requests and their results).

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
+#include "engine/backends/sdl/SdlEvents.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ScenePath.h"
-#include "engine/platform/SdlEvents.h"
 #include "engine/ui/RectTransform.h"
 
 namespace sdl_events = engine::sdl_events;

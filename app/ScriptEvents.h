@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "app/Script.h"
+#include "engine/backends/sdl/SdlPlatform.h"
 #include "engine/core/Scene.h"
-#include "engine/platform/SdlPlatform.h"
 
 // A script played in the window: each step becomes SDL events at the window pixels that show its screen
 // points, put on SDL's queue before the frame it runs in (frames counted as headless, 60 a second), so the

@@ -8,11 +8,11 @@
 #include <variant>
 
 #include "BenchGame.h"
+#include "engine/backends/sdl/SdlPlatform.h"
+#include "engine/backends/sdl/SdlRenderer.h"
+#include "engine/backends/sdl/TtfFont.h"
 #include "engine/core/Engine.h"
 #include "engine/draw/DrawSystem.h"
-#include "engine/platform/SdlPlatform.h"
-#include "engine/platform/SdlRenderer.h"
-#include "engine/platform/TtfFont.h"
 #include "engine/render/SpriteSlices.h"
 #include "game/crops/FieldStatistics.h"
 #include "game/crops/Plant.h"

@@ -6,7 +6,7 @@
 
 #include "app/PlayInputs.h"
 #include "app/web/WebGame.h"
-#include "engine/platform/BrowserPage.h"
+#include "engine/backends/browser/BrowserPage.h"
 #include "engine/services/DataDirectory.h"
 
 // The browser page's program: main sets the game up and returns, and the page's animation frames run it

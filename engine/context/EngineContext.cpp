@@ -6,11 +6,12 @@
 namespace engine {
 
 namespace {
-EngineContext* current = nullptr;
-}
+// Atomic because a worker thread asks for the current context too (the state it shares with the main loop).
+std::atomic<EngineContext*> current{nullptr};
+}  // namespace
 
-EngineContext::EngineContext() : previous(current), installed(true) {
-    current = this;
+EngineContext::EngineContext() : previous(current.load()), installed(true) {
+    current.store(this);
 }
 
 EngineContext::EngineContext(Spare) {}
@@ -19,13 +20,14 @@ EngineContext::EngineContext(Spare) {}
 // goes first.
 EngineContext::~EngineContext() {
     while (!slots.empty()) slots.pop_back();
+    while (!sharedSlots.empty()) sharedSlots.pop_back();
     if (!installed) return;
-    assert(current == this && "contexts end in the reverse order of their making");
-    current = previous;
+    assert(current.load() == this && "contexts end in the reverse order of their making");
+    current.store(previous);
 }
 
 EngineContext& EngineContext::Current() {
-    if (current) return *current;
+    if (EngineContext* installedNow = current.load()) return *installedNow;
     static EngineContext spare{Spare{}};
     return spare;
 }

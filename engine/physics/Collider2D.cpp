@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/context/EngineContext.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/PhysicsSystem.h"
@@ -12,11 +13,17 @@ namespace engine {
 namespace {
 
 // Queries list colliders oldest first, whatever order the world keeps its fixtures in.
-std::uint64_t nextCreationOrder = 0;
+struct CreationCounter {
+    std::uint64_t next = 0;
+};
+
+std::uint64_t NextCreationOrder() {
+    return EngineContext::Current().Get<CreationCounter>().next++;
+}
 
 }  // namespace
 
-Collider2D::Collider2D() : creationOrder(nextCreationOrder++) {}
+Collider2D::Collider2D() : creationOrder(NextCreationOrder()) {}
 
 int Collider2D::effectiveLayer() const {
     if (layer != kBodyLayer) return layer;

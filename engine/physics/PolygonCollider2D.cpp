@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/context/EngineContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/ConvexPolygon.h"
 #include "engine/physics/SpriteOutline.h"
@@ -28,20 +29,21 @@ std::vector<Vector2> ScaledForSolver(const std::vector<Vector2>& outline, Vector
     return scaled;
 }
 
-}  // namespace
+struct FittedOutline {
+    std::weak_ptr<const Sprite> sprite;
+    std::vector<Vector2> outline;
+};
 
-namespace {
+struct OutlineCache {
+    std::map<std::pair<const Sprite*, std::uint8_t>, FittedOutline> fitted;
+};
 
-// Every plant of a crop fits the same few sprites, so each outline is fitted once. A sprite that has gone is
-// dropped from the cache when its address comes back for another one.
+// Every plant of a crop fits the same few sprites, so each outline is fitted once per engine. A sprite that
+// has gone is dropped from the cache when its address comes back for another one.
 const std::vector<Vector2>& CachedOutline(const std::shared_ptr<const Sprite>& sprite,
                                           std::uint8_t threshold) {
-    struct Entry {
-        std::weak_ptr<const Sprite> sprite;
-        std::vector<Vector2> outline;
-    };
-    static std::map<std::pair<const Sprite*, std::uint8_t>, Entry> fitted;
-    Entry& entry = fitted[{sprite.get(), threshold}];
+    auto& fitted = EngineContext::Current().Get<OutlineCache>().fitted;
+    FittedOutline& entry = fitted[{sprite.get(), threshold}];
     if (entry.sprite.lock() != sprite) {
         entry.sprite = sprite;
         entry.outline = FitConvexOutline(*sprite, threshold, b2_maxPolygonVertices);

@@ -2,17 +2,29 @@
 
 #include <atomic>
 
+#include "engine/context/EngineContext.h"
+
 namespace engine {
 namespace {
-std::atomic<bool> reachableNow{true};
+
+// Each engine's network starts reachable. Worker jobs ask too, so the slot is a shared one and the value an
+// atomic.
+struct Reachability {
+    std::atomic<bool> reachable{true};
+};
+
+std::atomic<bool>& ReachableNow() {
+    return EngineContext::Current().GetShared<Reachability>().reachable;
+}
+
 }  // namespace
 
 bool Network::IsReachable() {
-    return reachableNow.load();
+    return ReachableNow().load();
 }
 
 void Network::SetReachable(bool reachable) {
-    reachableNow.store(reachable);
+    ReachableNow().store(reachable);
 }
 
 }  // namespace engine

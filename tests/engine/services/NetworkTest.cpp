@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/context/EngineContext.h"
+
 namespace engine {
 namespace {
 
@@ -11,6 +13,16 @@ TEST(Network, IsReachableUntilToldOtherwise) {
     EXPECT_FALSE(Network::IsReachable());
     Network::SetReachable(true);
     EXPECT_TRUE(Network::IsReachable());
+}
+
+TEST(Network, EachEngineContextStartsReachableAndKeepsItsOwn) {
+    const EngineContext outer;
+    Network::SetReachable(false);
+    {
+        const EngineContext inner;
+        EXPECT_TRUE(Network::IsReachable());
+    }
+    EXPECT_FALSE(Network::IsReachable());
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "engine/platform/SdlRenderer.h"
+#include "engine/backends/sdl/SdlRenderer.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/platform/TtfFont.h"
+#include "engine/backends/sdl/TtfFont.h"
+#include "engine/draw/DrawListVisit.h"
+#include "engine/draw/WindowGeometry.h"
 #include "engine/services/Log.h"
 
 namespace engine {
@@ -29,15 +31,6 @@ SDL_FRect ToFRect(const ScreenRect& rect) {
     return {rect.x, rect.y, rect.width, rect.height};
 }
 
-// Whole pixels that cover the rectangle.
-SDL_Rect Covering(const ScreenRect& rect) {
-    const int left = static_cast<int>(std::floor(rect.x));
-    const int top = static_cast<int>(std::floor(rect.y));
-    const int right = static_cast<int>(std::ceil(rect.x + rect.width));
-    const int bottom = static_cast<int>(std::ceil(rect.y + rect.height));
-    return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
-}
-
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* target, TtfFont* font) : target(target), font(font) {
@@ -57,18 +50,9 @@ void SdlRenderer::Render(const DrawList& list) {
     SDL_RenderSetClipRect(target, nullptr);
     SDL_SetRenderDrawColor(target, 0, 0, 0, 255);
     SDL_RenderClear(target);
-    Clip(ClipCommand{}, box);
-    for (const DrawCommand& command : list.commands) {
-        std::visit(
-            [&](const auto& each) {
-                if constexpr (std::is_same_v<std::decay_t<decltype(each)>, ClipCommand>) {
-                    Clip(each, box);
-                } else {
-                    Draw(each, box);
-                }
-            },
-            command);
-    }
+    VisitDrawList(
+        list, [&](const ClipCommand& clip) { Clip(clip, box); },
+        [&](const auto& command) { Draw(command, box); });
     ForgetUnusedTexts();
 }
 
@@ -92,48 +76,37 @@ void SdlRenderer::Draw(const RectCommand& rect, const Letterbox& box) {
     SDL_RenderFillRectF(target, &area);
 }
 
-// Three columns by three rows: the corners keep the border's size, the edges and the centre stretch.
+// The sprite's side of each piece in whole sprite pixels, as SDL copies them.
 void SdlRenderer::Draw(const NineSliceCommand& slice, const Letterbox& box) {
     SDL_Texture* texture = TextureOf(slice.sprite);
     if (!texture) return;
-    const SDL_FRect area = ToFRect(box.ToWindow(slice.rect));
-    const SliceBorders to = FitSliceBorders(slice.borders, slice.borderScale * box.scale, area.w, area.h);
     const SliceBorders& from = slice.borders;
     const auto width = static_cast<float>(slice.sprite->width());
     const auto height = static_cast<float>(slice.sprite->height());
     const float sourceX[4] = {0, from.left, width - from.right, width};
     const float sourceY[4] = {0, from.top, height - from.bottom, height};
-    const float targetX[4] = {area.x, area.x + to.left, area.x + area.w - to.right, area.x + area.w};
-    const float targetY[4] = {area.y, area.y + to.top, area.y + area.h - to.bottom, area.y + area.h};
     Tint(texture, slice.color);
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 3; ++column) {
-            const SDL_Rect source{static_cast<int>(sourceX[column]), static_cast<int>(sourceY[row]),
-                                  static_cast<int>(sourceX[column + 1] - sourceX[column]),
-                                  static_cast<int>(sourceY[row + 1] - sourceY[row])};
-            const SDL_FRect piece{targetX[column], targetY[row], targetX[column + 1] - targetX[column],
-                                  targetY[row + 1] - targetY[row]};
-            if (source.w <= 0 || source.h <= 0 || piece.w <= 0 || piece.h <= 0) continue;
-            SDL_RenderCopyF(target, texture, &source, &piece);
-        }
-    }
+    ForEachNineSlicePiece(NineSliceOnWindow(slice, box), [&](int column, int row, const ScreenRect& piece) {
+        const SDL_Rect source{static_cast<int>(sourceX[column]), static_cast<int>(sourceY[row]),
+                              static_cast<int>(sourceX[column + 1] - sourceX[column]),
+                              static_cast<int>(sourceY[row + 1] - sourceY[row])};
+        if (source.w <= 0 || source.h <= 0) return;
+        const SDL_FRect area = ToFRect(piece);
+        SDL_RenderCopyF(target, texture, &source, &area);
+    });
 }
 
 void SdlRenderer::Draw(const TextCommand& text, const Letterbox& box) {
     const TextTexture* set = TextureOf(text.text, text.lineHeight * box.scale);
     if (!set) return;
-    const Vector2 baseline = box.ToWindow(text.origin);
-    const SDL_FRect area{std::round(baseline.x), std::round(baseline.y) - static_cast<float>(set->ascent),
-                         static_cast<float>(set->width), static_cast<float>(set->height)};
+    const SDL_FRect area = ToFRect(TextOnWindow(text, box, set->ascent, set->width, set->height));
     Tint(set->texture, text.color);
     SDL_RenderCopyF(target, set->texture, nullptr, &area);
 }
 
-// Nothing is ever drawn in the bars.
 void SdlRenderer::Clip(const ClipCommand& clip, const Letterbox& box) {
-    ScreenRect area = box.Picture();
-    if (clip.rect) area = Intersection(area, box.ToWindow(*clip.rect));
-    const SDL_Rect pixels = Covering(area);
+    const PixelRect area = ClipPixels(clip, box);
+    const SDL_Rect pixels{area.x, area.y, area.width, area.height};
     SDL_RenderSetClipRect(target, &pixels);
 }
 

@@ -1,9 +1,9 @@
-#include "engine/platform/BrowserPlatform.h"
+#include "engine/backends/browser/BrowserPlatform.h"
 
 #include <algorithm>
 #include <optional>
 
-#include "engine/platform/BrowserPage.h"
+#include "engine/backends/browser/BrowserPage.h"
 #include "engine/platform/Screen.h"
 
 namespace engine {

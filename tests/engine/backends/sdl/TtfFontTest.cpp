@@ -1,4 +1,4 @@
-#include "engine/platform/TtfFont.h"
+#include "engine/backends/sdl/TtfFont.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/platform/SdlEvents.h"
+#include "engine/backends/sdl/SdlEvents.h"
 
 #include <SDL.h>
 

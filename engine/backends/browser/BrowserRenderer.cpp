@@ -1,6 +1,6 @@
-#include "engine/platform/BrowserRenderer.h"
+#include "engine/backends/browser/BrowserRenderer.h"
 
-#include "engine/platform/BrowserPage.h"
+#include "engine/backends/browser/BrowserPage.h"
 #include "engine/services/Log.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "engine/platform/DrawBatches.h"
+#include "engine/backends/browser/DrawBatches.h"
 
 // The calls into the page's JavaScript (BrowserPage.js, linked with --js-library) that the browser backend
 // makes. Lengths are in canvas pixels, the canvas's own resolution (CSS pixels times the device pixel ratio).

@@ -1,11 +1,11 @@
-#include "engine/platform/SdlScreenshot.h"
+#include "engine/backends/sdl/SdlScreenshot.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <memory>
 
-#include "engine/platform/SdlRenderer.h"
+#include "engine/backends/sdl/SdlRenderer.h"
 #include "engine/services/Log.h"
 
 namespace engine {

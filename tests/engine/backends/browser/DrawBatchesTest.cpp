@@ -1,4 +1,4 @@
-#include "engine/platform/DrawBatches.h"
+#include "engine/backends/browser/DrawBatches.h"
 
 #include <gtest/gtest.h>
 

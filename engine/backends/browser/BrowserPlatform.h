@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/platform/CanvasScreen.h"
+#include "engine/backends/browser/CanvasScreen.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PointerTracker.h"
 

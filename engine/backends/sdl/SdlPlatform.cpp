@@ -1,4 +1,4 @@
-#include "engine/platform/SdlPlatform.h"
+#include "engine/backends/sdl/SdlPlatform.h"
 
 #include <SDL.h>
 

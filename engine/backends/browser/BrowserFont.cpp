@@ -1,8 +1,8 @@
-#include "engine/platform/BrowserFont.h"
+#include "engine/backends/browser/BrowserFont.h"
 
 #include <string>
 
-#include "engine/platform/BrowserPage.h"
+#include "engine/backends/browser/BrowserPage.h"
 
 namespace engine {
 

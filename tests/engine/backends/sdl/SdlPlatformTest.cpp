@@ -1,14 +1,14 @@
-#include "engine/platform/SdlPlatform.h"
+#include "engine/backends/sdl/SdlPlatform.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
+#include "engine/backends/sdl/SdlEvents.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/platform/SdlEvents.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"

@@ -1,4 +1,4 @@
-#include "engine/platform/CanvasScreen.h"
+#include "engine/backends/browser/CanvasScreen.h"
 
 #include <gtest/gtest.h>
 

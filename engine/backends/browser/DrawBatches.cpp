@@ -1,27 +1,21 @@
-#include "engine/platform/DrawBatches.h"
+#include "engine/backends/browser/DrawBatches.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <optional>
 
+#include "engine/draw/DrawListVisit.h"
+#include "engine/draw/WindowGeometry.h"
+
 namespace engine {
 
 void DrawBatches::Build(const DrawList& list, const Letterbox& box, TextureSource& textures) {
     vertices.clear();
     batches.clear();
-    Clip(ClipCommand{}, box);
-    for (const DrawCommand& command : list.commands) {
-        std::visit(
-            [&](const auto& each) {
-                if constexpr (std::is_same_v<std::decay_t<decltype(each)>, ClipCommand>) {
-                    Clip(each, box);
-                } else {
-                    Add(each, box, textures);
-                }
-            },
-            command);
-    }
+    VisitDrawList(
+        list, [&](const ClipCommand& clip) { Clip(clip, box); },
+        [&](const auto& command) { Add(command, box, textures); });
 }
 
 // The list turns counter-clockwise on a y-up screen: the corners are turned there, then mapped to the window.
@@ -48,58 +42,40 @@ void DrawBatches::Add(const RectCommand& rect, const Letterbox& box, TextureSour
     AddRect(textures.WhiteTexture(), box.ToWindow(rect.rect), {0, 0, 1, 1}, rect.color);
 }
 
-// Three columns by three rows: the corners keep the border's size, the edges and the centre stretch.
+// The sprite's side of each piece as texture coordinates, from 0 to 1 across the sprite.
 void DrawBatches::Add(const NineSliceCommand& slice, const Letterbox& box, TextureSource& textures) {
     if (!slice.sprite) return;
     const std::optional<TextureInfo> texture = textures.SpriteTexture(slice.sprite);
     if (!texture) return;
-    const ScreenRect area = box.ToWindow(slice.rect);
-    const SliceBorders to =
-        FitSliceBorders(slice.borders, slice.borderScale * box.scale, area.width, area.height);
     const SliceBorders& from = slice.borders;
     const auto width = static_cast<float>(slice.sprite->width());
     const auto height = static_cast<float>(slice.sprite->height());
     if (width <= 0 || height <= 0) return;
     const float sourceX[4] = {0, from.left / width, 1 - from.right / width, 1};
     const float sourceY[4] = {0, from.top / height, 1 - from.bottom / height, 1};
-    const float targetX[4] = {area.x, area.x + to.left, area.x + area.width - to.right, area.x + area.width};
-    const float targetY[4] = {area.y, area.y + to.top, area.y + area.height - to.bottom,
-                              area.y + area.height};
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 3; ++column) {
-            const ScreenRect piece{targetX[column], targetY[row], targetX[column + 1] - targetX[column],
-                                   targetY[row + 1] - targetY[row]};
-            const ScreenRect uv{sourceX[column], sourceY[row], sourceX[column + 1] - sourceX[column],
-                                sourceY[row + 1] - sourceY[row]};
-            if (uv.width <= 0 || uv.height <= 0 || piece.width <= 0 || piece.height <= 0) continue;
-            AddRect(texture->id, piece, uv, slice.color);
-        }
-    }
+    ForEachNineSlicePiece(NineSliceOnWindow(slice, box), [&](int column, int row, const ScreenRect& piece) {
+        const ScreenRect uv{sourceX[column], sourceY[row], sourceX[column + 1] - sourceX[column],
+                            sourceY[row + 1] - sourceY[row]};
+        if (uv.width <= 0 || uv.height <= 0) return;
+        AddRect(texture->id, piece, uv, slice.color);
+    });
 }
 
-// At whole window pixels, so that the glyphs stay as sharp as they were set.
 void DrawBatches::Add(const TextCommand& text, const Letterbox& box, TextureSource& textures) {
     const int lineHeight = static_cast<int>(std::lround(text.lineHeight * box.scale));
     if (lineHeight <= 0 || text.text.empty()) return;
     const std::optional<TextureInfo> texture = textures.TextTexture(text.text, lineHeight);
     if (!texture) return;
-    const Vector2 baseline = box.ToWindow(text.origin);
-    const ScreenRect area{std::round(baseline.x),
-                          std::round(baseline.y) - static_cast<float>(texture->ascent),
-                          static_cast<float>(texture->width), static_cast<float>(texture->height)};
-    AddRect(texture->id, area, {0, 0, 1, 1}, text.color);
+    AddRect(texture->id, TextOnWindow(text, box, texture->ascent, texture->width, texture->height),
+            {0, 0, 1, 1}, text.color);
 }
 
-// Nothing is ever drawn in the bars.
 void DrawBatches::Clip(const ClipCommand& command, const Letterbox& box) {
-    ScreenRect area = box.Picture();
-    if (command.rect) area = Intersection(area, box.ToWindow(*command.rect));
-    const int left = static_cast<int>(std::floor(area.x));
-    const int top = static_cast<int>(std::floor(area.y));
-    clip.clipX = left;
-    clip.clipY = top;
-    clip.clipWidth = std::max(static_cast<int>(std::ceil(area.x + area.width)) - left, 0);
-    clip.clipHeight = std::max(static_cast<int>(std::ceil(area.y + area.height)) - top, 0);
+    const PixelRect area = ClipPixels(command, box);
+    clip.clipX = area.x;
+    clip.clipY = area.y;
+    clip.clipWidth = area.width;
+    clip.clipHeight = area.height;
 }
 
 void DrawBatches::AddQuad(int texture, const Vector2 (&corners)[4], const Vector2 (&uv)[4],

@@ -1,6 +1,6 @@
-#include "engine/platform/BrowserAudio.h"
+#include "engine/backends/browser/BrowserAudio.h"
 
-#include "engine/platform/BrowserPage.h"
+#include "engine/backends/browser/BrowserPage.h"
 
 namespace engine {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <utility>
 
+#include "engine/backends/browser/BrowserPlatform.h"
+#include "engine/backends/browser/DrawBatches.h"
 #include "engine/draw/Renderer.h"
-#include "engine/platform/BrowserPlatform.h"
-#include "engine/platform/DrawBatches.h"
 
 namespace engine {
 

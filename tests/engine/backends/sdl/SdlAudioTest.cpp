@@ -1,4 +1,4 @@
-#include "engine/platform/SdlAudio.h"
+#include "engine/backends/sdl/SdlAudio.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "engine/platform/SdlScreenshot.h"
+#include "engine/backends/sdl/SdlScreenshot.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -8,7 +8,7 @@
 #include <iterator>
 
 #include "TempFolder.h"
-#include "engine/platform/TtfFont.h"
+#include "engine/backends/sdl/TtfFont.h"
 
 namespace engine {
 namespace {
