@@ -96,7 +96,9 @@ TEST_F(OfflineManagerTest, AnAbsencePaysItsTimeCappedAtADayBoostedForThePartTheB
         EXPECT_EQ(paid.counted, test.red == 0 ? 0 : std::min<std::int64_t>(test.away.count(), 86400)) << name;
         EXPECT_NEAR(Boost(), test.boostLeft, 0.1f) << name;
         // The earnings stay in the temporary amounts for the ad that pays them again.
-        if (test.red != 0) EXPECT_EQ(paid.red, Red().temporaryAmount) << name;
+        if (test.red != 0) {
+            EXPECT_EQ(paid.red, Red().temporaryAmount) << name;
+        }
     }
 }
 
