@@ -13,7 +13,6 @@
 #include "engine/platform/SdlPlatform.h"
 #include "engine/platform/SdlRenderer.h"
 #include "engine/platform/TtfFont.h"
-#include "engine/render/SpriteSlices.h"
 #include "game/crops/FieldStatistics.h"
 #include "game/crops/Plant.h"
 
@@ -26,7 +25,6 @@ public:
     DrawnField(int count, SDL_Renderer* target, engine::TtfFont* font)
         : BenchGame(ShippedCatalogueWithoutDrops(), 1.0f / 60, true), count(count), renderer(target, font) {
         engine::DrawSystem& drawing = engine.GetSystem<engine::DrawSystem>();
-        drawing.builder().SetSprites(&sprites, &slices);
         drawing.builder().SetMeasurer(font);
         drawing.SetRenderer(&renderer);
         OpenFarmScreen();
@@ -42,7 +40,6 @@ public:
     }
 
     int count;
-    engine::SpriteSlices slices = engine::SpriteSlices::Load(IDLEFARM_DATA_DIR "/sprites/slices.json");
     engine::SdlRenderer renderer;
 };
 
