@@ -35,7 +35,8 @@ public:
     struct Options {
         std::filesystem::path dataFolder = {};  // the shipped data: sprites/ with slices.json, and sounds/
         bool soundFiles = true;                 // false: the clips have no files and are heard headless only
-        // Of the random source and of the ad network; none: the random source keeps the engine's fixed seed.
+        // Of the random source and of the ad network; none: the random source keeps the engine's fixed seed
+        // (and the ad network draws from 0).
         std::optional<std::uint32_t> seed = std::nullopt;
         engine::Engine::Options engine = {};
         bool developerMode = false;                        // the developer keys act
