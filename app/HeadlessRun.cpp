@@ -236,16 +236,16 @@ int RunHeadless(const CommandLine& commandLine, PlayInputs& inputs, engine::Text
     }
     session.Start();
 
+    engine::DrawSystem& drawing = engine.GetSystem<engine::DrawSystem>();
     const auto started = std::chrono::steady_clock::now();
-    RunExtras extras{
-        ScriptClicks(script, headlessFrameTime),
-        ScriptServiceSteps(script, headlessFrameTime),
-        session.services->ads,
-        DrawOutputs(commandLine, engine.GetSystem<engine::DrawSystem>(), screenshots, headlessFrameTime),
-        absences,
-        std::nullopt,
-        KillFrame(commandLine),
-        assets.invariants};
+    RunExtras extras{ScriptClicks(script, headlessFrameTime),
+                     ScriptServiceSteps(script, headlessFrameTime),
+                     session.services->ads,
+                     DrawOutputs(commandLine, drawing, screenshots, headlessFrameTime),
+                     absences,
+                     std::nullopt,
+                     KillFrame(commandLine),
+                     assets.invariants};
     extras.outputs.emplace_back(commandLine.dumpUi, commandLine.dumpUiAt, headlessFrameTime,
                                 WriteInterfaceDump);
     const std::int64_t frames = Play(engine, platform, commandLine.seconds, extras);
