@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <random>
 #include <string>
 
 #include "app/DrawOutputs.h"
@@ -18,23 +17,22 @@
 #include "app/HeadlessAbsences.h"
 #include "app/InterfaceDumps.h"
 #include "app/JsonFile.h"
-#include "app/PlatformServices.h"
 #include "app/QuitSignals.h"
 #include "app/RunEnding.h"
 #include "app/ScriptServices.h"
+#include "app/ServicesReport.h"
+#include "app/SessionOptions.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/draw/DrawSystem.h"
-#include "engine/math/Random.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/platform/Screen.h"
-#include "engine/render/SpriteSlices.h"
 #include "engine/services/Log.h"
 #include "game/core/GameContext.h"
 #include "game/crops/FieldStatistics.h"
 #include "game/save/PlayerData.h"
 #include "game/save/SaveManager.h"
-#include "game/scene/GameScene.h"
+#include "game/scene/GameSession.h"
 #include "game/scene/InvariantCheck.h"
 #include "game/scene/PacingRecord.h"
 #include "game/services/ServiceStatistics.h"
@@ -216,33 +214,19 @@ int RunHeadless(const CommandLine& commandLine, PlayInputs& inputs, engine::Text
                 const ScreenshotWriter& screenshots) {
     const Script& script = inputs.script;
     Catalogue& catalogue = *inputs.catalogue;
-    const std::filesystem::path& dataFolder = inputs.dataFolder;
-    // Before the engine: the scene's components reach them until the scene is gone.
-    GameContext context;
-    PlayerData playerData;
     engine::HeadlessPlatform platform(headlessFrameTime);
-    // Before the engine too: the scene's ads are destroyed with the scene, and the network must outlive them.
-    const std::uint32_t seed = commandLine.seed ? *commandLine.seed : std::random_device{}();
-    PlatformServices services(commandLine, inputs.ads, seed);
+    GameSession::Options options = SessionOptions(commandLine, inputs);
     // Every frame waits for the worker jobs posted before it, so game-time results never depend on the
     // machine.
-    engine::Engine engine(platform, {.scheduler = {.deterministic = true}});
-    // The random source belongs to the engine, so it is seeded once the engine is there.
-    engine::Random::Shared().Seed(seed);
+    options.engine = {.scheduler = {.deterministic = true}};
+    options.measurer = font;
+    GameSession session(platform, catalogue, options);
+    engine::Engine& engine = session.engine;
+    GameAssets& assets = session.assets;
     SetUpScreen(commandLine);
     ScheduleScript(script, platform, headlessFrameTime);
-    engine::SpriteLibrary sprites(dataFolder / "sprites");
-    const engine::SpriteSlices slices = engine::SpriteSlices::Load(dataFolder / "sprites" / "slices.json");
-    engine::DrawSystem& drawing = engine.GetSystem<engine::DrawSystem>();
-    drawing.builder().SetSprites(&sprites, &slices);
-    drawing.builder().SetMeasurer(font);
-    GameAssets assets{catalogue, playerData, sprites, commandLine.developerMode};
-    assets.interface = inputs.interface;
-    assets.soundFolder = dataFolder / "sounds";
-    assets.autoplay = commandLine.autoplay;
     HeadlessAbsences absences(platform, headlessFrameTime);
     ScheduleAbsences(commandLine, absences, assets);
-    services.Provide(assets);
     PacingRecord pacing;
     if (commandLine.report) assets.pacing = &pacing;
     std::optional<InvariantCheck> invariants;
@@ -251,13 +235,13 @@ int RunHeadless(const CommandLine& commandLine, PlayInputs& inputs, engine::Text
         assets.invariants = &*invariants;
         assets.headless = &platform;
     }
-    RegisterGameScene(engine, assets);
-    engine.LoadScene(gameSceneName);
+    session.Start();
 
+    engine::DrawSystem& drawing = engine.GetSystem<engine::DrawSystem>();
     const auto started = std::chrono::steady_clock::now();
     RunExtras extras{ScriptClicks(script, headlessFrameTime),
                      ScriptServiceSteps(script, headlessFrameTime),
-                     services.ads,
+                     session.services->ads,
                      DrawOutputs(commandLine, drawing, screenshots, headlessFrameTime),
                      absences,
                      std::nullopt,
@@ -268,7 +252,7 @@ int RunHeadless(const CommandLine& commandLine, PlayInputs& inputs, engine::Text
     const std::int64_t frames = Play(engine, platform, commandLine.seconds, extras);
     const double wallSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    const RunSummary summary = Summarize(frames, wallSeconds, playerData);
+    const RunSummary summary = Summarize(frames, wallSeconds, session.playerData);
     PrintSummary(summary, catalogue);
     bool reportWritten = true;
     if (commandLine.report) {

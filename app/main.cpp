@@ -1,34 +1,27 @@
+// The program that plays from the command line, in both its builds: idlefarm on the desktop, and the browser
+// build's idlefarm-headless for node. They differ only in the Display each links in (Display.h).
 #include <fmt/core.h>
 
-#include <memory>
+#include <optional>
+#include <string>
 
 #include "app/CommandLine.h"
 #include "app/Commands.h"
 #include "app/DataFolderClaim.h"
+#include "app/Display.h"
 #include "app/ExitCodes.h"
-#include "app/FontScreenshots.h"
-#include "app/GameFont.h"
-#include "app/HeadlessRun.h"
 #include "app/PlayInputs.h"
 #include "app/TemporaryFolder.h"
-#include "app/WindowRun.h"
 #include "engine/services/Log.h"
 
 namespace {
 
 int Play(CommandLine commandLine) {
+    if (!Display::CanPlay(commandLine)) return exit_code::usageOrDataError;
     std::optional<PlayInputs> inputs = LoadPlayInputs(commandLine);
     if (!inputs) return exit_code::usageOrDataError;
-    // What a person sees needs the font; a headless run that draws nothing measures without one.
-    std::unique_ptr<engine::TtfFont> font;
-    if (!commandLine.headless || commandLine.screenshot) {
-        std::string problem;
-        font = OpenGameFont(problem);
-        if (!font) {
-            fmt::print(stderr, "idlefarm: {}\n", problem);
-            return exit_code::usageOrDataError;
-        }
-    }
+    const std::optional<Display> display = Display::Open(commandLine);
+    if (!display) return exit_code::usageOrDataError;
     // A screenshot never touches the player's save.
     std::string scratchProblem;
     const bool needsScratch = commandLine.screenshot && !commandLine.dataDirectory;
@@ -43,10 +36,7 @@ int Play(CommandLine commandLine) {
     if (commandLine.screenshot && !commandLine.seed) commandLine.seed = 0;
     const std::optional<DataFolderLock> lock = ClaimDataFolder(commandLine);
     if (!lock) return exit_code::usageOrDataError;
-    const int exitCode = commandLine.headless
-                             ? RunHeadless(commandLine, *inputs, font.get(), FontScreenshots(font.get()))
-                             : RunWindow(commandLine, inputs->script, *inputs->catalogue, inputs->interface,
-                                         inputs->ads, inputs->dataFolder, *font);
+    const int exitCode = display->Play(commandLine, *inputs);
     engine::Log::CloseFile();
     return exitCode;
 }

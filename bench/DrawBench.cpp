@@ -13,7 +13,9 @@
 #include "engine/backends/sdl/TtfFont.h"
 #include "engine/core/Engine.h"
 #include "engine/draw/DrawSystem.h"
-#include "engine/render/SpriteSlices.h"
+#include "engine/backends/sdl/SdlPlatform.h"
+#include "engine/backends/sdl/SdlRenderer.h"
+#include "engine/backends/sdl/TtfFont.h"
 #include "game/crops/FieldStatistics.h"
 #include "game/crops/Plant.h"
 
@@ -26,7 +28,6 @@ public:
     DrawnField(int count, SDL_Renderer* target, engine::TtfFont* font)
         : BenchGame(ShippedCatalogueWithoutDrops(), 1.0f / 60, true), count(count), renderer(target, font) {
         engine::DrawSystem& drawing = engine.GetSystem<engine::DrawSystem>();
-        drawing.builder().SetSprites(&sprites, &slices);
         drawing.builder().SetMeasurer(font);
         drawing.SetRenderer(&renderer);
         OpenFarmScreen();
@@ -42,7 +43,6 @@ public:
     }
 
     int count;
-    engine::SpriteSlices slices = engine::SpriteSlices::Load(IDLEFARM_DATA_DIR "/sprites/slices.json");
     engine::SdlRenderer renderer;
 };
 

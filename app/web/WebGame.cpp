@@ -10,8 +10,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/backends/browser/BrowserAudio.h"
 #include "engine/core/GameObject.h"
-#include "engine/draw/DrawSystem.h"
-#include "engine/math/Random.h"
+#include "engine/backends/browser/BrowserAudio.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/services/DataDirectory.h"
@@ -64,35 +63,29 @@ nlohmann::ordered_json FieldReport(engine::Scene& scene) {
 
 }  // namespace
 
+// The page's defaults: every ad unit as its settings say, the network reachable, reviews that succeed.
 WebGame::WebGame(PlayInputs shipped, std::uint32_t seed)
     : inputs(std::move(shipped)),
-      services(commandLine, inputs.ads, seed),
-      engine(platform),
-      sprites(inputs.dataFolder / "sprites"),
-      slices(engine::SpriteSlices::Load(inputs.dataFolder / "sprites" / "slices.json")),
       renderer(platform),
-      assets{*inputs.catalogue, playerData, sprites, false} {
-    engine::Random::Shared().Seed(seed);
+      session(platform, *inputs.catalogue,
+              {.dataFolder = inputs.dataFolder,
+               .seed = seed,
+               .interface = inputs.interface,
+               .services = PlatformServices::Options{.ads = inputs.ads},
+               .renderer = &renderer,
+               .measurer = &font}) {
     platform.ApplyScreen();
-    engine.GetSystem<engine::AudioSystem>().SetBackend(std::make_unique<engine::BrowserAudio>());
-    engine::DrawSystem& drawing = engine.GetSystem<engine::DrawSystem>();
-    drawing.builder().SetSprites(&sprites, &slices);
-    drawing.builder().SetMeasurer(&font);
-    drawing.SetRenderer(&renderer);
-    assets.interface = inputs.interface;
-    assets.soundFolder = inputs.dataFolder / "sounds";
-    assets.openSaveTransfer = OpenSaveTransfer;
+    session.engine.GetSystem<engine::AudioSystem>().SetBackend(std::make_unique<engine::BrowserAudio>());
+    session.assets.openSaveTransfer = OpenSaveTransfer;
     RestoreUnstoredSave(engine::DataDirectory::Path());
     StoreSaveFolder();
-    services.Provide(assets);
-    RegisterGameScene(engine, assets);
-    engine.LoadScene(gameSceneName);
+    session.Start();
 }
 
 void WebGame::Frame(double milliseconds, bool forced) {
-    if (!platform.FrameDue(milliseconds, engine.targetFrameRate(), forced)) return;
+    if (!platform.FrameDue(milliseconds, session.engine.targetFrameRate(), forced)) return;
     TopUpPlants();
-    engine.RunFrame();
+    session.engine.RunFrame();
     ++frames;
     if (SaveManager::totalSavesWritten() == savesStored) return;
     savesStored = SaveManager::totalSavesWritten();
@@ -138,6 +131,6 @@ std::string WebGame::ImportSave(const std::string& text) {
     if (std::optional<std::string> problem = manager->Import(text)) return *problem;
     savesStored = SaveManager::totalSavesWritten();
     StoreSaveFolder();
-    engine.LoadScene(gameSceneName);
+    session.engine.LoadScene(gameSceneName);
     return {};
 }

@@ -3,18 +3,11 @@
 #include <cstdint>
 #include <string>
 
-#include "app/CommandLine.h"
-#include "app/PlatformServices.h"
 #include "app/PlayInputs.h"
 #include "engine/backends/browser/BrowserFont.h"
 #include "engine/backends/browser/BrowserPlatform.h"
 #include "engine/backends/browser/BrowserRenderer.h"
-#include "engine/core/Engine.h"
-#include "engine/render/SpriteLibrary.h"
-#include "engine/render/SpriteSlices.h"
-#include "game/core/GameContext.h"
-#include "game/save/PlayerData.h"
-#include "game/scene/GameScene.h"
+#include "game/scene/GameSession.h"
 
 // The game as the browser page plays it: the game scene on the browser backend, its save in the page's save
 // folder (kept in IndexedDB, see page-pre.js), one frame per animation frame. It lives as long as the page.
@@ -47,18 +40,10 @@ private:
     void TopUpPlants();
 
     PlayInputs inputs;
-    CommandLine commandLine;  // its defaults: no scripted services
-    // Before the engine: the scene's components reach them until the scene is gone.
-    GameContext context;
-    PlayerData playerData;
-    PlatformServices services;
     engine::BrowserPlatform platform;
-    engine::Engine engine;
-    engine::SpriteLibrary sprites;
-    engine::SpriteSlices slices;
     engine::BrowserFont font;
     engine::BrowserRenderer renderer;
-    GameAssets assets;
+    GameSession session;
     std::int64_t frames = 0;
     int savesStored = 0;
     int keptPlants = 0;

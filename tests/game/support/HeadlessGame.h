@@ -13,16 +13,21 @@
 #include "game/core/GameContext.h"
 #include "game/save/PlayerData.h"
 #include "game/scene/GameScene.h"
+#include "game/scene/GameSession.h"
 
 namespace game::testing {
 
-// The game as tests and benchmarks build it: a game context, a catalogue, a player record, the shipped
-// sprites, a headless platform and an engine, with a data folder of its own that goes with it. Its own game
-// context makes each one begin as a new run of the program would.
+// The game as tests and benchmarks build it: a game session on a headless platform and a catalogue, with the
+// shipped sprites, clips without files, no ads or reviews, and a data folder of its own that goes with it.
+// Its own session makes each one begin as a new run of the program would.
 class HeadlessGame {
 public:
     HeadlessGame(std::unique_ptr<Catalogue> made, float frameTime, engine::Engine::Options options)
-        : folder(MakeFolder()), catalogue(std::move(made)), platform(frameTime), engine(platform, options) {
+        : folder(MakeFolder()),
+          catalogue(std::move(made)),
+          platform(frameTime),
+          session(platform, *catalogue,
+                  {.dataFolder = IDLEFARM_DATA_DIR, .soundFiles = false, .engine = options}) {
         engine::DataDirectory::Set(folder);
     }
     ~HeadlessGame() {
@@ -35,19 +40,18 @@ public:
     HeadlessGame& operator=(const HeadlessGame&) = delete;
 
     // Builds the game scene; its start routine runs in the first frame.
-    void Start() {
-        RegisterGameScene(engine, assets);
-        engine.LoadScene(gameSceneName);
-    }
+    void Start() { session.Start(); }
 
-    GameContext context;  // first: it outlives the scene and every worker
     std::filesystem::path folder;
     std::unique_ptr<Catalogue> catalogue;
-    PlayerData playerData;
-    engine::SpriteLibrary sprites{IDLEFARM_DATA_DIR "/sprites"};
-    GameAssets assets{*catalogue, playerData, sprites};
     engine::HeadlessPlatform platform;
-    engine::Engine engine;
+    GameSession session;
+    // The session's parts, as the tests name them.
+    GameContext& context = session.context;
+    PlayerData& playerData = session.playerData;
+    engine::SpriteLibrary& sprites = session.sprites;
+    GameAssets& assets = session.assets;
+    engine::Engine& engine = session.engine;
 
 private:
     static std::filesystem::path MakeFolder() {

@@ -1,26 +1,8 @@
-#include "app/PlatformServices.h"
+#include "app/ServicesReport.h"
 
-#include "engine/services/Network.h"
-#include "game/scene/GameScene.h"
+#include <string>
+
 #include "game/services/ServiceStatistics.h"
-
-PlatformServices::PlatformServices(const CommandLine& commandLine, const AdSettings& settings,
-                                   std::uint32_t seed)
-    : ads(settings.units, seed),
-      reviews(commandLine.reviewFails),
-      settings(settings),
-      networkReachable(commandLine.networkReachable) {
-    if (commandLine.adFailureRate) ads.SetFailureRate(*commandLine.adFailureRate);
-}
-
-// The engine holds the reachability, so it is set here, once the engine is there.
-void PlatformServices::Provide(GameAssets& assets) {
-    engine::Network::SetReachable(networkReachable);
-    assets.ads = &ads;
-    assets.adScreen = &ads;
-    assets.adSettings = settings;
-    assets.reviews = &reviews;
-}
 
 // Every kind is listed, also those never asked for, so that a reader sees a 0 rather than a gap.
 nlohmann::ordered_json AdsReport(const ServiceStatistics& statistics) {

@@ -1,0 +1,47 @@
+#include "game/scene/GameSession.h"
+
+#include "engine/draw/DrawSystem.h"
+#include "engine/math/Random.h"
+#include "game/services/ReviewPrompt.h"
+
+namespace {
+
+std::optional<PlatformServices> MakeServices(const GameSession::Options& options) {
+    if (!options.services) return std::nullopt;
+    return std::optional<PlatformServices>(std::in_place, *options.services, options.seed.value_or(0));
+}
+
+}  // namespace
+
+GameSession::GameSession(engine::Platform& platform, Catalogue& catalogue, const Options& options)
+    : services(MakeServices(options)),
+      sprites(options.dataFolder / "sprites"),
+      slices(engine::SpriteSlices::Load(options.dataFolder / "sprites" / "slices.json")),
+      assets{catalogue, playerData, sprites, options.developerMode},
+      engine(platform, options.engine) {
+    // The random source belongs to the engine, so it is seeded once the engine is there.
+    if (options.seed) engine::Random::Shared().Seed(*options.seed);
+    SetUpDrawing(options);
+    FillAssets(options);
+}
+
+void GameSession::Start() {
+    RegisterGameScene(engine, assets);
+    engine.LoadScene(gameSceneName);
+}
+
+void GameSession::SetUpDrawing(const Options& options) {
+    engine::DrawSystem& drawing = engine.GetSystem<engine::DrawSystem>();
+    drawing.builder().SetSprites(&sprites, &slices);
+    drawing.builder().SetMeasurer(options.measurer);
+    drawing.SetRenderer(options.renderer);
+}
+
+void GameSession::FillAssets(const Options& options) {
+    assets.interface = options.interface;
+    if (options.soundFiles) assets.soundFolder = options.dataFolder / "sounds";
+    assets.autoplay = options.autoplay;
+    if (!services) return;
+    services->Provide(assets);
+    if (options.reviewPrompt) services->reviews.onLaunch = [this] { ReviewPrompt::Open(engine.scene()); };
+}
