@@ -74,7 +74,9 @@ TEST_F(DrawListChecks, NoInterfacePictureIsBlownUp) {
     const Json& commands = drawn["commands"];
     for (std::size_t i = drawn["interfaceFrom"].get<std::size_t>(); i < commands.size(); ++i) {
         const Json& command = commands[i];
-        if (command["type"] == "nineSlice") EXPECT_LE(command["borderScale"].get<double>(), 1.1) << command;
+        if (command["type"] == "nineSlice") {
+            EXPECT_LE(command["borderScale"].get<double>(), 1.1) << command;
+        }
         if (command["type"] != "quad") continue;
         EXPECT_LE(command["size"][0].get<double>(), 1.1 * command["source"][0].get<double>()) << command;
         EXPECT_LE(command["size"][1].get<double>(), 1.1 * command["source"][1].get<double>()) << command;
