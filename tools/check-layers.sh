@@ -23,6 +23,7 @@ INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^">]+)[">]')
 # Where process-wide state is allowed: the contexts themselves, and the services a process has once.
 ALLOWED_STATE = {
     "engine/context/EngineContext.cpp": "the engine context",
+    "engine/context/TypedSlots.h": "the numbering of the contexts' state types",
     "engine/tasks/Scheduler.cpp": "the scheduler a worker posts back to, set by the engine context's owner",
     "engine/tasks/WorkerPool.cpp": "which pool the current thread belongs to (thread-local)",
     "game/core/GameContext.cpp": "the game context",

@@ -19,8 +19,7 @@ EngineContext::EngineContext(Spare) {}
 // Slots go in reverse order of their numbers, so state made later (a registry that names earlier state)
 // goes first.
 EngineContext::~EngineContext() {
-    while (!slots.empty()) slots.pop_back();
-    while (!sharedSlots.empty()) sharedSlots.pop_back();
+    slots.Clear();
     if (!installed) return;
     assert(current.load() == this && "contexts end in the reverse order of their making");
     current.store(previous);
@@ -30,11 +29,6 @@ EngineContext& EngineContext::Current() {
     if (EngineContext* installedNow = current.load()) return *installedNow;
     static EngineContext spare{Spare{}};
     return spare;
-}
-
-std::size_t EngineContext::NewSlotNumber() {
-    static std::atomic<std::size_t> next{0};
-    return next.fetch_add(1, std::memory_order_relaxed);
 }
 
 }  // namespace engine

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <cstddef>
-#include <memory>
-#include <mutex>
-#include <vector>
+#include "engine/context/TypedSlots.h"
 
 namespace engine {
 
@@ -26,55 +23,22 @@ public:
 
     static EngineContext& Current();
 
-    // This context's state of type T, made as T{} on first use. Main loop only.
+    // This context's state of type T, made as T{} on first use. Safe from any thread; what a worker reads
+    // there must itself be safe from any thread (atomics, a lock of its own).
     template <typename T>
     T& Get() {
-        return SlotIn<T>(slots);
-    }
-
-    // The same for state that worker threads read too: finding or making its slot is guarded, so the first
-    // use may come from any thread. T itself must be safe from any thread (atomics, a lock of its own).
-    template <typename T>
-    T& GetShared() {
-        const std::lock_guard lock(sharedGuard);
-        return SlotIn<T>(sharedSlots);
+        return slots.Get<T>();
     }
 
 private:
-    struct Slot {
-        virtual ~Slot() = default;
-    };
-    template <typename T>
-    struct Holder : Slot {
-        T value{};
-    };
     struct Spare {};
 
     explicit EngineContext(Spare);
 
-    // A slot's state stays where it was made while the list grows, so a reference to it lasts as long as
-    // the context.
-    template <typename T>
-    static T& SlotIn(std::vector<std::unique_ptr<Slot>>& list) {
-        const std::size_t number = SlotNumber<T>();
-        if (number >= list.size()) list.resize(number + 1);
-        if (!list[number]) list[number] = std::make_unique<Holder<T>>();
-        return static_cast<Holder<T>&>(*list[number]).value;
-    }
-
-    // Each state type has one slot number, the same in every context, given at its first use.
-    static std::size_t NewSlotNumber();
-    template <typename T>
-    static std::size_t SlotNumber() {
-        static const std::size_t number = NewSlotNumber();
-        return number;
-    }
-
     EngineContext* previous = nullptr;
     bool installed = false;
-    std::vector<std::unique_ptr<Slot>> slots;
-    std::mutex sharedGuard;
-    std::vector<std::unique_ptr<Slot>> sharedSlots;
+    // Enough for every state type of the engine.
+    TypedSlots<EngineContext, 64> slots;
 };
 
 }  // namespace engine

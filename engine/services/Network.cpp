@@ -7,14 +7,13 @@
 namespace engine {
 namespace {
 
-// Each engine's network starts reachable. Worker jobs ask too, so the slot is a shared one and the value an
-// atomic.
+// Each engine's network starts reachable. Worker jobs ask too, so the value is an atomic.
 struct Reachability {
     std::atomic<bool> reachable{true};
 };
 
 std::atomic<bool>& ReachableNow() {
-    return EngineContext::Current().GetShared<Reachability>().reachable;
+    return EngineContext::Current().Get<Reachability>().reachable;
 }
 
 }  // namespace
