@@ -19,10 +19,7 @@
 // The smallest catalogue the game manager runs on: the Red coin and the price-boost store.
 inline std::unique_ptr<Catalogue> MakeMinimalCatalogue() {
     auto catalogue = std::make_unique<Catalogue>();
-    auto red = std::make_unique<Coin>();
-    red->type = CoinType::Red;
-    red->icon = "coin_Red";
-    catalogue->coins.push_back(std::move(red));
+    catalogue->coins.push_back({.type = CoinType::Red, .icon = "coin_Red"});
     auto boost = std::make_unique<ModStore>();
     boost->id = "AllModAd";
     boost->maxLevel = 1;

@@ -10,11 +10,11 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/backends/browser/BrowserAudio.h"
 #include "engine/core/GameObject.h"
-#include "engine/backends/browser/BrowserAudio.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/services/DataDirectory.h"
 #include "engine/services/Log.h"
+#include "game/core/RunRecords.h"
 #include "game/crops/FieldStatistics.h"
 #include "game/crops/Plant.h"
 #include "game/save/FileIo.h"
@@ -105,12 +105,12 @@ std::string WebGame::Status() const {
     status["frames"] = frames;
     status["screen"] = {engine::Screen::width(), engine::Screen::height()};
     status["savesWritten"] = SaveManager::totalSavesWritten();
-    status["coins"] = CoinsReport(catalogue);
+    status["coins"] = CoinsReport(RunRecords::Current());
     status["plants"] = {{"created", field.plantsCreated},
                         {"sold", field.salesCompleted},
                         {"onField", field.livePlants},
                         {"mostOnField", field.mostLivePlants}};
-    status["totalAmounts"] = TotalAmountsReport(catalogue);
+    status["totalAmounts"] = TotalAmountsReport(RunRecords::Current());
     status["levels"] = LevelsReport(catalogue.gameData);
     status["field"] = FieldReport(engine::Scene::Current());
     return status.dump();

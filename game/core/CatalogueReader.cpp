@@ -62,7 +62,7 @@ private:
     void ReadGameData(const Json& value, const std::string& path, GameData& data);
     void ReadScene(const Json& value, const std::string& path, SceneValues& scene);
     void ReadFlagThreshold(const Json& value, const std::string& path, FlagThreshold& threshold);
-    std::unique_ptr<Coin> ReadCoin(const Json& value, const std::string& path);
+    CoinDef ReadCoin(const Json& value, const std::string& path);
     std::unique_ptr<Store> ReadShop(const Json& value, const std::string& path);
     std::unique_ptr<ModStore> ReadModStore(const Json& value, const std::string& path);
     std::unique_ptr<EventStore> ReadEventStore(StoreScope scope, const Json& value, const std::string& path);
@@ -152,19 +152,19 @@ void RecordReader::ReadFlagThreshold(const Json& value, const std::string& path,
     });
 }
 
-std::unique_ptr<Coin> RecordReader::ReadCoin(const Json& value, const std::string& path) {
-    auto coin = std::make_unique<Coin>();
+CoinDef RecordReader::ReadCoin(const Json& value, const std::string& path) {
+    CoinDef coin;
     FieldReader fields(problems);
     fields.Bind("type", [this, &coin](const Json& typeValue, const std::string& typePath) {
         auto type = ReadName(typeValue, typePath, problems, coinTypes);
         if (!type) return;
-        coin->type = *type;
+        coin.type = *type;
         ids.AddCoin(*type, typePath);
     });
-    fields.Text("icon", coin->icon);
-    fields.Name("ascensionType", coin->ascensionType, ascensionTypes);
-    fields.Text("unlockFlagID", coin->unlockFlagID);
-    fields.Boolean("unlock", coin->unlock);
+    fields.Text("icon", coin.icon);
+    fields.Name("ascensionType", coin.ascensionType, ascensionTypes);
+    fields.Text("unlockFlagID", coin.unlockFlagID);
+    fields.Boolean("unlock", coin.unlock);
     fields.Require({"type"});
     fields.Read(value, path);
     return coin;

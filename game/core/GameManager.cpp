@@ -76,7 +76,7 @@ void GameManager::BuildRegistries() {
     auto& coinRegistry = Coin();
     coinRegistry.clear();
     DropData().clear();
-    for (::Coin* coin : coins) coinRegistry.emplace(coin->type, coin);
+    for (::Coin* coin : coins) coinRegistry.emplace(coin->Type(), coin);
     Registries& registries = Registries::Current();
     registries.sceneRunning = true;
     registries.sceneCoins = coins;

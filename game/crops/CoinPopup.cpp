@@ -62,7 +62,7 @@ void CoinPopup::Setup(const std::string& text, CoinType type, Vector3 position, 
     CropField* field = CropField::Current();
     engine::SpriteLibrary* pictures = field ? field->Pictures() : nullptr;
     const Coin* coin = Registries::Current().FindCoin(type);
-    if (icon && pictures && coin) icon->sprite = pictures->Get(coin->icon);
+    if (icon && pictures && coin) icon->sprite = pictures->Get(coin->def.icon);
     transform().SetPosition(ClampToField(position));
     if (isGiant) transform().SetLocalScale(transform().localScale() * 2);
 }

@@ -110,7 +110,7 @@ BigInteger AscensionManager::FoldModifiers(BigInteger start, const std::vector<M
 BigInteger AscensionManager::CalculateSunReward() const {
     BigInteger total;
     for (const Coin* coin : Registries::Current().sceneCoins) {
-        const auto weight = SunWeightOf(coin->type);
+        const auto weight = SunWeightOf(coin->Type());
         if (!weight) continue;
         total +=
             PlayerData::GetFlagScore(coin->TotalAmountFlagID(), AscensionType::Default) * *weight / 10000;

@@ -73,7 +73,7 @@ void PlayerData::OnSaving() {
     coinDatas.clear();
     for (const Coin* coin : game.sceneCoins) {
         if (!coin) continue;
-        coinDatas.push_back({coin->type, coin->Amount().ToString(), coin->unlock});
+        coinDatas.push_back({coin->Type(), coin->Amount().ToString(), coin->unlock});
     }
     storeSaveDatas.clear();
     for (const Store* store : game.stores) {
@@ -89,7 +89,7 @@ void PlayerData::OnLoaded() {
     if (!game.sceneRunning) return;
     for (Coin* coin : game.sceneCoins) {
         if (!coin) continue;
-        const CoinSaveData* saved = FindCoinData(coinDatas, coin->type);
+        const CoinSaveData* saved = FindCoinData(coinDatas, coin->Type());
         if (saved) {
             coin->Load(saved->amount, saved->unlock);
         } else {

@@ -14,6 +14,7 @@
 #include "game/core/GameContext.h"
 #include "game/core/GameManager.h"
 #include "game/core/InvariantCounts.h"
+#include "game/core/RunRecords.h"
 #include "game/core/SceneLoadManager.h"
 #include "game/crops/CoinPopup.h"
 #include "game/crops/Collector.h"
@@ -155,9 +156,9 @@ GameManager& AddGameManager(engine::Scene& scene, GameAssets& assets) {
         for (const std::string& sprite : crop->sprites)
             assets.sprites.SetPixelsPerUnit(sprite, values.cropPixelsPerUnit);
     }
-    for (auto& coin : assets.catalogue.coins) {
+    for (auto& coin : RunRecords::Current().coins) {
         gameManager.coins.push_back(coin.get());
-        SizeCoinIcon(assets.sprites, coin->icon);
+        SizeCoinIcon(assets.sprites, coin->def.icon);
     }
     gameManager.maxDrops = values.maxDrops;
     gameManager.developerMode = assets.developerMode;

@@ -11,6 +11,7 @@
 
 #include "engine/math/BigInteger.h"
 #include "game/core/Catalogue.h"
+#include "game/core/RunRecords.h"
 
 // The game's invariants, checked after every frame of a storm run. Each rule looks at the catalogue's coins
 // and stores and at the counts the game keeps of what it granted and paid (InvariantCounts):
@@ -35,7 +36,8 @@ public:
     static constexpr int listedPerRule = 8;
     static constexpr std::size_t diamondLagFrames = 30;
 
-    explicit InvariantCheck(const Catalogue& catalogue) : catalogue(catalogue) {}
+    InvariantCheck(const Catalogue& catalogue, const RunRecords& records)
+        : catalogue(catalogue), records(records) {}
 
     void CountTap() { ++taps; }
     // Checks every rule; `second` is the game time the frame ended at.
@@ -66,6 +68,7 @@ private:
     void Count(double second, const std::vector<Finding>& findings);
 
     const Catalogue& catalogue;
+    const RunRecords& records;
     std::int64_t frames = 0;
     std::int64_t taps = 0;
     std::int64_t violationCount = 0;

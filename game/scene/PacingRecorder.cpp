@@ -18,7 +18,7 @@ bool IsUnlocker(const Store& store) {
 // The currency whose unlock flag the unlocker is; else the one it is bought with.
 CoinType UnlockedBy(const Store& unlocker) {
     for (const Coin* coin : GameManager::instance()->coins) {
-        if (coin->unlockFlagID == unlocker.id) return coin->type;
+        if (coin->def.unlockFlagID == unlocker.id) return coin->Type();
     }
     return unlocker.coinType;
 }
@@ -61,9 +61,9 @@ void PacingRecorder::RecordPurchases(double now) {
 void PacingRecorder::RecordUnlocks(double now, bool milestones) {
     std::erase_if(locked, [this, now, milestones](Coin* coin) {
         if (!coin->unlock) return false;
-        record->RecordUnlock(coin->type, now);
+        record->RecordUnlock(coin->Type(), now);
         if (milestones)
-            record->milestones.push_back({now, PacingRecord::Milestone::Event::Unlock, coin->type, {}});
+            record->milestones.push_back({now, PacingRecord::Milestone::Event::Unlock, coin->Type(), {}});
         return true;
     });
 }

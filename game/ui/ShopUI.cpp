@@ -39,7 +39,7 @@ bool IsLocked(const CoinStoreTab& tab) {
 }
 
 bool IsCurrencyTab(const CoinStoreTab& tab, CoinType type) {
-    return tab.coin && tab.coin->type == type;
+    return tab.coin && tab.coin->Type() == type;
 }
 
 }  // namespace

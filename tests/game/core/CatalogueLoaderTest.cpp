@@ -63,12 +63,12 @@ TEST(CatalogueLoaderTest, SmallCatalogueKeepsListOrderAndAppliesDefaults) {
     const Catalogue& catalogue = *load.catalogue;
 
     ASSERT_EQ(catalogue.coins.size(), 2u);
-    EXPECT_EQ(catalogue.coins[0]->type, CoinType::Red);
-    EXPECT_TRUE(catalogue.coins[0]->unlock);
-    EXPECT_EQ(catalogue.coins[1]->type, CoinType::Sun);
-    EXPECT_EQ(catalogue.coins[1]->ascensionType, AscensionType::Sun);
-    EXPECT_EQ(catalogue.coins[1]->icon, "");
-    EXPECT_FALSE(catalogue.coins[1]->unlock);
+    EXPECT_EQ(catalogue.coins[0].type, CoinType::Red);
+    EXPECT_TRUE(catalogue.coins[0].unlock);
+    EXPECT_EQ(catalogue.coins[1].type, CoinType::Sun);
+    EXPECT_EQ(catalogue.coins[1].ascensionType, AscensionType::Sun);
+    EXPECT_EQ(catalogue.coins[1].icon, "");
+    EXPECT_FALSE(catalogue.coins[1].unlock);
     EXPECT_EQ(catalogue.scene.maxDrops, 120);
 
     const GameData& data = catalogue.gameData;
@@ -479,12 +479,12 @@ TEST(CatalogueLoaderTest, ShippedCoinsUnlockOnOnePurchaseStores) {
     CatalogueLoad load = LoadCatalogue(shippedCatalogue);
     ASSERT_TRUE(load.catalogue);
     for (const auto& coin : load.catalogue->coins) {
-        if (coin->unlockFlagID.empty()) continue;
+        if (coin.unlockFlagID.empty()) continue;
         const auto& shops = load.catalogue->gameData.shops;
         auto store = std::find_if(shops.begin(), shops.end(),
-                                  [&](const auto& s) { return s->id == coin->unlockFlagID; });
-        ASSERT_NE(store, shops.end()) << coin->unlockFlagID;
-        EXPECT_EQ((*store)->maxLevel, 1) << coin->unlockFlagID;
+                                  [&](const auto& s) { return s->id == coin.unlockFlagID; });
+        ASSERT_NE(store, shops.end()) << coin.unlockFlagID;
+        EXPECT_EQ((*store)->maxLevel, 1) << coin.unlockFlagID;
     }
 }
 
@@ -511,9 +511,9 @@ std::vector<const DropData*> CropsReachedBy(const std::string& target) {
     return reached;
 }
 
-const Coin* ShippedCoin(CoinType type) {
-    for (const auto& coin : Shipped().coins) {
-        if (coin->type == type) return coin.get();
+const CoinDef* ShippedCoin(CoinType type) {
+    for (const CoinDef& coin : Shipped().coins) {
+        if (coin.type == type) return &coin;
     }
     return nullptr;
 }
@@ -544,7 +544,7 @@ TEST(CatalogueLoaderTest, ShippedCropsFollowTheNamingRules) {
         }
         // Carrot starts the game; every other crop waits for its currency or for a crop of it before.
         if (id == "Carrot") continue;
-        const Coin* coin = ShippedCoin(crop->coinType);
+        const CoinDef* coin = ShippedCoin(crop->coinType);
         ASSERT_TRUE(coin) << id;
         auto before = crops.find(amount.unlockFlagID);
         const bool afterCrop =

@@ -13,7 +13,8 @@ using engine::Log;
 
 TEST(GameContext, ANewContextBeginsAFreshRunAndTheOneBeforeComesBackAfterIt) {
     GameContext outer;
-    Coin red;
+    const CoinDef redDef{.type = CoinType::Red};
+    Coin red(redDef);
     PlayerData data;
     GameManager::Coin()[CoinType::Red] = &red;
     PlayerData::SetCurrent(&data);

@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/services/Log.h"
 #include "game/crops/PlayerController.h"
+#include "game/economy/Coin.h"
 #include "game/progress/Flag.h"
 #include "game/save/SaveManager.h"
 #include "game/sound/AudioManager.h"

@@ -7,11 +7,13 @@
 #include "GameSceneTest.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "game/core/RunRecords.h"
 #include "game/crops/Collector.h"
 #include "game/crops/EventStore.h"
 #include "game/crops/FieldStatistics.h"
 #include "game/crops/Plant.h"
 #include "game/crops/Upgrade.h"
+#include "game/economy/Coin.h"
 
 namespace {
 
@@ -32,7 +34,7 @@ protected:
         catalogue->gameData.dropDatas.back()->coinType = coinType;
         return *catalogue->gameData.dropDatas.back();
     }
-    Coin& Red() { return *catalogue->coins[0]; }
+    Coin& Red() { return *RunRecords::Current().coins[0]; }
 
     // The plants on the field by crop id.
     std::map<std::string, int> PlantsOnTheField() {

@@ -19,6 +19,7 @@
 #include "game/crops/Plant.h"
 #include "game/crops/PlayerController.h"
 #include "game/crops/Upgrade.h"
+#include "game/economy/Coin.h"
 #include "game/save/PlayerData.h"
 #include "game/services/EventObject.h"
 #include "game/sound/AudioManager.h"

@@ -20,7 +20,6 @@ class EconomyConcurrency : public ::testing::Test {
 protected:
     EconomyConcurrency() {
         PlayerData::SetCurrent(&playerData);
-        red.type = CoinType::Red;
         GameManager::Coin()[CoinType::Red] = &red;
         red.Load("0", true);
     }
@@ -36,7 +35,8 @@ protected:
     engine::HeadlessPlatform platform;
     engine::Engine engine{platform, {.scheduler = {.workerThreads = 4}}};
     PlayerData playerData;
-    Coin red;
+    const CoinDef redDef{.type = CoinType::Red};
+    Coin red{redDef};
 };
 
 TEST_F(EconomyConcurrency, TenThousandAdditionsAndChargesEndAtTheExactBalance) {

@@ -18,6 +18,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/ActionRegistry.h"
 #include "game/crops/ModStore.h"
+#include "game/economy/Coin.h"
 #include "game/progress/AscensionManager.h"
 #include "game/progress/Flag.h"
 #include "game/save/PlayerData.h"
@@ -45,11 +46,10 @@ protected:
     }
 
     void AddCoin(CoinType type, const std::string& unlockFlagID, AscensionType layer) {
-        auto coin = std::make_unique<Coin>();
-        coin->type = type;
-        coin->unlockFlagID = unlockFlagID;
-        coin->ascensionType = layer;
-        catalogue->coins.push_back(std::move(coin));
+        CoinDef& coin = catalogue->coins.emplace_back();
+        coin.type = type;
+        coin.unlockFlagID = unlockFlagID;
+        coin.ascensionType = layer;
     }
 
     void AddStore(const std::string& id, AscensionType layer, CoinType coin) {

@@ -6,6 +6,7 @@
 #include "GameSceneTest.h"
 #include "game/core/GameContext.h"
 #include "game/crops/PlayerController.h"
+#include "game/economy/Coin.h"
 #include "game/progress/Flag.h"
 #include "game/progress/FlagCount.h"
 #include "game/progress/FlagHandle.h"
@@ -66,8 +67,6 @@ protected:
         looseStore.unlockFlagID = "Carrot";
         looseStore.unlockFlagScore = 3;
         looseStore.Load(0, false);
-        looseCoin.type = CoinType::Purple;
-        looseCoin.unlockFlagID = "Carrot";
         looseCoin.Load("0", false);
     }
 
@@ -90,7 +89,8 @@ protected:
 
     FlagCount count;
     Store looseStore;
-    Coin looseCoin;
+    const CoinDef looseCoinDef{.type = CoinType::Purple, .unlockFlagID = "Carrot"};
+    Coin looseCoin{looseCoinDef};
 };
 
 TEST_F(FlagHolders, AfterANewGameALoadAndAReloadEachReadsTheFlagOfItsIdInTheNewList) {

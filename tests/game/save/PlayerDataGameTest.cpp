@@ -26,8 +26,6 @@ protected:
             shop->id = id;
             gameData.shops.push_back(std::move(shop));
         }
-        red.type = CoinType::Red;
-        green.type = CoinType::Green;
         engine::GameObject& object = engine.scene().CreateObject("GameManager");
         engine.scene().Build([&] {
             auto& manager = object.AddComponent<GameManager>();
@@ -40,7 +38,10 @@ protected:
     GameContext context;
     PlayerData data;
     GameData gameData;
-    Coin red, green;
+    const CoinDef redDef{.type = CoinType::Red};
+    const CoinDef greenDef{.type = CoinType::Green};
+    Coin red{redDef};
+    Coin green{greenDef};
     engine::HeadlessPlatform platform;
     engine::Engine engine{platform};
 };

@@ -13,6 +13,7 @@
 #include "game/core/Catalogue.h"
 #include "game/core/GameContext.h"
 #include "game/core/InvariantCounts.h"
+#include "game/core/RunRecords.h"
 #include "game/economy/Store.h"
 #include "game/save/PlayerData.h"
 #include "game/scene/InvariantCheck.h"
@@ -33,8 +34,9 @@ public:
     ~InvariantCheckTest() override { PlayerData::SetCurrent(nullptr); }
 
     Coin& AddCoin(CoinType type, const char* amount) {
-        auto& coin = *catalogue.coins.emplace_back(std::make_unique<Coin>());
-        coin.type = type;
+        CoinDef& def = *coinDefs.emplace_back(std::make_unique<CoinDef>());
+        def.type = type;
+        Coin& coin = *records.coins.emplace_back(std::make_unique<Coin>(def));
         coin.Load(amount, true);
         return coin;
     }
@@ -61,7 +63,9 @@ public:
     engine::Engine engine{platform, {.scheduler = {.deterministic = true}}};
     PlayerData playerData;
     Catalogue catalogue;
-    InvariantCheck check{catalogue};
+    std::vector<std::unique_ptr<CoinDef>> coinDefs;
+    RunRecords records;
+    InvariantCheck check{catalogue, records};
     Coin* red = nullptr;
     Coin* diamond = nullptr;
     Store* store = nullptr;

@@ -10,9 +10,11 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "game/core/RunRecords.h"
 #include "game/crops/Collector.h"
 #include "game/crops/FieldStatistics.h"
 #include "game/crops/Plant.h"
+#include "game/economy/Coin.h"
 
 namespace {
 
@@ -29,7 +31,7 @@ protected:
     }
 
     DropData& Crop() { return *catalogue->gameData.dropDatas[0]; }
-    Coin& Red() { return *catalogue->coins[0]; }
+    Coin& Red() { return *RunRecords::Current().coins[0]; }
 
     // Asks for the quit in the next frame and runs until it has ended.
     void Quit(std::int64_t frame) {
@@ -55,7 +57,7 @@ TEST_F(QuitTest, TheQuitSaveHoldsTheCreditOfASaleStartedInItsLastFrame) {
     engine::GameObject& drops = *engine.scene().Find("Drops");
     drops.GetChild(drops.childCount() - 1).GetComponent<Plant>()->rigidbody->SetPosition({0, 0});
     Frames(10);  // the plant grows and takes its shape
-    ASSERT_EQ(Red().type, CoinType::Red);
+    ASSERT_EQ(Red().Type(), CoinType::Red);
     const BigInteger before = Red().Amount();
     const std::int64_t last = engine::Time::frameCount() + 1;
     const engine::Vector3 screen = engine::Camera::main()->WorldToScreenPoint({0, 0, 0});

@@ -10,6 +10,7 @@
 #include "game/core/GameManager.h"
 #include "game/crops/FieldStatistics.h"
 #include "game/crops/Plant.h"
+#include "game/economy/Coin.h"
 #include "game/progress/AscensionManager.h"
 #include "game/save/PlayerData.h"
 
@@ -36,10 +37,9 @@ protected:
         price.valuePerLevel = 1;
         price.maxLevel = 100000;
         price.costRule = CostRule::Growing(1, 0);
-        auto sun = std::make_unique<Coin>();
-        sun->type = CoinType::Sun;
-        sun->ascensionType = AscensionType::Sun;
-        catalogue->coins.push_back(std::move(sun));
+        CoinDef& sun = catalogue->coins.emplace_back();
+        sun.type = CoinType::Sun;
+        sun.ascensionType = AscensionType::Sun;
     }
 
     DropData& Carrot() { return *catalogue->gameData.dropDatas[0]; }

@@ -32,12 +32,11 @@ protected:
 
     Coin& AddCoin(CoinType type, const std::string& unlockFlagID = "",
                   AscensionType layer = AscensionType::Default) {
-        auto coin = std::make_unique<Coin>();
-        coin->type = type;
-        coin->unlockFlagID = unlockFlagID;
-        coin->ascensionType = layer;
-        Coin& added = *coin;
-        coins.push_back(std::move(coin));
+        CoinDef& def = *coinDefs.emplace_back(std::make_unique<CoinDef>());
+        def.type = type;
+        def.unlockFlagID = unlockFlagID;
+        def.ascensionType = layer;
+        Coin& added = *coins.emplace_back(std::make_unique<Coin>(def));
         GameManager::Coin()[type] = &added;
         return added;
     }
@@ -63,6 +62,7 @@ protected:
     PlayerData playerData;
     engine::HeadlessPlatform platform;
     engine::Engine engine{platform, {.scheduler = {.deterministic = true}}};
+    std::vector<std::unique_ptr<CoinDef>> coinDefs;
     std::vector<std::unique_ptr<Coin>> coins;
 };
 

@@ -37,12 +37,11 @@ inline std::unique_ptr<DropData> MakeCrop(const std::string& id) {
 inline std::unique_ptr<Catalogue> MakeTestCatalogue() {
     auto catalogue = std::make_unique<Catalogue>();
     auto addCoin = [&](CoinType type, const std::string& unlockFlagID, AscensionType layer) {
-        auto coin = std::make_unique<Coin>();
-        coin->type = type;
-        coin->unlockFlagID = unlockFlagID;
-        coin->ascensionType = layer;
-        coin->icon = "coin_" + std::string(CoinTypeName(type));
-        catalogue->coins.push_back(std::move(coin));
+        CoinDef& coin = catalogue->coins.emplace_back();
+        coin.type = type;
+        coin.unlockFlagID = unlockFlagID;
+        coin.ascensionType = layer;
+        coin.icon = "coin_" + std::string(CoinTypeName(type));
     };
     addCoin(CoinType::Red, "", AscensionType::Default);
     addCoin(CoinType::Green, "GreenCoinUnlock", AscensionType::Default);

@@ -65,10 +65,9 @@ protected:
     }
 
     void AddCoin(CoinType type) {
-        auto coin = std::make_unique<Coin>();
-        coin->type = type;
-        coin->icon = "coin_" + std::string(CoinTypeName(type));
-        catalogue->coins.push_back(std::move(coin));
+        CoinDef& coin = catalogue->coins.emplace_back();
+        coin.type = type;
+        coin.icon = "coin_" + std::string(CoinTypeName(type));
     }
 
     // Starts the scene and loads the save, then adds the UI manager and the row templates.
