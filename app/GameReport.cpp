@@ -20,10 +20,10 @@ nlohmann::ordered_json TotalAmountsReport(const RunRecords& records) {
     return totals;
 }
 
-nlohmann::ordered_json LevelsReport(const GameData& data) {
+nlohmann::ordered_json LevelsReport(const RunRecords& records) {
     nlohmann::ordered_json levels = nlohmann::ordered_json::object();
-    for (const Store* store : data.EveryStore()) {
-        if (store && store->Level() > 0) levels[store->id] = store->Level();
+    for (const Store* store : records.EveryStore()) {
+        if (store && store->Level() > 0) levels[store->def.id] = store->Level();
     }
     return levels;
 }

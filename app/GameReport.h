@@ -14,4 +14,4 @@ nlohmann::ordered_json CoinsReport(const RunRecords& records);
 nlohmann::ordered_json TotalAmountsReport(const RunRecords& records);
 // "levels": the level of every store bought at least once, by id: crop kinds' stores first, in catalogue
 // order.
-nlohmann::ordered_json LevelsReport(const GameData& data);
+nlohmann::ordered_json LevelsReport(const RunRecords& records);

@@ -51,8 +51,7 @@ struct RunSummary {
     std::int64_t plantsOnField = 0;
 };
 
-nlohmann::ordered_json ToJson(const RunSummary& summary, const Catalogue& catalogue,
-                              const RunRecords& records) {
+nlohmann::ordered_json ToJson(const RunSummary& summary, const RunRecords& records) {
     nlohmann::ordered_json report;
     report["frames"] = summary.frames;
     report["gameSeconds"] = std::round(summary.gameSeconds * 1000) / 1000;  // frame times are floats
@@ -66,7 +65,7 @@ nlohmann::ordered_json ToJson(const RunSummary& summary, const Catalogue& catalo
                         {"mostOnField", field.mostLivePlants}};
     report["salesByCrop"] = field.salesByCrop;
     report["totalAmounts"] = TotalAmountsReport(records);
-    report["levels"] = LevelsReport(catalogue.gameData);
+    report["levels"] = LevelsReport(records);
     report["ads"] = AdsReport(GameContext::Current().Get<ServiceStatistics>());
     report["reviews"] = ReviewsReport(GameContext::Current().Get<ServiceStatistics>());
     return report;
@@ -177,10 +176,9 @@ std::optional<std::int64_t> KillFrame(const CommandLine& commandLine) {
     return FrameAt(*commandLine.killAt, headlessFrameTime);
 }
 
-nlohmann::ordered_json Report(const RunSummary& summary, const Catalogue& catalogue,
-                              const RunRecords& records, const PacingRecord& pacing,
-                              const std::optional<InvariantCheck>& invariants) {
-    nlohmann::ordered_json report = ToJson(summary, catalogue, records);
+nlohmann::ordered_json Report(const RunSummary& summary, const RunRecords& records,
+                              const PacingRecord& pacing, const std::optional<InvariantCheck>& invariants) {
+    nlohmann::ordered_json report = ToJson(summary, records);
     report["pacing"] = pacing.ToJson(summary.gameSeconds);
     report["offline"] = pacing.AbsencesJson();
     report["ascensions"] = pacing.AscensionsJson();
@@ -234,7 +232,7 @@ int RunHeadless(const CommandLine& commandLine, PlayInputs& inputs, engine::Text
     if (commandLine.report) assets.pacing = &pacing;
     std::optional<InvariantCheck> invariants;
     if (commandLine.autoplay == PlayStyle::Storm) {
-        invariants.emplace(catalogue, session.context.Get<RunRecords>());
+        invariants.emplace(session.context.Get<RunRecords>());
         assets.invariants = &*invariants;
         assets.headless = &platform;
     }
@@ -260,8 +258,8 @@ int RunHeadless(const CommandLine& commandLine, PlayInputs& inputs, engine::Text
     PrintSummary(summary, records);
     bool reportWritten = true;
     if (commandLine.report) {
-        reportWritten = WriteJsonFile(*commandLine.report,
-                                      Report(summary, catalogue, records, pacing, invariants), "report");
+        reportWritten =
+            WriteJsonFile(*commandLine.report, Report(summary, records, pacing, invariants), "report");
     }
     const std::optional<std::string> notSaved = ProgressNotSaved(frames > 0);
     if (notSaved) fmt::print(stderr, "idlefarm: the progress of this run was not kept: {}\n", *notSaved);

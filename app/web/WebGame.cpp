@@ -93,13 +93,12 @@ void WebGame::Frame(double milliseconds, bool forced) {
 }
 
 void WebGame::TopUpPlants() {
-    if (keptPlants == 0 || inputs.catalogue->gameData.dropDatas.empty()) return;
-    while (FieldStatistics::Current().livePlants < keptPlants)
-        Plant::Create(*inputs.catalogue->gameData.dropDatas[0], 1, 0);
+    const auto& crops = RunRecords::Current().dropDatas;
+    if (keptPlants == 0 || crops.empty()) return;
+    while (FieldStatistics::Current().livePlants < keptPlants) Plant::Create(*crops[0], 1, 0);
 }
 
 std::string WebGame::Status() const {
-    const Catalogue& catalogue = *inputs.catalogue;
     const FieldStatistics& field = FieldStatistics::Current();
     nlohmann::ordered_json status;
     status["frames"] = frames;
@@ -111,7 +110,7 @@ std::string WebGame::Status() const {
                         {"onField", field.livePlants},
                         {"mostOnField", field.mostLivePlants}};
     status["totalAmounts"] = TotalAmountsReport(RunRecords::Current());
-    status["levels"] = LevelsReport(catalogue.gameData);
+    status["levels"] = LevelsReport(RunRecords::Current());
     status["field"] = FieldReport(engine::Scene::Current());
     return status.dump();
 }

@@ -54,7 +54,8 @@ void CoinPopup::Awake() {
 
 void CoinPopup::Setup(DropData& data, Vector3 position, bool isGiant) {
     const engine::BigInteger amount = isGiant ? data.GiantPrice() : data.Price();
-    Setup(Extensions::IdleExtension::HumanReadableString(amount, false), data.coinType, position, isGiant);
+    Setup(Extensions::IdleExtension::HumanReadableString(amount, false), data.def.coinType, position,
+          isGiant);
 }
 
 void CoinPopup::Setup(const std::string& text, CoinType type, Vector3 position, bool isGiant) {

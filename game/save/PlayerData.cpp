@@ -78,7 +78,7 @@ void PlayerData::OnSaving() {
     storeSaveDatas.clear();
     for (const Store* store : game.stores) {
         if (!store) continue;
-        storeSaveDatas.push_back({store->id, store->Level(), store->unlock});
+        storeSaveDatas.push_back({store->def.id, store->Level(), store->unlock});
     }
 }
 
@@ -98,7 +98,7 @@ void PlayerData::OnLoaded() {
     }
     for (Store* store : game.stores) {
         if (!store) continue;
-        const StoreSaveData* saved = FindStoreData(storeSaveDatas, store->id);
+        const StoreSaveData* saved = FindStoreData(storeSaveDatas, store->def.id);
         if (saved) {
             store->Load(saved->level, saved->unlock);
         } else {

@@ -40,8 +40,8 @@ Coin* CoinOfScreen(const engine::GameObject& screen) {
 }
 
 bool IsAffordableUnlocker(Store& store) {
-    if (store.id.find("Unlock") == std::string::npos || store.Level() >= store.maxLevel) return false;
-    const Coin* coin = GameManager::FindCoin(store.coinType);
+    if (store.def.id.find("Unlock") == std::string::npos || store.Level() >= store.def.maxLevel) return false;
+    const Coin* coin = GameManager::FindCoin(store.def.coinType);
     return coin && store.Cost() <= coin->Amount();
 }
 

@@ -147,13 +147,14 @@ GameManager& AddGameManager(engine::Scene& scene, GameAssets& assets) {
     engine::GameObject& effects = scene.CreateObject("Effects");
     auto& gameManager = scene.CreateObject("GameManager").AddComponent<GameManager>();
     gameManager.gameData = &assets.catalogue.gameData;
+    gameManager.records = &RunRecords::Current();
     gameManager.dropsParent = &drops;
     gameManager.effectParent = &effects;
     gameManager.plantTemplate = PlantTemplate(values);
     gameManager.coinPopupTemplate = CoinPopupTemplate();
     gameManager.sprites = &assets.sprites;
-    for (const auto& crop : assets.catalogue.gameData.dropDatas) {
-        for (const std::string& sprite : crop->sprites)
+    for (const DropDataDef& crop : assets.catalogue.gameData.dropDatas) {
+        for (const std::string& sprite : crop.sprites)
             assets.sprites.SetPixelsPerUnit(sprite, values.cropPixelsPerUnit);
     }
     for (auto& coin : RunRecords::Current().coins) {

@@ -181,7 +181,7 @@ ComponentField CoinField(std::string_view name, Coin* T::*member) {
                            LayoutComponent& component) {
                 auto type = ReadCatalogueCoin(value, path, reading);
                 if (!type) return;
-                component.values.push_back(On<T>([member, type = *type](T& target, const BuildScope& scope) {
+                component.values.push_back(On<T>([member, type = *type](T& target, const BuildScope&) {
                     target.*member = RunRecords::Current().FindCoin(type);
                 }));
             }};
@@ -388,18 +388,17 @@ const std::vector<ComponentType>& ComponentTypes() {
 CatalogueNames::CatalogueNames(const Catalogue& catalogue) {
     for (const CoinDef& coin : catalogue.coins) coins.insert(coin.type);
     const GameData& data = catalogue.gameData;
-    for (const auto& crop : data.dropDatas) {
-        crops.insert(crop->id);
-        for (const ModStore* store :
-             {crop->dropAmountShop.get(), crop->dropChanceShop.get(), crop->priceShop.get()})
-            if (store) stores.insert(store->id);
+    for (const DropDataDef& crop : data.dropDatas) {
+        crops.insert(crop.id);
+        for (const ModStoreDef* store : {&crop.dropAmountShop, &crop.dropChanceShop, &crop.priceShop})
+            stores.insert(store->id);
     }
-    for (const auto& store : data.shops) stores.insert(store->id);
-    for (const auto& store : data.mods) stores.insert(store->id);
-    for (const auto& upgrade : data.upgrades) {
-        upgradeTargets.push_back(upgrade->targetID);
-        for (const auto& store : upgrade->mods) stores.insert(store->id);
-        for (const auto& store : upgrade->events) stores.insert(store->id);
+    for (const StoreDef& store : data.shops) stores.insert(store.id);
+    for (const ModStoreDef& store : data.mods) stores.insert(store.id);
+    for (const UpgradeDef& upgrade : data.upgrades) {
+        upgradeTargets.push_back(upgrade.targetID);
+        for (const ModStoreDef& store : upgrade.mods) stores.insert(store.id);
+        for (const EventStoreDef& store : upgrade.events) stores.insert(store.id);
     }
 }
 

@@ -36,11 +36,11 @@ void InvariantCheck::AfterFrame(double second) {
 }
 
 void InvariantCheck::CheckLevels(std::vector<Finding>& findings) const {
-    for (const Store* store : catalogue.gameData.EveryStore()) {
+    for (const Store* store : records.EveryStore()) {
         if (!store || store->Level() <= Slot::HighestLevel(*store)) continue;
-        findings.push_back(
-            {"levelAboveMax", store->id,
-             fmt::format("{} is at level {} of {}", store->id, store->Level(), Slot::HighestLevel(*store))});
+        findings.push_back({"levelAboveMax", store->def.id,
+                            fmt::format("{} is at level {} of {}", store->def.id, store->Level(),
+                                        Slot::HighestLevel(*store))});
     }
 }
 

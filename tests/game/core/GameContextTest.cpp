@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "TestCatalogue.h"
 #include "engine/services/Log.h"
 #include "game/core/GameContext.h"
 #include "game/core/GameManager.h"
@@ -13,7 +14,7 @@ using engine::Log;
 
 TEST(GameContext, ANewContextBeginsAFreshRunAndTheOneBeforeComesBackAfterIt) {
     GameContext outer;
-    const CoinDef redDef{.type = CoinType::Red};
+    const CoinDef redDef = game::testing::MakeCoin(CoinType::Red);
     Coin red(redDef);
     PlayerData data;
     GameManager::Coin()[CoinType::Red] = &red;

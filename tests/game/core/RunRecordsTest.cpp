@@ -34,6 +34,9 @@ TEST(RunRecords, AreMadeFromTheDefinitionsInCatalogueOrderAndASecondStartUpKeeps
     EXPECT_EQ(records.coins[0].get(), red);
     EXPECT_EQ(red->Amount(), 5);
     EXPECT_FALSE(first->coins[0].unlock) << "the live unlock is the coin's, not its definition's";
+    ASSERT_EQ(records.dropDatas.size(), 1u);
+    EXPECT_EQ(&records.dropDatas[0]->def, &first->gameData.dropDatas[0]);
+    EXPECT_EQ(&records.dropDatas[0]->priceShop->def, &first->gameData.dropDatas[0].priceShop);
 }
 
 class RunRecordsInTheScene : public game::testing::GameSceneTest {};
@@ -43,6 +46,8 @@ TEST_F(RunRecordsInTheScene, AReloadPlaysTheSameRecordsAsTheSceneBefore) {
     Frames(2);
     std::vector<const Coin*> played(Manager().coins.begin(), Manager().coins.end());
     ASSERT_EQ(played.size(), catalogue->coins.size());
+    const std::vector<Store*> stores = Manager().Stores();
+    const DropData* carrot = GameManager::DropData().at("Carrot");
     engine.LoadScene(gameSceneName);
     Frames(2);
     const RunRecords& records = RunRecords::Current();
@@ -52,6 +57,10 @@ TEST_F(RunRecordsInTheScene, AReloadPlaysTheSameRecordsAsTheSceneBefore) {
         EXPECT_EQ(Manager().coins[i], played[i]);
         EXPECT_EQ(GameManager::FindCoin(played[i]->Type()), played[i]);
     }
+    EXPECT_EQ(Manager().Stores(), stores);
+    EXPECT_EQ(records.EveryStore(), stores);
+    EXPECT_EQ(GameManager::DropData().at("Carrot"), carrot);
+    EXPECT_EQ(records.dropDatas[0].get(), carrot);
 }
 
 }  // namespace

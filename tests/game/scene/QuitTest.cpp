@@ -23,14 +23,15 @@ using engine::BigInteger;
 // The game quitting the way an application quits: it lets the work under way end, then saves.
 class QuitTest : public game::testing::GameSceneTest {
 protected:
-    QuitTest() {
-        Crop().dropTime = 1e9f;
+    // The crop drops every `dropTime` seconds: by default never, so that each test makes its plants itself.
+    explicit QuitTest(float dropTime = 1e9f) {
+        catalogue->gameData.dropDatas[0].dropTime = dropTime;
         Start();
         Frames(2);
         engine.scene().Find("Collector")->GetComponent<Collector>()->SetEnabled(false);
     }
 
-    DropData& Crop() { return *catalogue->gameData.dropDatas[0]; }
+    DropData& Crop() { return *RunRecords::Current().dropDatas[0]; }
     Coin& Red() { return *RunRecords::Current().coins[0]; }
 
     // Asks for the quit in the next frame and runs until it has ended.
@@ -69,8 +70,12 @@ TEST_F(QuitTest, TheQuitSaveHoldsTheCreditOfASaleStartedInItsLastFrame) {
     EXPECT_EQ(SavedRed(), Red().Amount());
 }
 
-TEST_F(QuitTest, AQuittingGameDropsNoMoreCrops) {
-    Crop().dropTime = 0.001f;  // a drop every frame
+class QuitWhileDropping : public QuitTest {
+protected:
+    QuitWhileDropping() : QuitTest(0.001f) {}  // a drop every frame
+};
+
+TEST_F(QuitWhileDropping, AQuittingGameDropsNoMoreCrops) {
     Frames(1);
     const std::int64_t created = FieldStatistics::Current().plantsCreated;
     ASSERT_GT(created, 0);

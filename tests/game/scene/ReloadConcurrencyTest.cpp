@@ -28,11 +28,11 @@ protected:
     ReloadConcurrency()
         : HeadlessGame(game::testing::MakeTestCatalogue(), 1.0f / 60.0f,
                        {.scheduler = {.workerThreads = 4}}) {
-        DropData& carrot = Carrot();
+        DropDataDef& carrot = catalogue->gameData.dropDatas[0];
         carrot.dropTime = 1e9f;  // the test makes every plant itself
         // Paid in diamonds, so that Red only ever holds the start and the sales; each level raises the price
         // that sales compute on the workers.
-        ModStore& price = *carrot.priceShop;
+        ModStoreDef& price = carrot.priceShop;
         price.coinType = CoinType::Diamond;
         price.valuePerLevel = 1;
         price.maxLevel = 100000;
@@ -42,7 +42,7 @@ protected:
         sun.ascensionType = AscensionType::Sun;
     }
 
-    DropData& Carrot() { return *catalogue->gameData.dropDatas[0]; }
+    DropData& Carrot() { return *RunRecords::Current().dropDatas[0]; }
 
     void SellEveryPlant() {
         engine::GameObject* drops = engine.scene().Find("Drops");
