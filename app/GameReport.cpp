@@ -2,28 +2,28 @@
 
 #include "game/save/PlayerData.h"
 
-nlohmann::ordered_json CoinsReport(const Catalogue& catalogue) {
+nlohmann::ordered_json CoinsReport(const RunRecords& records) {
     nlohmann::ordered_json coins = nlohmann::ordered_json::object();
-    for (const auto& coin : catalogue.coins) {
-        coins[std::string(CoinTypeName(coin->type))] = {{"amount", coin->Amount().ToString()},
-                                                        {"unlock", coin->unlock}};
+    for (const auto& coin : records.coins) {
+        coins[std::string(CoinTypeName(coin->Type()))] = {{"amount", coin->Amount().ToString()},
+                                                          {"unlock", coin->unlock}};
     }
     return coins;
 }
 
-nlohmann::ordered_json TotalAmountsReport(const Catalogue& catalogue) {
+nlohmann::ordered_json TotalAmountsReport(const RunRecords& records) {
     nlohmann::ordered_json totals = nlohmann::ordered_json::object();
-    for (const auto& coin : catalogue.coins) {
-        totals[std::string(CoinTypeName(coin->type))] =
+    for (const auto& coin : records.coins) {
+        totals[std::string(CoinTypeName(coin->Type()))] =
             PlayerData::GetFlagScore(coin->TotalAmountFlagID(), AscensionType::Default).ToString();
     }
     return totals;
 }
 
-nlohmann::ordered_json LevelsReport(const GameData& data) {
+nlohmann::ordered_json LevelsReport(const RunRecords& records) {
     nlohmann::ordered_json levels = nlohmann::ordered_json::object();
-    for (const Store* store : data.EveryStore()) {
-        if (store && store->Level() > 0) levels[store->id] = store->Level();
+    for (const Store* store : records.EveryStore()) {
+        if (store && store->Level() > 0) levels[store->def.id] = store->Level();
     }
     return levels;
 }

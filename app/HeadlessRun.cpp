@@ -29,6 +29,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/services/Log.h"
 #include "game/core/GameContext.h"
+#include "game/core/RunRecords.h"
 #include "game/crops/FieldStatistics.h"
 #include "game/save/PlayerData.h"
 #include "game/save/SaveManager.h"
@@ -50,34 +51,34 @@ struct RunSummary {
     std::int64_t plantsOnField = 0;
 };
 
-nlohmann::ordered_json ToJson(const RunSummary& summary, const Catalogue& catalogue) {
+nlohmann::ordered_json ToJson(const RunSummary& summary, const RunRecords& records) {
     nlohmann::ordered_json report;
     report["frames"] = summary.frames;
     report["gameSeconds"] = std::round(summary.gameSeconds * 1000) / 1000;  // frame times are floats
     report["savesWritten"] = summary.savesWritten;
     report["flagCount"] = summary.flagCount;
-    report["coins"] = CoinsReport(catalogue);
+    report["coins"] = CoinsReport(records);
     const FieldStatistics& field = FieldStatistics::Current();
     report["plants"] = {{"created", field.plantsCreated},
                         {"sold", field.salesCompleted},
                         {"onField", summary.plantsOnField},
                         {"mostOnField", field.mostLivePlants}};
     report["salesByCrop"] = field.salesByCrop;
-    report["totalAmounts"] = TotalAmountsReport(catalogue);
-    report["levels"] = LevelsReport(catalogue.gameData);
+    report["totalAmounts"] = TotalAmountsReport(records);
+    report["levels"] = LevelsReport(records);
     report["ads"] = AdsReport(GameContext::Current().Get<ServiceStatistics>());
     report["reviews"] = ReviewsReport(GameContext::Current().Get<ServiceStatistics>());
     return report;
 }
 
-void PrintSummary(const RunSummary& summary, const Catalogue& catalogue) {
+void PrintSummary(const RunSummary& summary, const RunRecords& records) {
     fmt::print("frames: {}\n", summary.frames);
     fmt::print("game seconds: {:.1f}\n", summary.gameSeconds);
     fmt::print("time taken: {:.2f} ms\n", summary.wallSeconds * 1000);
     fmt::print("saves written: {}\n", summary.savesWritten);
     fmt::print("flags: {}\n", summary.flagCount);
-    for (const auto& coin : catalogue.coins) {
-        fmt::print("{}: {}{}\n", CoinTypeName(coin->type), coin->Amount().ToString(),
+    for (const auto& coin : records.coins) {
+        fmt::print("{}: {}{}\n", CoinTypeName(coin->Type()), coin->Amount().ToString(),
                    coin->unlock ? "" : " (locked)");
     }
     const FieldStatistics& field = FieldStatistics::Current();
@@ -175,9 +176,9 @@ std::optional<std::int64_t> KillFrame(const CommandLine& commandLine) {
     return FrameAt(*commandLine.killAt, headlessFrameTime);
 }
 
-nlohmann::ordered_json Report(const RunSummary& summary, const Catalogue& catalogue,
+nlohmann::ordered_json Report(const RunSummary& summary, const RunRecords& records,
                               const PacingRecord& pacing, const std::optional<InvariantCheck>& invariants) {
-    nlohmann::ordered_json report = ToJson(summary, catalogue);
+    nlohmann::ordered_json report = ToJson(summary, records);
     report["pacing"] = pacing.ToJson(summary.gameSeconds);
     report["offline"] = pacing.AbsencesJson();
     report["ascensions"] = pacing.AscensionsJson();
@@ -231,7 +232,7 @@ int RunHeadless(const CommandLine& commandLine, PlayInputs& inputs, engine::Text
     if (commandLine.report) assets.pacing = &pacing;
     std::optional<InvariantCheck> invariants;
     if (commandLine.autoplay == PlayStyle::Storm) {
-        invariants.emplace(catalogue);
+        invariants.emplace(session.context.Get<RunRecords>());
         assets.invariants = &*invariants;
         assets.headless = &platform;
     }
@@ -253,11 +254,12 @@ int RunHeadless(const CommandLine& commandLine, PlayInputs& inputs, engine::Text
     const double wallSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     const RunSummary summary = Summarize(frames, wallSeconds, session.playerData);
-    PrintSummary(summary, catalogue);
+    const RunRecords& records = session.context.Get<RunRecords>();
+    PrintSummary(summary, records);
     bool reportWritten = true;
     if (commandLine.report) {
         reportWritten =
-            WriteJsonFile(*commandLine.report, Report(summary, catalogue, pacing, invariants), "report");
+            WriteJsonFile(*commandLine.report, Report(summary, records, pacing, invariants), "report");
     }
     const std::optional<std::string> notSaved = ProgressNotSaved(frames > 0);
     if (notSaved) fmt::print(stderr, "idlefarm: the progress of this run was not kept: {}\n", *notSaved);

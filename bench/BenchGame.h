@@ -14,19 +14,18 @@
 #include "game/core/Catalogue.h"
 #include "game/core/CatalogueLoader.h"
 #include "game/core/GameManager.h"
+#include "game/core/RunRecords.h"
 #include "game/scene/InterfaceLoader.h"
 
 // The smallest catalogue the game manager runs on: the Red coin and the price-boost store.
 inline std::unique_ptr<Catalogue> MakeMinimalCatalogue() {
     auto catalogue = std::make_unique<Catalogue>();
-    auto red = std::make_unique<Coin>();
-    red->type = CoinType::Red;
-    red->icon = "coin_Red";
-    catalogue->coins.push_back(std::move(red));
-    auto boost = std::make_unique<ModStore>();
-    boost->id = "AllModAd";
-    boost->maxLevel = 1;
-    catalogue->gameData.mods.push_back(std::move(boost));
+    CoinDef& red = catalogue->coins.emplace_back();
+    red.type = CoinType::Red;
+    red.icon = "coin_Red";
+    ModStoreDef& boost = catalogue->gameData.mods.emplace_back();
+    boost.id = "AllModAd";
+    boost.maxLevel = 1;
     return catalogue;
 }
 
@@ -34,18 +33,14 @@ inline std::unique_ptr<Catalogue> MakeMinimalCatalogue() {
 // plants lie on the field.
 inline std::unique_ptr<Catalogue> MakeOneCropCatalogue(const char* sprite) {
     auto catalogue = MakeMinimalCatalogue();
-    auto crop = std::make_unique<DropData>();
-    crop->id = "Carrot";
-    crop->basePrice = 10;
-    crop->dropTime = 1e9f;
-    crop->sprites = {sprite};
-    for (auto [shop, id] :
-         {std::pair{&crop->dropAmountShop, "CarrotAmount"}, std::pair{&crop->dropChanceShop, "CarrotChance"},
-          std::pair{&crop->priceShop, "CarrotPrice"}}) {
-        *shop = std::make_unique<ModStore>();
-        (*shop)->id = id;
-    }
-    catalogue->gameData.dropDatas.push_back(std::move(crop));
+    DropDataDef& crop = catalogue->gameData.dropDatas.emplace_back();
+    crop.id = "Carrot";
+    crop.basePrice = 10;
+    crop.dropTime = 1e9f;
+    crop.sprites = {sprite};
+    crop.dropAmountShop.id = "CarrotAmount";
+    crop.dropChanceShop.id = "CarrotChance";
+    crop.priceShop.id = "CarrotPrice";
     catalogue->scene.maxDrops = 1000000;
     return catalogue;
 }
@@ -54,7 +49,7 @@ inline std::unique_ptr<Catalogue> MakeOneCropCatalogue(const char* sprite) {
 // on the field.
 inline std::unique_ptr<Catalogue> ShippedCatalogueWithoutDrops() {
     std::unique_ptr<Catalogue> catalogue = LoadCatalogue(IDLEFARM_DATA_DIR "/catalogue.json").catalogue;
-    for (auto& crop : catalogue->gameData.dropDatas) crop->dropTime = 1e9f;
+    for (DropDataDef& crop : catalogue->gameData.dropDatas) crop.dropTime = 1e9f;
     catalogue->scene.maxDrops = 1000000;
     return catalogue;
 }

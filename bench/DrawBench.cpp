@@ -13,9 +13,6 @@
 #include "engine/backends/sdl/TtfFont.h"
 #include "engine/core/Engine.h"
 #include "engine/draw/DrawSystem.h"
-#include "engine/backends/sdl/SdlPlatform.h"
-#include "engine/backends/sdl/SdlRenderer.h"
-#include "engine/backends/sdl/TtfFont.h"
 #include "game/crops/FieldStatistics.h"
 #include "game/crops/Plant.h"
 
@@ -39,7 +36,7 @@ public:
     // Replaces the plants that were sold: the harvester would otherwise sweep the field empty.
     void TopUp() {
         while (FieldStatistics::Current().livePlants < count)
-            Plant::Create(*catalogue->gameData.dropDatas[0], 1, 0);
+            Plant::Create(*RunRecords::Current().dropDatas[0], 1, 0);
     }
 
     int count;

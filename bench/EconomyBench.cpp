@@ -18,9 +18,10 @@ void CachedCostRead(benchmark::State& state) {
     GameContext context;
     PlayerData playerData;
     PlayerData::SetCurrent(&playerData);
-    Store store;
-    store.id = "CarrotPrice";
-    store.costRule = CostRule::Growing(100, 0.15f);
+    StoreDef def;
+    def.id = "CarrotPrice";
+    def.costRule = CostRule::Growing(100, 0.15f);
+    Store store(def);
     store.Load(0, false);
     store.SetLevel(1000);  // a cost of about 10^62
     benchmark::DoNotOptimize(store.Cost());

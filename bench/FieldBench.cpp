@@ -21,6 +21,7 @@
 #include "game/crops/Collector.h"
 #include "game/crops/FieldStatistics.h"
 #include "game/crops/Plant.h"
+#include "game/economy/Coin.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ public:
     // Replaces the plants that were sold: the harvester would otherwise sweep the field empty.
     void TopUp(int count) {
         while (FieldStatistics::Current().livePlants < count)
-            Plant::Create(*catalogue->gameData.dropDatas[0], 1, 0);
+            Plant::Create(*RunRecords::Current().dropDatas[0], 1, 0);
     }
 
     // One frame with time running, as the game has between its sales: Box2D's record of the bodies moved
@@ -142,7 +143,7 @@ void SalesThroughSellAsync(benchmark::State& state) {
     Field field(0);
     field.engine.scene().Find("Collector")->GetComponent<Collector>()->SetEnabled(false);
     engine::GameObject& drops = *field.engine.scene().Find("Drops");
-    DropData& crop = *field.catalogue->gameData.dropDatas[0];
+    DropData& crop = *RunRecords::Current().dropDatas[0];
     const engine::BigInteger coinsBefore = GameManager::Coin()[CoinType::Red]->Amount();
     // Time stands still: the plants stay where they are made, so the sales are measured, not the physics of a
     // field with thousands of plants. A sale waits for nothing but its hops between threads. The sale texts
@@ -161,7 +162,7 @@ void SalesThroughSellAsync(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * plantsPerRound);
     // Every sale reached its coin and its sold count.
     const auto sales = static_cast<std::int64_t>(state.iterations()) * plantsPerRound;
-    if (PlayerData::GetFlagScore(crop.id, AscensionType::Default) != engine::BigInteger(sales) ||
+    if (PlayerData::GetFlagScore(crop.ID(), AscensionType::Default) != engine::BigInteger(sales) ||
         GameManager::Coin()[CoinType::Red]->Amount() - coinsBefore !=
             crop.Price() * engine::BigInteger(sales)) {
         state.SkipWithError("a sale did not reach its coin or its sold count");

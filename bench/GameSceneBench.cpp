@@ -10,11 +10,10 @@ namespace {
 std::unique_ptr<Catalogue> MakeCatalogue(int storeCount) {
     auto catalogue = MakeMinimalCatalogue();
     for (int i = 1; i < storeCount; ++i) {
-        auto store = std::make_unique<Store>();
-        store->id = "Store" + std::to_string(i);
-        store->costRule = CostRule::Growing(100, 0.15f);
-        store->maxLevel = 100;
-        catalogue->gameData.shops.push_back(std::move(store));
+        StoreDef& store = catalogue->gameData.shops.emplace_back();
+        store.id = "Store" + std::to_string(i);
+        store.costRule = CostRule::Growing(100, 0.15f);
+        store.maxLevel = 100;
     }
     return catalogue;
 }

@@ -30,13 +30,12 @@ std::string ShelfId(int i) {
 std::unique_ptr<Catalogue> ShippedCatalogue() {
     std::unique_ptr<Catalogue> catalogue = ShippedCatalogueWithoutDrops();
     for (int i = 0; i < shopRows; ++i) {
-        auto store = std::make_unique<Store>();
-        store->id = ShelfId(i);
-        store->name = store->id;
-        store->coinType = CoinType::Red;
-        store->costRule = CostRule::Growing(100, 0.15f);
-        store->maxLevel = 100;
-        catalogue->gameData.shops.push_back(std::move(store));
+        StoreDef& store = catalogue->gameData.shops.emplace_back();
+        store.id = ShelfId(i);
+        store.name = store.id;
+        store.coinType = CoinType::Red;
+        store.costRule = CostRule::Growing(100, 0.15f);
+        store.maxLevel = 100;
     }
     return catalogue;
 }
@@ -57,7 +56,7 @@ public:
     // Replaces the plants that were sold: the harvester would otherwise sweep the field empty.
     void TopUp() {
         while (FieldStatistics::Current().livePlants < plantsOnField)
-            Plant::Create(*catalogue->gameData.dropDatas[0], 1, 0);
+            Plant::Create(*RunRecords::Current().dropDatas[0], 1, 0);
     }
 
     CoinStoreTab* tab = nullptr;

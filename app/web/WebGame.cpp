@@ -10,11 +10,11 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/backends/browser/BrowserAudio.h"
 #include "engine/core/GameObject.h"
-#include "engine/backends/browser/BrowserAudio.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/services/DataDirectory.h"
 #include "engine/services/Log.h"
+#include "game/core/RunRecords.h"
 #include "game/crops/FieldStatistics.h"
 #include "game/crops/Plant.h"
 #include "game/save/FileIo.h"
@@ -93,25 +93,24 @@ void WebGame::Frame(double milliseconds, bool forced) {
 }
 
 void WebGame::TopUpPlants() {
-    if (keptPlants == 0 || inputs.catalogue->gameData.dropDatas.empty()) return;
-    while (FieldStatistics::Current().livePlants < keptPlants)
-        Plant::Create(*inputs.catalogue->gameData.dropDatas[0], 1, 0);
+    const auto& crops = RunRecords::Current().dropDatas;
+    if (keptPlants == 0 || crops.empty()) return;
+    while (FieldStatistics::Current().livePlants < keptPlants) Plant::Create(*crops[0], 1, 0);
 }
 
 std::string WebGame::Status() const {
-    const Catalogue& catalogue = *inputs.catalogue;
     const FieldStatistics& field = FieldStatistics::Current();
     nlohmann::ordered_json status;
     status["frames"] = frames;
     status["screen"] = {engine::Screen::width(), engine::Screen::height()};
     status["savesWritten"] = SaveManager::totalSavesWritten();
-    status["coins"] = CoinsReport(catalogue);
+    status["coins"] = CoinsReport(RunRecords::Current());
     status["plants"] = {{"created", field.plantsCreated},
                         {"sold", field.salesCompleted},
                         {"onField", field.livePlants},
                         {"mostOnField", field.mostLivePlants}};
-    status["totalAmounts"] = TotalAmountsReport(catalogue);
-    status["levels"] = LevelsReport(catalogue.gameData);
+    status["totalAmounts"] = TotalAmountsReport(RunRecords::Current());
+    status["levels"] = LevelsReport(RunRecords::Current());
     status["field"] = FieldReport(engine::Scene::Current());
     return status.dump();
 }

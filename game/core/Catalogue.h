@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/core/GameData.h"
-#include "game/economy/Coin.h"
+#include "game/economy/CoinDef.h"
 #include "game/progress/AscensionType.h"
 
 // A threshold on a flag as designers write it (the player controller's restore flag, the automation's
@@ -51,9 +51,10 @@ struct SceneValues {
 };
 
 // Everything the designer data file holds: the catalogue, the currencies in designer order, the scene values.
-// Created once per program run; outlives every reload of the game scene.
+// Created once per program run and not changed after loading; outlives every reload of the game scene and
+// the run's records made from it.
 struct Catalogue {
     GameData gameData;
-    std::vector<std::unique_ptr<Coin>> coins;
+    std::vector<CoinDef> coins;
     SceneValues scene;
 };

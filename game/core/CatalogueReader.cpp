@@ -19,7 +19,7 @@ using engine::BigInteger;
 constexpr EnumNames<CoinType> coinTypes{"coin type", ParseCoinType, CoinTypeName};
 constexpr EnumNames<AscensionType> ascensionTypes{"ascension type", ParseAscensionType, AscensionTypeName};
 constexpr EnumNames<StoreType> storeTypes{"store type", ParseStoreType, StoreTypeName};
-constexpr EnumNames<ModStore::ModType> modTypes{"mod type", ParseModType, ModTypeName};
+constexpr EnumNames<ModStoreDef::ModType> modTypes{"mod type", ParseModType, ModTypeName};
 constexpr EnumNames<CalculateType> calculateTypes{"calculate type", ParseCalculateType, CalculateTypeName};
 
 // Thresholds grow by a factor each tier; more tiers than this would only stall the load.
@@ -55,19 +55,19 @@ private:
         });
     }
     void BindActions(FieldReader& fields, std::string_view name, ActionList& target);
-    void BindStore(FieldReader& fields, Store& store, StoreScope scope);
-    void BindModStore(FieldReader& fields, ModStore& store, StoreScope scope, bool isEventStore);
+    void BindStore(FieldReader& fields, StoreDef& store, StoreScope scope);
+    void BindModStore(FieldReader& fields, ModStoreDef& store, StoreScope scope, bool isEventStore);
     void CheckCost(const FieldReader& fields, const CostRule& cost, const std::string& path);
 
     void ReadGameData(const Json& value, const std::string& path, GameData& data);
     void ReadScene(const Json& value, const std::string& path, SceneValues& scene);
     void ReadFlagThreshold(const Json& value, const std::string& path, FlagThreshold& threshold);
-    std::unique_ptr<Coin> ReadCoin(const Json& value, const std::string& path);
-    std::unique_ptr<Store> ReadShop(const Json& value, const std::string& path);
-    std::unique_ptr<ModStore> ReadModStore(const Json& value, const std::string& path);
-    std::unique_ptr<EventStore> ReadEventStore(StoreScope scope, const Json& value, const std::string& path);
-    std::unique_ptr<DropData> ReadDropData(const Json& value, const std::string& path);
-    std::unique_ptr<Upgrade> ReadUpgrade(const Json& value, const std::string& path);
+    CoinDef ReadCoin(const Json& value, const std::string& path);
+    StoreDef ReadShop(const Json& value, const std::string& path);
+    ModStoreDef ReadModStore(const Json& value, const std::string& path);
+    EventStoreDef ReadEventStore(StoreScope scope, const Json& value, const std::string& path);
+    DropDataDef ReadDropData(const Json& value, const std::string& path);
+    UpgradeDef ReadUpgrade(const Json& value, const std::string& path);
     std::unique_ptr<Achievement> ReadAchievement(const Json& value, const std::string& path);
     Achieve ReadAchieve(const Json& value, const std::string& path);
     void GenerateTiers(Achievement& achievement, const std::string& path);
@@ -152,19 +152,19 @@ void RecordReader::ReadFlagThreshold(const Json& value, const std::string& path,
     });
 }
 
-std::unique_ptr<Coin> RecordReader::ReadCoin(const Json& value, const std::string& path) {
-    auto coin = std::make_unique<Coin>();
+CoinDef RecordReader::ReadCoin(const Json& value, const std::string& path) {
+    CoinDef coin;
     FieldReader fields(problems);
     fields.Bind("type", [this, &coin](const Json& typeValue, const std::string& typePath) {
         auto type = ReadName(typeValue, typePath, problems, coinTypes);
         if (!type) return;
-        coin->type = *type;
+        coin.type = *type;
         ids.AddCoin(*type, typePath);
     });
-    fields.Text("icon", coin->icon);
-    fields.Name("ascensionType", coin->ascensionType, ascensionTypes);
-    fields.Text("unlockFlagID", coin->unlockFlagID);
-    fields.Boolean("unlock", coin->unlock);
+    fields.Text("icon", coin.icon);
+    fields.Name("ascensionType", coin.ascensionType, ascensionTypes);
+    fields.Text("unlockFlagID", coin.unlockFlagID);
+    fields.Boolean("unlock", coin.unlock);
     fields.Require({"type"});
     fields.Read(value, path);
     return coin;
@@ -176,7 +176,7 @@ void RecordReader::BindActions(FieldReader& fields, std::string_view name, Actio
     });
 }
 
-void RecordReader::BindStore(FieldReader& fields, Store& store, StoreScope scope) {
+void RecordReader::BindStore(FieldReader& fields, StoreDef& store, StoreScope scope) {
     fields.Bind("id", [this, &store, scope](const Json& value, const std::string& path) {
         auto id = ReadText(value, path, problems);
         if (!id) return;
@@ -201,20 +201,19 @@ void RecordReader::BindStore(FieldReader& fields, Store& store, StoreScope scope
     fields.Text("icon", store.icon);
     fields.Text("unlockFlagID", store.unlockFlagID);
     fields.Integer("unlockFlagScore", store.unlockFlagScore);
-    fields.Bind("level", [this, &store](const Json& value, const std::string& path) {
-        if (auto level = ReadInt32(value, path, problems)) store.SetDesignerLevel(*level);
-    });
+    fields.Integer("level", store.level);
     fields.Boolean("unlock", store.unlock);
     fields.Require({"id"});
 }
 
-void RecordReader::BindModStore(FieldReader& fields, ModStore& store, StoreScope scope, bool isEventStore) {
+void RecordReader::BindModStore(FieldReader& fields, ModStoreDef& store, StoreScope scope,
+                                bool isEventStore) {
     BindStore(fields, store, scope);
     fields.Text("target", store.target);
     fields.Bind("modType", [this, &store, isEventStore](const Json& value, const std::string& path) {
         auto type = ReadName(value, path, problems, modTypes);
         if (!type) return;
-        if (*type == ModStore::ModType::Event && !isEventStore) {
+        if (*type == ModStoreDef::ModType::Event && !isEventStore) {
             problems.push_back({path, "\"Event\" is only for event stores (upgrades[].events, eventStores)"});
             return;
         }
@@ -238,68 +237,67 @@ void RecordReader::CheckCost(const FieldReader& fields, const CostRule& cost, co
     }
 }
 
-std::unique_ptr<Store> RecordReader::ReadShop(const Json& value, const std::string& path) {
-    auto store = std::make_unique<Store>();
+StoreDef RecordReader::ReadShop(const Json& value, const std::string& path) {
+    StoreDef store;
     FieldReader fields(problems);
-    BindStore(fields, *store, StoreScope::Registered);
-    fields.Read(value, path, [&] { CheckCost(fields, store->costRule, path); });
+    BindStore(fields, store, StoreScope::Registered);
+    fields.Read(value, path, [&] { CheckCost(fields, store.costRule, path); });
     return store;
 }
 
-std::unique_ptr<ModStore> RecordReader::ReadModStore(const Json& value, const std::string& path) {
-    auto store = std::make_unique<ModStore>();
+ModStoreDef RecordReader::ReadModStore(const Json& value, const std::string& path) {
+    ModStoreDef store;
     FieldReader fields(problems);
-    BindModStore(fields, *store, StoreScope::Registered, false);
-    fields.Read(value, path, [&] { CheckCost(fields, store->costRule, path); });
+    BindModStore(fields, store, StoreScope::Registered, false);
+    fields.Read(value, path, [&] { CheckCost(fields, store.costRule, path); });
     return store;
 }
 
-std::unique_ptr<EventStore> RecordReader::ReadEventStore(StoreScope scope, const Json& value,
-                                                         const std::string& path) {
-    auto store = std::make_unique<EventStore>();
+EventStoreDef RecordReader::ReadEventStore(StoreScope scope, const Json& value, const std::string& path) {
+    EventStoreDef store;
     FieldReader fields(problems);
-    BindModStore(fields, *store, scope, true);
-    BindActions(fields, "purchased", store->purchased);
-    fields.Text("eventObject", store->eventObject);
-    fields.Integer("eventType", store->eventType);
-    fields.Read(value, path, [&] { CheckCost(fields, store->costRule, path); });
+    BindModStore(fields, store, scope, true);
+    BindActions(fields, "purchased", store.purchased);
+    fields.Text("eventObject", store.eventObject);
+    fields.Integer("eventType", store.eventType);
+    fields.Read(value, path, [&] { CheckCost(fields, store.costRule, path); });
     return store;
 }
 
-std::unique_ptr<DropData> RecordReader::ReadDropData(const Json& value, const std::string& path) {
-    auto crop = std::make_unique<DropData>();
+DropDataDef RecordReader::ReadDropData(const Json& value, const std::string& path) {
+    DropDataDef crop;
     FieldReader fields(problems);
     // A repeated crop id is allowed: the game registers the first crop of an id and ignores the later ones.
     fields.Bind("id", [this, &crop](const Json& idValue, const std::string& idPath) {
         auto id = ReadText(idValue, idPath, problems);
         if (!id) return;
-        crop->id = *id;
+        crop.id = *id;
         if (id->empty()) problems.push_back({idPath, "must not be empty"});
     });
-    fields.Text("name", crop->name);
-    fields.Name("coinType", crop->coinType, coinTypes);
-    fields.Integer("basePrice", crop->basePrice);
-    fields.TextList("sprites", crop->sprites);
+    fields.Text("name", crop.name);
+    fields.Name("coinType", crop.coinType, coinTypes);
+    fields.Integer("basePrice", crop.basePrice);
+    fields.TextList("sprites", crop.sprites);
     for (auto [name, shop] :
-         {std::pair{"dropAmountShop", &crop->dropAmountShop},
-          std::pair{"dropChanceShop", &crop->dropChanceShop}, std::pair{"priceShop", &crop->priceShop}}) {
+         {std::pair{"dropAmountShop", &crop.dropAmountShop},
+          std::pair{"dropChanceShop", &crop.dropChanceShop}, std::pair{"priceShop", &crop.priceShop}}) {
         fields.Bind(name, [this, target = shop](const Json& v, const std::string& p) {
             *target = ReadModStore(v, p);
         });
     }
-    fields.Number("baseAmount", crop->baseAmount);
-    fields.Number("dropTime", crop->dropTime, Lowest::AboveZero);
+    fields.Number("baseAmount", crop.baseAmount);
+    fields.Number("dropTime", crop.dropTime, Lowest::AboveZero);
     fields.Require({"id", "dropAmountShop", "dropChanceShop", "priceShop"});
     fields.Read(value, path);
     return crop;
 }
 
-std::unique_ptr<Upgrade> RecordReader::ReadUpgrade(const Json& value, const std::string& path) {
-    auto upgrade = std::make_unique<Upgrade>();
+UpgradeDef RecordReader::ReadUpgrade(const Json& value, const std::string& path) {
+    UpgradeDef upgrade;
     FieldReader fields(problems);
-    fields.Text("targetID", upgrade->targetID);
-    BindList(fields, "mods", upgrade->mods, &RecordReader::ReadModStore);
-    BindList(fields, "events", upgrade->events, [this](const Json& value, const std::string& path) {
+    fields.Text("targetID", upgrade.targetID);
+    BindList(fields, "mods", upgrade.mods, &RecordReader::ReadModStore);
+    BindList(fields, "events", upgrade.events, [this](const Json& value, const std::string& path) {
         return ReadEventStore(StoreScope::Registered, value, path);
     });
     fields.Read(value, path);

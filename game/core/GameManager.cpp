@@ -13,6 +13,7 @@
 #include "game/core/GameData.h"
 #include "game/core/GameEvents.h"
 #include "game/core/Registries.h"
+#include "game/core/RunRecords.h"
 #include "game/core/Screens.h"
 #include "game/core/SingleInstance.h"
 #include "game/crops/CoinPopup.h"
@@ -76,20 +77,20 @@ void GameManager::BuildRegistries() {
     auto& coinRegistry = Coin();
     coinRegistry.clear();
     DropData().clear();
-    for (::Coin* coin : coins) coinRegistry.emplace(coin->type, coin);
+    for (::Coin* coin : coins) coinRegistry.emplace(coin->Type(), coin);
     Registries& registries = Registries::Current();
     registries.sceneRunning = true;
     registries.sceneCoins = coins;
-    registries.gameData = gameData;
+    registries.records = records;
     registries.crops.clear();
-    for (auto& crop : gameData->dropDatas) registries.crops.push_back(crop.get());
+    for (auto& crop : records->dropDatas) registries.crops.push_back(crop.get());
     registries.stores.clear();
     RegisterCropKinds();
-    const std::vector<Store*> shopStores = gameData->ShopStores();
+    const std::vector<Store*> shopStores = records->ShopStores();
     registries.stores.insert(registries.stores.end(), shopStores.begin(), shopStores.end());
     allAdMod = nullptr;
     for (Store* store : registries.stores) {
-        if (store->id != CatalogueIds::adStoreId) continue;
+        if (store->def.id != CatalogueIds::adStoreId) continue;
         allAdMod = store;
         break;
     }
@@ -99,8 +100,8 @@ void GameManager::BuildRegistries() {
 void GameManager::RegisterCropKinds() {
     auto& registry = DropData();
     std::vector<Store*>& stores = Registries::Current().stores;
-    for (auto& crop : gameData->dropDatas) {
-        if (!registry.emplace(crop->id, crop.get()).second) continue;
+    for (auto& crop : records->dropDatas) {
+        if (!registry.emplace(crop->ID(), crop.get()).second) continue;
         stores.push_back(crop->dropAmountShop.get());
         stores.push_back(crop->dropChanceShop.get());
         stores.push_back(crop->priceShop.get());
@@ -159,7 +160,7 @@ void GameManager::OnDestroy() {
     registries.sceneCoins.clear();
     registries.crops.clear();
     registries.stores.clear();
-    registries.gameData = nullptr;
+    registries.records = nullptr;
     SlotUpdate.Clear();
 }
 
@@ -275,7 +276,7 @@ void GameManager::RunPriceBoost() {
 // sales under way end before it saves, and new crops would only bring more.
 void GameManager::RunDrops() {
     if (DropsCount > maxDrops || engine::Application::isQuitting()) return;
-    for (auto& crop : gameData->dropDatas) crop->DropCalculate(engine::Time::deltaTime());
+    for (auto& crop : records->dropDatas) crop->DropCalculate(engine::Time::deltaTime());
 }
 
 void GameManager::RunFiveSecondTick() {

@@ -21,6 +21,7 @@ class Coin;
 class DropData;
 class GameData;
 class Store;
+struct RunRecords;
 class Tab;
 
 // The component at the centre of the game scene. At creation it builds the registries in which every other
@@ -44,8 +45,9 @@ public:
     static engine::CallbackList<>& OnInitialize();  // reset to a new game
 
     // Designer fields, set by the scene before Awake.
-    engine::GameObject* dropsParent = nullptr;  // parent of crop objects
-    GameData* gameData = nullptr;
+    engine::GameObject* dropsParent = nullptr;   // parent of crop objects
+    GameData* gameData = nullptr;                // the catalogue's achievements
+    RunRecords* records = nullptr;               // the run's crop kinds and stores it plays
     engine::Template plantTemplate;              // the crop object on the field
     engine::Template coinPopupTemplate;          // the floating sale text
     std::vector<engine::Template> rowTemplates;  // store rows: any store, Amount, Chance, Price

@@ -10,8 +10,8 @@
 
 class Coin;
 class DropData;
-class GameData;
 class Store;
+struct RunRecords;
 
 // Where every part of the game finds the coins, the crop kinds and the stores, filled by the game manager
 // when the scene starts. The two maps are kept for the whole run (the records outlive reloads of the scene);
@@ -25,7 +25,7 @@ struct Registries {
     std::vector<Coin*> sceneCoins;  // its currencies, in designer order
     std::vector<DropData*> crops;   // every crop kind of its catalogue, in catalogue order
     std::vector<Store*> stores;     // every store, in registration order
-    GameData* gameData = nullptr;   // the catalogue's game data it plays (its upgrade groups)
+    RunRecords* records = nullptr;  // the run's records it plays (its upgrade groups)
 
     static Registries& Current() { return GameContext::Current().Get<Registries>(); }
 

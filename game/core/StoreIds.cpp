@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
-#include "game/core/GameData.h"
 #include "game/core/Registries.h"
+#include "game/core/RunRecords.h"
 #include "game/crops/DropData.h"
 #include "game/crops/Upgrade.h"
 #include "game/economy/Store.h"
@@ -26,9 +26,9 @@ bool AppendCropStores(const std::string& id, NamedStores& named) {
 }
 
 void AppendUpgradeGroup(const Registries& registries, const std::string& id, NamedStores& named) {
-    const auto& upgrades = registries.gameData->upgrades;
+    const auto& upgrades = registries.records->upgrades;
     auto group = std::find_if(upgrades.begin(), upgrades.end(),
-                              [&id](const auto& upgrade) { return Contains(id, upgrade->targetID); });
+                              [&id](const auto& upgrade) { return Contains(id, upgrade->TargetID()); });
     if (group == upgrades.end()) return;
     for (const auto& mod : (*group)->mods) named.stores.push_back(mod.get());
     for (const auto& event : (*group)->events) named.stores.push_back(event.get());
@@ -37,7 +37,8 @@ void AppendUpgradeGroup(const Registries& registries, const std::string& id, Nam
 
 void AppendStore(const Registries& registries, const std::string& id, NamedStores& named) {
     const auto& all = registries.stores;
-    auto store = std::find_if(all.begin(), all.end(), [&id](const Store* each) { return each->id == id; });
+    auto store =
+        std::find_if(all.begin(), all.end(), [&id](const Store* each) { return each->def.id == id; });
     if (store != all.end()) named.stores.push_back(*store);
 }
 

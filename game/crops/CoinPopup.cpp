@@ -54,7 +54,8 @@ void CoinPopup::Awake() {
 
 void CoinPopup::Setup(DropData& data, Vector3 position, bool isGiant) {
     const engine::BigInteger amount = isGiant ? data.GiantPrice() : data.Price();
-    Setup(Extensions::IdleExtension::HumanReadableString(amount, false), data.coinType, position, isGiant);
+    Setup(Extensions::IdleExtension::HumanReadableString(amount, false), data.def.coinType, position,
+          isGiant);
 }
 
 void CoinPopup::Setup(const std::string& text, CoinType type, Vector3 position, bool isGiant) {
@@ -62,7 +63,7 @@ void CoinPopup::Setup(const std::string& text, CoinType type, Vector3 position, 
     CropField* field = CropField::Current();
     engine::SpriteLibrary* pictures = field ? field->Pictures() : nullptr;
     const Coin* coin = Registries::Current().FindCoin(type);
-    if (icon && pictures && coin) icon->sprite = pictures->Get(coin->icon);
+    if (icon && pictures && coin) icon->sprite = pictures->Get(coin->def.icon);
     transform().SetPosition(ClampToField(position));
     if (isGiant) transform().SetLocalScale(transform().localScale() * 2);
 }

@@ -21,7 +21,7 @@ constexpr CalculateType calculateOrder[] = {CalculateType::Add, CalculateType::A
 
 // v·L of a modifier store, in single precision as designed.
 float Contribution(const ModStore& mod) {
-    return mod.valuePerLevel * static_cast<float>(mod.Level());
+    return mod.def.valuePerLevel * static_cast<float>(mod.Level());
 }
 
 // Add, then AddRatio, then Multi, each in list order; an AddRatio contribution multiplies ratioBase(running).
@@ -30,7 +30,7 @@ float CombineInOrder(const std::vector<ModStore*>& mods, float start, RatioBase 
     float value = start;
     for (CalculateType kind : calculateOrder) {
         for (const ModStore* mod : mods) {
-            if (mod->calculateType != kind) continue;
+            if (mod->def.calculateType != kind) continue;
             float contribution = Contribution(*mod);
             if (kind == CalculateType::Add) value = value + contribution;
             if (kind == CalculateType::AddRatio) value = value + contribution * ratioBase(value);
@@ -41,6 +41,12 @@ float CombineInOrder(const std::vector<ModStore*>& mods, float start, RatioBase 
 }
 
 }  // namespace
+
+DropData::DropData(const DropDataDef& def)
+    : def(def),
+      dropAmountShop(std::make_unique<ModStore>(def.dropAmountShop)),
+      dropChanceShop(std::make_unique<ModStore>(def.dropChanceShop)),
+      priceShop(std::make_unique<ModStore>(def.priceShop)) {}
 
 void DropData::InitializeMods() {
     AmountMods.clear();
@@ -53,7 +59,7 @@ void DropData::InitializeMods() {
 }
 
 void DropData::AddMods(ModStore* modStore) {
-    switch (modStore->modType) {
+    switch (modStore->def.modType) {
         case ModStore::ModType::DropAmount:
             AmountMods.push_back(modStore);
             break;
@@ -88,7 +94,7 @@ void DropData::EmptyCaches() {
 }
 
 float DropData::Amount() const {
-    float value = CombineInOrder(AmountMods, baseAmount, [this](float) { return baseAmount; });
+    float value = CombineInOrder(AmountMods, def.baseAmount, [this](float) { return def.baseAmount; });
     return value < maxAmount ? value : maxAmount;
 }
 
@@ -106,17 +112,19 @@ BigInteger DropData::ComputePrice() const {
 }
 
 BigInteger DropData::ComputePrice(AssumedLevel assumed) const {
-    BigInteger price(basePrice);
+    BigInteger price(def.basePrice);
     double multiplier = 1;
     for (CalculateType kind : calculateOrder) {
         for (const ModStore* mod : PriceMods) {
-            if (mod->calculateType != kind) continue;
+            if (mod->def.calculateType != kind) continue;
             float level = static_cast<float>(mod == assumed.store ? assumed.level : mod->Level());
-            if (kind == CalculateType::Add) price += BigInteger::FromFloat(mod->valuePerLevel * level);
+            if (kind == CalculateType::Add) price += BigInteger::FromFloat(mod->def.valuePerLevel * level);
             if (kind == CalculateType::AddRatio) {
-                price += BigInteger::FromFloat(mod->valuePerLevel * level * static_cast<float>(basePrice));
+                price +=
+                    BigInteger::FromFloat(mod->def.valuePerLevel * level * static_cast<float>(def.basePrice));
             }
-            if (kind == CalculateType::Multi && level >= 1) multiplier *= std::pow(mod->valuePerLevel, level);
+            if (kind == CalculateType::Multi && level >= 1)
+                multiplier *= std::pow(mod->def.valuePerLevel, level);
         }
     }
     return price * BigInteger::FromDouble(multiplier * 100) / 100;
@@ -135,7 +143,7 @@ BigInteger DropData::GiantPriceOf(const BigInteger& price) {
     float factor = 1;
     for (const ModStore* mod : GiantPriceMods) {
         float level = static_cast<float>(mod->Level());
-        if (level != 0) factor = factor * std::pow(mod->valuePerLevel, level);
+        if (level != 0) factor = factor * std::pow(mod->def.valuePerLevel, level);
     }
     return price * BigInteger::FromFloat(factor * 100);
 }
@@ -150,13 +158,13 @@ float DropData::GiantChance() {
 
 void DropData::DropCalculate(float time) {
     count = count + DropCount() * time;
-    if (dropTime > count) return;
+    if (def.dropTime > count) return;
     count = 0;
     Drop();
 }
 
 bool DropData::IsDropping() const {
-    const Coin* coin = Registries::Current().FindCoin(coinType);
+    const Coin* coin = Registries::Current().FindCoin(def.coinType);
     return dropAmountShop && dropAmountShop->IsUnlocked() && coin && coin->unlock;
 }
 
@@ -180,14 +188,14 @@ engine::Task<> DropData::Sell(engine::Handle<engine::GameObject> plant, bool isG
     const engine::Vector3 position = object ? object->transform().position() : engine::Vector3{};
     // The registry is rebuilt by a scene reload on the main loop, so the coin is looked up here, not on the
     // worker.
-    Coin* coin = Registries::Current().FindCoin(coinType);
+    Coin* coin = Registries::Current().FindCoin(def.coinType);
     if (!coin) co_return;
     co_await engine::SwitchToWorker();
     BigInteger amount = isGiant ? GiantPrice() : Price();
     // An applied credit ends on the main loop, and the rest of the sale with it; a refused one (a balance the
     // game never writes, below zero) ends on its worker, so the sale moves back by itself.
     if (!co_await coin->AddAmountTask(amount)) co_await engine::SwitchToMainLoop();
-    PlayerData::AddFlagScore(id, 1);
+    PlayerData::AddFlagScore(def.id, 1);
     CountSale(amount);
     if (CropField* field = CropField::Current(); field && plant) field->ShowSale(*this, position, isGiant);
     if (!isGiant) co_return;
@@ -197,8 +205,8 @@ engine::Task<> DropData::Sell(engine::Handle<engine::GameObject> plant, bool isG
 void DropData::CountSale(const BigInteger& amount) const {
     FieldStatistics& statistics = FieldStatistics::Current();
     ++statistics.salesCompleted;
-    ++statistics.salesByCrop[id];
-    statistics.saleIncome[coinType] += amount;
+    ++statistics.salesByCrop[def.id];
+    statistics.saleIncome[def.coinType] += amount;
 }
 
 void DropData::CalculateOfflineEarning(int timeSecond) {
@@ -219,11 +227,11 @@ BigInteger DropData::OfflineEarningPerSecond(const BigInteger& price) {
     const float giantChance = GiantChance();
     BigInteger total = price * BigInteger::FromFloat((1 - giantChance) * 1000) +
                        GiantPriceOf(price) * BigInteger::FromFloat(giantChance * 1000);
-    total *= BigInteger::FromFloat(Amount() * 100 / (dropTime / DropCount()));
+    total *= BigInteger::FromFloat(Amount() * 100 / (def.dropTime / DropCount()));
     return total;
 }
 
 void DropData::AddOfflineEarning(BigInteger total) const {
     total /= 100000;
-    if (Coin* coin = Registries::Current().FindCoin(coinType)) coin->temporaryAmount += total / 2;
+    if (Coin* coin = Registries::Current().FindCoin(def.coinType)) coin->temporaryAmount += total / 2;
 }

@@ -11,26 +11,21 @@
 #include "engine/math/BigInteger.h"
 #include "engine/tasks/GuardedCache.h"
 #include "engine/tasks/Task.h"
+#include "game/crops/DropDataDef.h"
 #include "game/crops/EventStore.h"
 #include "game/crops/ModStore.h"
 #include "game/economy/CoinType.h"
 
-// One crop kind: its identity and currency, its base values, its three own stores, and the modifier stores
-// that act on it. The game manager runs its drop accumulator every frame. A plain record owned by the
-// catalogue.
+// One crop kind of the run: its three own stores, the modifier stores that act on it, and its drop
+// accumulator, which the game manager runs every frame. Made once per run from its catalogue definition,
+// which it keeps, so it outlives reloads of the game scene.
 class DropData {
 public:
-    // Designer fields.
-    std::string id;  // also the id of the flag that counts sold plants of this kind
-    std::string name;
-    CoinType coinType = CoinType::Red;
-    std::int64_t basePrice = 0;
-    std::vector<std::string> sprites;          // one is picked at random for each plant
-    std::unique_ptr<ModStore> dropAmountShop;  // while locked, the crop does not drop
+    const DropDataDef& def;  // the designer fields; outlives the crop kind
+    std::unique_ptr<ModStore>
+        dropAmountShop;  // made from the definition's; while locked, the crop does not drop
     std::unique_ptr<ModStore> dropChanceShop;
     std::unique_ptr<ModStore> priceShop;
-    float baseAmount = 1;  // plants per drop before modifiers
-    float dropTime = 1;    // seconds between drops at a drop count of 1
 
     // Filled by the modifier stores' targeting at every start of the game scene.
     std::vector<ModStore*> AmountMods;
@@ -42,7 +37,11 @@ public:
 
     float count = 0;  // drop accumulator; not saved, kept across restarts of the game scene
 
-    const std::string& ID() const { return id; }
+    explicit DropData(const DropDataDef& def);
+    DropData(const DropData&) = delete;
+    DropData& operator=(const DropData&) = delete;
+
+    const std::string& ID() const { return def.id; }
 
     // Empty modifier lists and caches.
     void InitializeMods();

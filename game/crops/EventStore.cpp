@@ -4,8 +4,8 @@
 
 namespace {
 
-// The handler is looked up when a sale runs it: the reward-event object belongs to the game context, which a
-// catalogue store may outlive.
+// The handler is looked up when a sale runs it, in the game context of that moment: the store keeps no
+// handler of a reward-event object that may be gone.
 EventStore::GiantSold Handler(EventStore::GiantSold GiantSaleHandlers::*chosen) {
     return [chosen](DropData& data, float rate, engine::Vector3 plant) {
         if (const EventStore::GiantSold& handler = GiantSaleHandlers::Current().*chosen)
@@ -17,7 +17,7 @@ EventStore::GiantSold Handler(EventStore::GiantSold GiantSaleHandlers::*chosen) 
 
 void EventStore::OnLoaded() {
     ModStore::OnLoaded();
-    switch (eventType) {
+    switch (def.eventType) {
         case 0:
             giantSold = Handler(&GiantSaleHandlers::getInterest);
             break;
@@ -32,10 +32,10 @@ void EventStore::OnLoaded() {
 
 void EventStore::LevelUp() {
     Store::LevelUp();
-    if (Level() > 0) ActionRegistry::Run(purchased);
+    if (Level() > 0) ActionRegistry::Run(def.purchased);
 }
 
 void EventStore::OnGiantSold(DropData& data, engine::Vector3 plant) {
     if (Level() <= 0 || !giantSold) return;
-    giantSold(data, valuePerLevel * static_cast<float>(Level()), plant);
+    giantSold(data, def.valuePerLevel * static_cast<float>(Level()), plant);
 }

@@ -5,20 +5,19 @@
 #include <string>
 
 #include "engine/math/Vector.h"
-#include "game/core/ActionCall.h"
 #include "game/core/GameContext.h"
+#include "game/crops/EventStoreDef.h"
 #include "game/crops/ModStore.h"
 
 class DropData;
 
-// A modifier store that also reacts: `purchased` runs after each single-level purchase that leaves it at
-// level 1 or more, and a giant sale of a crop it targets runs the reward-event handler chosen by `eventType`
-// (0 GetInterest, 1 DropGiantBerry, any other value DropGiantTurnip) with the rate valuePerLevel x level.
+// A modifier store that also reacts (see EventStoreDef), made once per run from its definition: a giant sale
+// of a crop it targets runs its handler with the rate valuePerLevel x level.
 class EventStore : public ModStore {
 public:
-    ActionList purchased;
-    std::string eventObject;  // the reward-event object whose handler runs; the game has one
-    std::int32_t eventType = 0;
+    explicit EventStore(const EventStoreDef& def) : ModStore(def), def(def) {}
+
+    const EventStoreDef& def;  // the same definition as Store::def, with the event's fields
 
     using GiantSold = std::function<void(DropData& data, float rate, engine::Vector3 plant)>;
     GiantSold giantSold;  // rebuilt at every start of the game scene

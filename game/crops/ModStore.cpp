@@ -1,15 +1,11 @@
 #include "game/crops/ModStore.h"
 
-#include <array>
 #include <string>
 
 #include "game/core/Registries.h"
 #include "game/crops/DropData.h"
 
 namespace {
-
-constexpr std::array<std::string_view, 6> modTypeNames{"DropAmount",  "DropChance", "Price",
-                                                       "GiantChance", "GiantPrice", "Event"};
 
 std::string WithoutCoin(std::string text) {
     for (auto at = text.find("Coin"); at != std::string::npos; at = text.find("Coin")) text.erase(at, 4);
@@ -18,20 +14,9 @@ std::string WithoutCoin(std::string text) {
 
 }  // namespace
 
-std::string_view ModTypeName(ModStore::ModType type) {
-    auto index = static_cast<std::size_t>(type);
-    return index < modTypeNames.size() ? modTypeNames[index] : "?";
-}
-
-std::optional<ModStore::ModType> ParseModType(std::string_view name) {
-    for (std::size_t i = 0; i < modTypeNames.size(); ++i) {
-        if (modTypeNames[i] == name) return static_cast<ModStore::ModType>(i);
-    }
-    return std::nullopt;
-}
-
 void ModStore::OnLoaded() {
     Store::OnLoaded();
+    const std::string& target = def.target;
     if (target.empty() || !Registries::Current().sceneRunning) return;
     const ModTakers& takers = ModTakers::Current();
     if (target == "ALL") {
@@ -46,9 +31,10 @@ void ModStore::OnLoaded() {
         // "RedCoin", "CoinRed" and "2Coin" all name the Red currency; anything else names none.
         auto coinType = ParseCoinType(WithoutCoin(target));
         if (!coinType) return;
-        TargetCrops([type = *coinType](const DropData& crop) { return crop.coinType == type; });
+        TargetCrops([type = *coinType](const DropData& crop) { return crop.def.coinType == type; });
     } else {
-        TargetCrops([this](const DropData& crop) { return crop.id.find(target) != std::string::npos; });
+        TargetCrops(
+            [&target](const DropData& crop) { return crop.def.id.find(target) != std::string::npos; });
     }
 }
 

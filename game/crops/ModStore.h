@@ -6,29 +6,21 @@
 
 #include "game/core/GameContext.h"
 #include "game/crops/CalculateType.h"
+#include "game/crops/ModStoreDef.h"
 #include "game/economy/Store.h"
 
-// A store whose level changes a game value: `target` says what it reaches (crop kinds by "ALL",
-// "<coin>Coin", a crop id or a shared part of ids; or "SUN", "EARTH", "TouchRadius"), `modType` which value
-// and `calculateType` how it combines with the others.
+// A store whose level changes a game value (see ModStoreDef), made once per run from its definition.
 class ModStore : public Store {
 public:
-    enum class ModType : std::int32_t {
-        DropAmount = 0,
-        DropChance = 1,
-        Price = 2,
-        GiantChance = 3,
-        GiantPrice = 4,
-        Event = 5,
-    };
+    using ModType = ModStoreDef::ModType;
 
-    std::string target;  // empty: nothing
-    ModType modType = ModType::DropAmount;
-    CalculateType calculateType = CalculateType::Add;
+    explicit ModStore(const ModStoreDef& def) : Store(def), def(def) {}
 
-    const std::string& Target() const { return target; }
-    ModType Mod() const { return modType; }
-    CalculateType Calculate() const { return calculateType; }
+    const ModStoreDef& def;  // the same definition as Store::def, with the modifier's fields
+
+    const std::string& Target() const { return def.target; }
+    ModType Mod() const { return def.modType; }
+    CalculateType Calculate() const { return def.calculateType; }
 
     // Announces the state like any store, then hands itself to what its target selects, in catalogue order.
     void OnLoaded() override;
@@ -48,6 +40,3 @@ struct ModTakers {
 
     static ModTakers& Current() { return GameContext::Current().Get<ModTakers>(); }
 };
-
-std::string_view ModTypeName(ModStore::ModType type);
-std::optional<ModStore::ModType> ParseModType(std::string_view name);

@@ -36,7 +36,7 @@ float Draw(float low, float high) {
 
 // Long crops keep their fitted polygon while the field is calm; the others round off into capsules.
 bool KeepsPolygon(const DropData& data) {
-    return data.id == "Carrot" || data.id == "WhiteRadish";
+    return data.def.id == "Carrot" || data.def.id == "WhiteRadish";
 }
 
 }  // namespace
@@ -87,7 +87,7 @@ void Plant::ShowRandomSprite(DropData& data) {
     CropField* field = CropField::Current();
     engine::SpriteLibrary* pictures = field ? field->Pictures() : nullptr;
     if (!renderer || !pictures) return;
-    renderer->sprite = pictures->Get(Extension::GetRandom(data.sprites));
+    renderer->sprite = pictures->Get(Extension::GetRandom(data.def.sprites));
 }
 
 // Decides the plant's final collider: a capsule that spans the fitted polygon, a second later unless the

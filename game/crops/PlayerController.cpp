@@ -20,7 +20,7 @@ void PlayerController::Awake() {
     plantLayer = engine::Physics2D::LayerToMask("Plant");
 }
 
-// The radius stores belong to the catalogue and outlive this scene.
+// The radius stores belong to the run and outlive this scene.
 void PlayerController::OnDestroy() {
     if (instance() == this) ModTakers::Current().touchRadius = nullptr;
     ReleaseInstance(InstanceSlot<PlayerController>(), *this);
@@ -43,8 +43,8 @@ float PlayerController::Radius() {
     float value = 1;
     for (const ModStore* mod : radiusMods) {
         float level = static_cast<float>(mod->Level());
-        float contribution = mod->valuePerLevel * level;
-        switch (mod->calculateType) {
+        float contribution = mod->def.valuePerLevel * level;
+        switch (mod->def.calculateType) {
             case CalculateType::Add:
                 value = value + contribution;
                 break;

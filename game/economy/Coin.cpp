@@ -77,15 +77,15 @@ void Coin::Notify(const BigInteger& added) {
 }
 
 std::string Coin::TotalAmountFlagID() const {
-    return std::string(CoinTypeName(type)) + "TotalAmount";
+    return std::string(CoinTypeName(def.type)) + "TotalAmount";
 }
 
 void Coin::Load(std::string_view savedAmount, bool active) {
     EnterAmount(BigInteger::Parse(savedAmount).value_or(BigInteger()));
     unlock = active;
-    unlockFlag = FlagHandle(unlockFlagID);
+    unlockFlag = FlagHandle(def.unlockFlagID);
     if (auto flag = unlockFlag.Get()) flag->AddCallBack({this, &Coin::OnUpdateFlag});
-    OnUpdateFlag(PlayerData::GetFlagScore(unlockFlagID, AscensionType::Default));
+    OnUpdateFlag(PlayerData::GetFlagScore(def.unlockFlagID, AscensionType::Default));
     OnUpdateAmount.Invoke(Amount());
     GameEvents::Current().loaded.Add({this, &Coin::OnLoaded});
     GameEvents::Current().onInitialize.Add({this, &Coin::OnInitialize});
@@ -94,28 +94,28 @@ void Coin::Load(std::string_view savedAmount, bool active) {
 
 void Coin::OnUpdateFlag(const BigInteger& score) {
     if (unlock) return;
-    if (score < 1 && !unlockFlagID.empty()) return;
+    if (score < 1 && !def.unlockFlagID.empty()) return;
     unlock = true;
     OnUpdateUnlock.Invoke(true);
 }
 
 void Coin::OnInitialize() {
-    if (type == CoinType::Sun) {
+    if (def.type == CoinType::Sun) {
         BigInteger kept = PlayerData::GetFlagScore("SunCoinTakeOver", AscensionType::Default);
         EnterAmount(Amount() * kept / 100);
     } else {
         EnterAmount(BigInteger());
     }
-    if (type == CoinType::Red) TryAdd(startingRedCoins);
+    if (def.type == CoinType::Red) TryAdd(startingRedCoins);
     Flag* sunUnlocker = PlayerData::GetFlag("SunCoinUnlocker");
-    bool keepsUnlock = type == CoinType::Sun && sunUnlocker && sunUnlocker->AchievedScore() > 0;
+    bool keepsUnlock = def.type == CoinType::Sun && sunUnlocker && sunUnlocker->AchievedScore() > 0;
     if (!keepsUnlock) unlock = false;
     OnUpdate();
 }
 
 // The Sun coin belongs to the Sun layer whatever its designer layer says.
 void Coin::Ascension(AscensionType ascension) {
-    AscensionType layer = type == CoinType::Sun ? AscensionType::Sun : ascensionType;
+    AscensionType layer = def.type == CoinType::Sun ? AscensionType::Sun : def.ascensionType;
     bool clears =
         layer == AscensionType::Default || (layer == AscensionType::Sun && ascension == AscensionType::Earth);
     if (clears) OnInitialize();

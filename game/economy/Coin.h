@@ -7,6 +7,7 @@
 #include "engine/core/CallbackList.h"
 #include "engine/math/BigInteger.h"
 #include "engine/tasks/Task.h"
+#include "game/economy/CoinDef.h"
 #include "game/economy/CoinLedger.h"
 #include "game/economy/CoinType.h"
 #include "game/progress/AscensionType.h"
@@ -16,29 +17,25 @@
 // displays, buttons and store rows follow. Every change of a balance goes through AddAmount or AddAmountTask,
 // which never take it below zero and count every income in the flag "<type name>TotalAmount". Each applied
 // addition, load and reset is also entered in the coin's ledger; ChangeAmount alone sets the balance behind
-// it (tests and tools set balances that way, the game never). A data asset: it lives for the whole run and
-// outlives the game scene.
+// it (tests and tools set balances that way, the game never). Made once per run from its catalogue
+// definition, which it keeps; it lives for the whole run and outlives the game scene.
 //
 // The balance is guarded by a per-coin lock: additions run on worker threads, several at once.
 class Coin {
 public:
-    // Designer fields.
-    CoinType type = CoinType::Green;
-    std::string icon;
-    AscensionType ascensionType = AscensionType::Default;
-    std::string unlockFlagID;  // empty: always unlocked
-    bool unlock = false;       // saved; the designer value is only a default until the save is read
+    const CoinDef& def;   // the designer fields; outlives the coin
+    bool unlock = false;  // saved; starts as the definition's until the save is read
 
     FlagHandle unlockFlag;               // resolved at load; none for an empty id
     engine::BigInteger temporaryAmount;  // scratch balance for offline earnings, main loop only
     engine::CallbackList<const engine::BigInteger&> OnUpdateAmount;  // raised with the current balance
     engine::CallbackList<bool> OnUpdateUnlock;                       // raised with the unlock state
 
-    Coin() = default;
+    explicit Coin(const CoinDef& def) : def(def), unlock(def.unlock) {}
     Coin(const Coin&) = delete;
     Coin& operator=(const Coin&) = delete;
 
-    CoinType Type() const { return type; }
+    CoinType Type() const { return def.type; }
     bool Unlock() const { return unlock; }
     engine::BigInteger Amount() const;
     // The balance and the ledger read together, so that no addition falls between them.

@@ -57,17 +57,12 @@ std::int32_t Store::Level() const {
     return level < 0 ? 0 : level;
 }
 
-void Store::SetDesignerLevel(std::int32_t value) {
-    std::lock_guard lock(mutex);
-    level = value;
-}
-
 // Rows read the cost on every balance change, so it is computed once per level change.
 BigInteger Store::Cost() {
     std::lock_guard lock(mutex);
     if (cost) return *cost;
     if (level >= freeFromLevel) return 1;
-    cost = costRule.CostAt(level);
+    cost = def.costRule.CostAt(level);
     return *cost;
 }
 
@@ -78,7 +73,7 @@ void Store::RaiseLevel(std::int32_t newLevel) {
 }
 
 void Store::WriteLevelFlag() {
-    PlayerData::SetFlag(id, Level());
+    PlayerData::SetFlag(def.id, Level());
 }
 
 // Takes the store for a purchase of many levels, and counts it among those under way (an ascension waits for
@@ -105,7 +100,7 @@ private:
 // pass the checks before either raised the level.
 bool Store::IsAbleToLevelUp(bool levelUp) {
     if (beingBought) return false;
-    Coin* coin = Registries::Current().FindCoin(coinType);
+    Coin* coin = Registries::Current().FindCoin(def.coinType);
     if (!coin || !CanBuyNextLevel(*coin)) return false;
     if (levelUp) LevelUp();
     return true;
@@ -113,12 +108,12 @@ bool Store::IsAbleToLevelUp(bool levelUp) {
 
 bool Store::CanBuyNextLevel(const Coin& coin) {
     if (coin.Amount() < Cost()) return false;
-    if (Level() >= maxLevel) return false;
+    if (Level() >= def.maxLevel) return false;
     return IsUnlocked();
 }
 
 void Store::LevelUp() {
-    Coin* coin = Registries::Current().FindCoin(coinType);
+    Coin* coin = Registries::Current().FindCoin(def.coinType);
     if (!coin || !ChargeNextLevel(*coin)) return;
     OnLevelUpdate.Invoke(Level());
     WriteLevelFlag();
@@ -129,7 +124,7 @@ void Store::LevelUp() {
 bool Store::ChargeNextLevel(Coin& coin) {
     const BigInteger cost = Cost();
     if (!coin.AddAmountNow(-cost)) return false;
-    GameContext::Current().Get<InvariantCounts>().Priced(coinType, cost);
+    GameContext::Current().Get<InvariantCounts>().Priced(def.coinType, cost);
     RaiseLevel(Level() + 1);
     return true;
 }
@@ -141,7 +136,7 @@ bool Store::ChargeNextLevel(Coin& coin) {
 engine::Task<bool> Store::LevelUpToMax() {
     if (PurchaseGate::Current().ascending || beingBought) co_return false;
     const LevelPurchase purchase(*this);
-    Coin* coin = Registries::Current().FindCoin(coinType);
+    Coin* coin = Registries::Current().FindCoin(def.coinType);
     if (!coin) co_return false;
     co_await engine::SwitchToWorker();
     const bool worthTrying = CanLevelUpWithoutMarking(*coin);
@@ -161,13 +156,13 @@ engine::Task<bool> Store::LevelUpToMax() {
 }
 
 bool Store::CanLevelUpWithoutMarking(const Coin& coin) {
-    return coin.Amount() >= Cost() && Level() < maxLevel && IsUnlockedWithoutMarking();
+    return coin.Amount() >= Cost() && Level() < def.maxLevel && IsUnlockedWithoutMarking();
 }
 
 bool Store::IsUnlockedWithoutMarking() const {
-    if (unlockFlagID.empty()) return true;
+    if (def.unlockFlagID.empty()) return true;
     const std::shared_ptr<Flag> flag = unlockFlag.Get();
-    return flag && flag->Score() >= unlockFlagScore;
+    return flag && flag->Score() >= def.unlockFlagScore;
 }
 
 bool Store::IsUnlocked() {
@@ -177,27 +172,27 @@ bool Store::IsUnlocked() {
 }
 
 bool Store::IsNew() {
-    Coin* coin = Registries::Current().FindCoin(coinType);
-    return IsUnlocked() && PlayerData::GetFlagScore(id, ascensionType) == -1 && coin && coin->unlock;
+    Coin* coin = Registries::Current().FindCoin(def.coinType);
+    return IsUnlocked() && PlayerData::GetFlagScore(def.id, def.ascensionType) == -1 && coin && coin->unlock;
 }
 
 void Store::SetIsNew(bool isNew) {
     if (isNew) {
-        PlayerData::SetFlag(id, -1);
+        PlayerData::SetFlag(def.id, -1);
         return;
     }
-    PlayerData::SetFlag(id, 0);
+    PlayerData::SetFlag(def.id, 0);
     RaiseLevel(0);
 }
 
 void Store::Load(std::int32_t, bool) {
-    RaiseLevel(ToLevel(PlayerData::GetFlagScore(id, ascensionType), id));
-    unlockFlag = FlagHandle(unlockFlagID);
+    RaiseLevel(ToLevel(PlayerData::GetFlagScore(def.id, def.ascensionType), def.id));
+    unlockFlag = FlagHandle(def.unlockFlagID);
     if (auto flag = unlockFlag.Get()) flag->AddCallBack({this, &Store::OnUnlockFlagUpdate});
 }
 
 void Store::OnUnlockFlagUpdate(const BigInteger& score) {
-    if (score < unlockFlagScore) {
+    if (score < def.unlockFlagScore) {
         SetIsNew(true);
         return;
     }
@@ -223,19 +218,19 @@ void Store::OnInitialize() {
         level = 0;
     }
     unlock = false;
-    PlayerData::SetFlag(id, 0);
+    PlayerData::SetFlag(def.id, 0);
 }
 
 void Store::Ascension(AscensionType ascension) {
-    bool clears = ascensionType == AscensionType::Default ||
-                  (ascensionType == AscensionType::Sun && ascension == AscensionType::Earth);
+    bool clears = def.ascensionType == AscensionType::Default ||
+                  (def.ascensionType == AscensionType::Sun && ascension == AscensionType::Earth);
     if (clears) OnInitialize();
 }
 
 void Store::LevelRestore() {
-    Flag* flag = PlayerData::GetFlag(id);
+    Flag* flag = PlayerData::GetFlag(def.id);
     if (!flag) return;
     flag->SetFlag(flag->EarthScore());
     std::lock_guard lock(mutex);
-    level = ToLevel(flag->Score(), id);
+    level = ToLevel(flag->Score(), def.id);
 }

@@ -8,64 +8,29 @@
 #include "engine/core/CallbackList.h"
 #include "engine/math/BigInteger.h"
 #include "engine/tasks/Task.h"
-#include "game/economy/CoinType.h"
-#include "game/economy/StoreType.h"
+#include "game/economy/StoreDef.h"
 #include "game/progress/AscensionType.h"
 #include "game/progress/FlagHandle.h"
 
 class Coin;
 
-// How a store's cost grows: the designer fields that the cost formula reads.
-struct CostRule {
-    std::int64_t baseCost = 0;       // -999: use bigIntegerBaseCost
-    std::string bigIntegerBaseCost;  // decimal text, for bases beyond 64 bits
-    float costMultiplier = 0;        // -999: use costMultiplierDouble
-    double costMultiplierDouble = 0;
-
-    static constexpr std::int64_t useBigIntegerBase = -999;
-    static constexpr float useDoubleMultiplier = -999;
-
-    // The common rule: a 64-bit base cost and a single-precision growth rate.
-    static CostRule Growing(std::int64_t baseCost, float costMultiplier) {
-        CostRule rule;
-        rule.baseCost = baseCost;
-        rule.costMultiplier = costMultiplier;
-        return rule;
-    }
-
-    // The cost of the next level at `level` (never negative); level 10000 or more costs 1.
-    engine::BigInteger CostAt(std::int32_t level) const;
-};
-
 // Anything bought in levels with one currency: crop stores, shops, modifier stores, automation switches. The
 // level lives in the flag that bears the store's id (-1 there marks a store as new), which is how levels are
-// saved and carried through prestige resets. A plain record owned by the catalogue, so it keeps its state
-// across reloads of the game scene.
+// saved and carried through prestige resets. Made once per run from its catalogue definition, which it keeps;
+// it lives for the whole run, so it keeps its state across reloads of the game scene.
 //
 // The level and the cost cache are guarded by a per-store lock: LevelUpToMax makes its first check on a
 // worker.
 class Store {
 public:
+    const StoreDef& def;                               // the designer fields; outlives the store
     engine::CallbackList<std::int64_t> OnLevelUpdate;  // raised with the level after it changes
     engine::CallbackList<bool> OnUnlockUpdate2;        // true when the unlock is reached; the state at start
     FlagHandle unlockFlag;                             // resolved at load
+    // Kept and saved, starting as the definition's; the unlock state itself always comes from IsUnlocked.
+    bool unlock = false;
 
-    // Designer fields.
-    std::string id;  // also the id of the level flag
-    std::string name;
-    AscensionType ascensionType = AscensionType::Default;
-    StoreType type = StoreType::Level;
-    std::string description;
-    float valuePerLevel = 0;
-    CoinType coinType = CoinType::Red;
-    CostRule costRule;
-    std::int32_t maxLevel = 1;
-    std::string icon;
-    std::string unlockFlagID;  // empty: always unlocked
-    std::int64_t unlockFlagScore = 0;
-    bool unlock = false;  // kept and saved; the unlock state itself always comes from IsUnlocked
-
-    Store() = default;
+    explicit Store(const StoreDef& def) : def(def), unlock(def.unlock), level(def.level) {}
     virtual ~Store() = default;
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;
@@ -100,9 +65,6 @@ public:
     void LevelRestore();
     void OnUnlockUpdate(bool value) { unlock = value; }
 
-    // The designer's level default (the value before the first load).
-    void SetDesignerLevel(std::int32_t value);
-
 private:
     class LevelPurchase;
 
@@ -115,6 +77,6 @@ private:
 
     bool beingBought = false;  // a LevelUpToMax runs on it; main loop only
     mutable std::mutex mutex;  // guards level and cost
-    std::int32_t level = 0;
+    std::int32_t level;
     std::optional<engine::BigInteger> cost;
 };

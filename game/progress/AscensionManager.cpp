@@ -92,7 +92,7 @@ BigInteger AscensionManager::FoldModifiers(BigInteger start, const std::vector<M
         for (const ModStore* mod : mods) {
             if (mod->Calculate() != kind) continue;
             const std::int32_t level = mod->Level();
-            const float value = mod->valuePerLevel;
+            const float value = mod->def.valuePerLevel;
             if (kind == CalculateType::Add) {
                 start += BigInteger::FromFloat(value * static_cast<float>(level));
             } else if (kind == CalculateType::AddRatio) {
@@ -110,7 +110,7 @@ BigInteger AscensionManager::FoldModifiers(BigInteger start, const std::vector<M
 BigInteger AscensionManager::CalculateSunReward() const {
     BigInteger total;
     for (const Coin* coin : Registries::Current().sceneCoins) {
-        const auto weight = SunWeightOf(coin->type);
+        const auto weight = SunWeightOf(coin->Type());
         if (!weight) continue;
         total +=
             PlayerData::GetFlagScore(coin->TotalAmountFlagID(), AscensionType::Default) * *weight / 10000;

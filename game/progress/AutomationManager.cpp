@@ -25,7 +25,7 @@ constexpr const char* blackHoleFlagID = "AutoBlackHole";
 constexpr std::int32_t cropGroupCount = 6;  // Green to Rainbow; Black joins Rainbow
 
 bool IsUpgrade(const Store& store) {
-    return store.id.find("Upgrade") != std::string::npos;
+    return store.def.id.find("Upgrade") != std::string::npos;
 }
 
 // The crop group of a currency: its number, Black with Rainbow.
@@ -105,7 +105,7 @@ engine::Routine AutomationManager::AutoLevelUp(engine::CancellationToken ct) {
 
 // A crop kind of a currency beyond the crop groups (Sun, Earth, Diamond) is in none.
 void AutomationManager::AddCropStores(const DropData& crop, std::vector<StoreList>& cropGroups) {
-    const std::int32_t group = CropGroupOf(crop.coinType);
+    const std::int32_t group = CropGroupOf(crop.def.coinType);
     if (group >= cropGroupCount) return;
     cropGroups[group].insert(cropGroups[group].end(),
                              {crop.dropAmountShop.get(), crop.dropChanceShop.get(), crop.priceShop.get()});

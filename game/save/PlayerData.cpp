@@ -73,12 +73,12 @@ void PlayerData::OnSaving() {
     coinDatas.clear();
     for (const Coin* coin : game.sceneCoins) {
         if (!coin) continue;
-        coinDatas.push_back({coin->type, coin->Amount().ToString(), coin->unlock});
+        coinDatas.push_back({coin->Type(), coin->Amount().ToString(), coin->unlock});
     }
     storeSaveDatas.clear();
     for (const Store* store : game.stores) {
         if (!store) continue;
-        storeSaveDatas.push_back({store->id, store->Level(), store->unlock});
+        storeSaveDatas.push_back({store->def.id, store->Level(), store->unlock});
     }
 }
 
@@ -89,7 +89,7 @@ void PlayerData::OnLoaded() {
     if (!game.sceneRunning) return;
     for (Coin* coin : game.sceneCoins) {
         if (!coin) continue;
-        const CoinSaveData* saved = FindCoinData(coinDatas, coin->type);
+        const CoinSaveData* saved = FindCoinData(coinDatas, coin->Type());
         if (saved) {
             coin->Load(saved->amount, saved->unlock);
         } else {
@@ -98,7 +98,7 @@ void PlayerData::OnLoaded() {
     }
     for (Store* store : game.stores) {
         if (!store) continue;
-        const StoreSaveData* saved = FindStoreData(storeSaveDatas, store->id);
+        const StoreSaveData* saved = FindStoreData(storeSaveDatas, store->def.id);
         if (saved) {
             store->Load(saved->level, saved->unlock);
         } else {

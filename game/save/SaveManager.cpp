@@ -34,7 +34,7 @@ SaveFile::LevelFlagIds LevelFlagIds() {
     const Registries& registries = Registries::Current();
     if (!registries.sceneRunning) return ids;
     for (const Store* store : registries.stores) {
-        if (store) ids.insert(store->id);
+        if (store) ids.insert(store->def.id);
     }
     return ids;
 }

@@ -40,8 +40,8 @@ Coin* CoinOfScreen(const engine::GameObject& screen) {
 }
 
 bool IsAffordableUnlocker(Store& store) {
-    if (store.id.find("Unlock") == std::string::npos || store.Level() >= store.maxLevel) return false;
-    const Coin* coin = GameManager::FindCoin(store.coinType);
+    if (store.def.id.find("Unlock") == std::string::npos || store.Level() >= store.def.maxLevel) return false;
+    const Coin* coin = GameManager::FindCoin(store.def.coinType);
     return coin && store.Cost() <= coin->Amount();
 }
 
@@ -150,7 +150,7 @@ std::vector<engine::GameObject*> Autoplay::ShopScreens() const {
         if (!tab || !tab->ShopType() || !tab->IsUnlocked()) continue;
         engine::GameObject& screen = *tab->ShopType();
         const Coin* coin = CoinOfScreen(screen);
-        if (!screen.FindChild("LevelUpAll") || (coin && coin->type == CoinType::Diamond)) continue;
+        if (!screen.FindChild("LevelUpAll") || (coin && coin->Type() == CoinType::Diamond)) continue;
         screens.push_back(&screen);
     }
     return screens;
@@ -199,9 +199,9 @@ bool Autoplay::OpenAscensionIfWorth(engine::GameObject& screen) const {
     const engine::GameObject* shop = screen.FindChild("Scroll/CoinShop");
     engine::ScrollRect* scroll = ScrollOf(screen);
     if (!coin || !ascension || !shop || !scroll) return false;
-    if (coin->type != CoinType::Sun && coin->type != CoinType::Earth) return false;
+    if (coin->Type() != CoinType::Sun && coin->Type() != CoinType::Earth) return false;
     const engine::BigInteger reward =
-        coin->type == CoinType::Sun ? ascension->CalculateSunReward() : ascension->CalculateEarthReward();
+        coin->Type() == CoinType::Sun ? ascension->CalculateSunReward() : ascension->CalculateEarthReward();
     if (reward <= 0 || reward < coin->Amount() * 2) return false;
     engine::GameObject* row = AscensionRow(*shop);
     if (!row) return false;

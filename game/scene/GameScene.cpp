@@ -14,6 +14,7 @@
 #include "game/core/GameContext.h"
 #include "game/core/GameManager.h"
 #include "game/core/InvariantCounts.h"
+#include "game/core/RunRecords.h"
 #include "game/core/SceneLoadManager.h"
 #include "game/crops/CoinPopup.h"
 #include "game/crops/Collector.h"
@@ -146,18 +147,19 @@ GameManager& AddGameManager(engine::Scene& scene, GameAssets& assets) {
     engine::GameObject& effects = scene.CreateObject("Effects");
     auto& gameManager = scene.CreateObject("GameManager").AddComponent<GameManager>();
     gameManager.gameData = &assets.catalogue.gameData;
+    gameManager.records = &RunRecords::Current();
     gameManager.dropsParent = &drops;
     gameManager.effectParent = &effects;
     gameManager.plantTemplate = PlantTemplate(values);
     gameManager.coinPopupTemplate = CoinPopupTemplate();
     gameManager.sprites = &assets.sprites;
-    for (const auto& crop : assets.catalogue.gameData.dropDatas) {
-        for (const std::string& sprite : crop->sprites)
+    for (const DropDataDef& crop : assets.catalogue.gameData.dropDatas) {
+        for (const std::string& sprite : crop.sprites)
             assets.sprites.SetPixelsPerUnit(sprite, values.cropPixelsPerUnit);
     }
-    for (auto& coin : assets.catalogue.coins) {
+    for (auto& coin : RunRecords::Current().coins) {
         gameManager.coins.push_back(coin.get());
-        SizeCoinIcon(assets.sprites, coin->icon);
+        SizeCoinIcon(assets.sprites, coin->def.icon);
     }
     gameManager.maxDrops = values.maxDrops;
     gameManager.developerMode = assets.developerMode;

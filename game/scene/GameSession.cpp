@@ -2,6 +2,7 @@
 
 #include "engine/draw/DrawSystem.h"
 #include "engine/math/Random.h"
+#include "game/core/RunRecords.h"
 #include "game/services/ReviewPrompt.h"
 
 namespace {
@@ -25,7 +26,10 @@ GameSession::GameSession(engine::Platform& platform, Catalogue& catalogue, const
     FillAssets(options);
 }
 
+// The run's records are made here, not with the session, so that what the caller changes in the catalogue
+// before the start is in them.
 void GameSession::Start() {
+    RunRecords::Current().Make(assets.catalogue);
     RegisterGameScene(engine, assets);
     engine.LoadScene(gameSceneName);
 }

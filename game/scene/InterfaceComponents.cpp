@@ -16,6 +16,7 @@
 #include "game/core/Catalogue.h"
 #include "game/core/CatalogueActions.h"
 #include "game/core/CatalogueFields.h"
+#include "game/core/RunRecords.h"
 #include "game/core/SceneLoadManager.h"
 #include "game/progress/AscensionManager.h"
 #include "game/progress/OfflineManager.h"
@@ -56,13 +57,6 @@ LayoutComponent::Apply On(Function function) {
 template <typename T>
 engine::Component& Add(GameObject& object) {
     return object.AddComponent<T>();
-}
-
-Coin* CatalogueCoin(const Catalogue& catalogue, CoinType type) {
-    for (const auto& coin : catalogue.coins) {
-        if (coin->type == type) return coin.get();
-    }
-    return nullptr;
 }
 
 std::optional<CoinType> ReadCatalogueCoin(const Json& value, const std::string& path,
@@ -180,15 +174,15 @@ ComponentField CoinTypeField(std::string_view name, CoinType T::*member) {
             }};
 }
 
-// The currency asset of the catalogue, by its coin type's name.
+// The run's currency, by its coin type's name.
 template <typename T>
 ComponentField CoinField(std::string_view name, Coin* T::*member) {
     return {name, [member](const Json& value, const std::string& path, LayoutReading& reading,
                            LayoutComponent& component) {
                 auto type = ReadCatalogueCoin(value, path, reading);
                 if (!type) return;
-                component.values.push_back(On<T>([member, type = *type](T& target, const BuildScope& scope) {
-                    target.*member = CatalogueCoin(scope.catalogue, type);
+                component.values.push_back(On<T>([member, type = *type](T& target, const BuildScope&) {
+                    target.*member = RunRecords::Current().FindCoin(type);
                 }));
             }};
 }
@@ -392,20 +386,19 @@ const std::vector<ComponentType>& ComponentTypes() {
 }  // namespace
 
 CatalogueNames::CatalogueNames(const Catalogue& catalogue) {
-    for (const auto& coin : catalogue.coins) coins.insert(coin->type);
+    for (const CoinDef& coin : catalogue.coins) coins.insert(coin.type);
     const GameData& data = catalogue.gameData;
-    for (const auto& crop : data.dropDatas) {
-        crops.insert(crop->id);
-        for (const ModStore* store :
-             {crop->dropAmountShop.get(), crop->dropChanceShop.get(), crop->priceShop.get()})
-            if (store) stores.insert(store->id);
+    for (const DropDataDef& crop : data.dropDatas) {
+        crops.insert(crop.id);
+        for (const ModStoreDef* store : {&crop.dropAmountShop, &crop.dropChanceShop, &crop.priceShop})
+            stores.insert(store->id);
     }
-    for (const auto& store : data.shops) stores.insert(store->id);
-    for (const auto& store : data.mods) stores.insert(store->id);
-    for (const auto& upgrade : data.upgrades) {
-        upgradeTargets.push_back(upgrade->targetID);
-        for (const auto& store : upgrade->mods) stores.insert(store->id);
-        for (const auto& store : upgrade->events) stores.insert(store->id);
+    for (const StoreDef& store : data.shops) stores.insert(store.id);
+    for (const ModStoreDef& store : data.mods) stores.insert(store.id);
+    for (const UpgradeDef& upgrade : data.upgrades) {
+        upgradeTargets.push_back(upgrade.targetID);
+        for (const ModStoreDef& store : upgrade.mods) stores.insert(store.id);
+        for (const EventStoreDef& store : upgrade.events) stores.insert(store.id);
     }
 }
 

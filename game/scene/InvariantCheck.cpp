@@ -15,7 +15,7 @@ using engine::BigInteger;
 namespace {
 
 std::string CoinName(const Coin& coin) {
-    return std::string(CoinTypeName(coin.type));
+    return std::string(CoinTypeName(coin.Type()));
 }
 
 // A count that only grows is broken once more at every step, so each step is a subject of its own.
@@ -36,16 +36,16 @@ void InvariantCheck::AfterFrame(double second) {
 }
 
 void InvariantCheck::CheckLevels(std::vector<Finding>& findings) const {
-    for (const Store* store : catalogue.gameData.EveryStore()) {
+    for (const Store* store : records.EveryStore()) {
         if (!store || store->Level() <= Slot::HighestLevel(*store)) continue;
-        findings.push_back(
-            {"levelAboveMax", store->id,
-             fmt::format("{} is at level {} of {}", store->id, store->Level(), Slot::HighestLevel(*store))});
+        findings.push_back({"levelAboveMax", store->def.id,
+                            fmt::format("{} is at level {} of {}", store->def.id, store->Level(),
+                                        Slot::HighestLevel(*store))});
     }
 }
 
 void InvariantCheck::CheckCoins(std::vector<Finding>& findings) const {
-    for (const auto& coin : catalogue.coins) {
+    for (const auto& coin : records.coins) {
         const Coin::Books books = coin->ReadBooks();
         const std::string name = CoinName(*coin);
         if (books.amount.Sign() < 0)
@@ -63,8 +63,8 @@ void InvariantCheck::CheckCoins(std::vector<Finding>& findings) const {
 // Every price must be debited, and every debit granted, within the lag: the two happen a frame or so apart.
 void InvariantCheck::CheckDiamondPrices(std::vector<Finding>& findings) {
     const Coin* diamond = nullptr;
-    for (const auto& coin : catalogue.coins) {
-        if (coin->type == CoinType::Diamond) diamond = coin.get();
+    for (const auto& coin : records.coins) {
+        if (coin->Type() == CoinType::Diamond) diamond = coin.get();
     }
     if (!diamond) return;
     diamondHistory.push_back(

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "engine/math/BigInteger.h"
-#include "game/core/Catalogue.h"
+#include "game/core/RunRecords.h"
 
-// The game's invariants, checked after every frame of a storm run. Each rule looks at the catalogue's coins
+// The game's invariants, checked after every frame of a storm run. Each rule looks at the run's coins
 // and stores and at the counts the game keeps of what it granted and paid (InvariantCounts):
 //   levelAboveMax    no store above its maximum level (a switch may stand at On, above it)
 //   coinBelowZero    no balance below zero
@@ -35,7 +35,7 @@ public:
     static constexpr int listedPerRule = 8;
     static constexpr std::size_t diamondLagFrames = 30;
 
-    explicit InvariantCheck(const Catalogue& catalogue) : catalogue(catalogue) {}
+    explicit InvariantCheck(const RunRecords& records) : records(records) {}
 
     void CountTap() { ++taps; }
     // Checks every rule; `second` is the game time the frame ended at.
@@ -65,7 +65,7 @@ private:
     static void CheckCounts(std::vector<Finding>& findings);
     void Count(double second, const std::vector<Finding>& findings);
 
-    const Catalogue& catalogue;
+    const RunRecords& records;
     std::int64_t frames = 0;
     std::int64_t taps = 0;
     std::int64_t violationCount = 0;

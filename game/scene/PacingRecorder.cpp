@@ -12,15 +12,15 @@
 namespace {
 
 bool IsUnlocker(const Store& store) {
-    return store.id.find("Unlock") != std::string::npos;
+    return store.def.id.find("Unlock") != std::string::npos;
 }
 
 // The currency whose unlock flag the unlocker is; else the one it is bought with.
 CoinType UnlockedBy(const Store& unlocker) {
     for (const Coin* coin : GameManager::instance()->coins) {
-        if (coin->unlockFlagID == unlocker.id) return coin->type;
+        if (coin->def.unlockFlagID == unlocker.def.id) return coin->Type();
     }
-    return unlocker.coinType;
+    return unlocker.def.coinType;
 }
 
 }  // namespace
@@ -31,9 +31,9 @@ void PacingRecorder::Start() {
     GameManager* manager = GameManager::instance();
     if (!record || !manager) return;
     for (Store* store : manager->Stores()) {
-        if (IsUnlocker(*store) && store->Level() < store->maxLevel) unlockers.push_back(store);
+        if (IsUnlocker(*store) && store->Level() < store->def.maxLevel) unlockers.push_back(store);
         // The price boost's level follows the ad, it is never bought.
-        if (store == manager->allAdMod || record->bought.contains(store->id)) continue;
+        if (store == manager->allAdMod || record->bought.contains(store->def.id)) continue;
         unbought.emplace_back(store, store->Level());
     }
     locked = manager->coins;
@@ -53,7 +53,7 @@ void PacingRecorder::Update() {
 void PacingRecorder::RecordPurchases(double now) {
     std::erase_if(unbought, [this, now](const auto& watched) {
         if (watched.first->Level() <= watched.second) return false;
-        record->RecordFirstPurchase(watched.first->id, now);
+        record->RecordFirstPurchase(watched.first->def.id, now);
         return true;
     });
 }
@@ -61,16 +61,16 @@ void PacingRecorder::RecordPurchases(double now) {
 void PacingRecorder::RecordUnlocks(double now, bool milestones) {
     std::erase_if(locked, [this, now, milestones](Coin* coin) {
         if (!coin->unlock) return false;
-        record->RecordUnlock(coin->type, now);
+        record->RecordUnlock(coin->Type(), now);
         if (milestones)
-            record->milestones.push_back({now, PacingRecord::Milestone::Event::Unlock, coin->type, {}});
+            record->milestones.push_back({now, PacingRecord::Milestone::Event::Unlock, coin->Type(), {}});
         return true;
     });
 }
 
 void PacingRecorder::RecordUnlockers(double now) {
     std::erase_if(unlockers, [this, now](Store* store) {
-        if (store->Level() < store->maxLevel) return false;
+        if (store->Level() < store->def.maxLevel) return false;
         record->milestones.push_back({now, PacingRecord::Milestone::Event::Unlocker, UnlockedBy(*store), {}});
         return true;
     });

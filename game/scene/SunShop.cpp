@@ -11,7 +11,7 @@ namespace {
 bool IsSunShop(const ShopUI& shop) {
     if (!shop.defaultTab) return false;
     const CoinStoreTab* tab = shop.defaultTab->GetComponent<CoinStoreTab>();
-    return tab && tab->coin && tab->coin->type == CoinType::Sun;
+    return tab && tab->coin && tab->coin->Type() == CoinType::Sun;
 }
 
 const ShopUI* FindSunShopUnder(const engine::GameObject& object) {

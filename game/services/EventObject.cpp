@@ -88,12 +88,12 @@ BigInteger EventObject::InterestPercent(float rate) {
 
 void EventObject::GetInterest(DropData& data, float rate, engine::Vector3 plant) {
     if (rate <= 0) return;
-    Coin* coin = Registries::Current().FindCoin(data.coinType);
+    Coin* coin = Registries::Current().FindCoin(data.def.coinType);
     if (!coin) return;
     BigInteger interest = InterestPercent(rate) * coin->Amount() / 100;
     coin->AddAmount(interest);
-    FieldStatistics::Current().interestIncome[data.coinType] += interest;
-    CoinPopup::Create(Extensions::IdleExtension::HumanReadableString(interest, false), data.coinType,
+    FieldStatistics::Current().interestIncome[data.def.coinType] += interest;
+    CoinPopup::Create(Extensions::IdleExtension::HumanReadableString(interest, false), data.def.coinType,
                       {plant.x, plant.y - 1, 0}, true);
     engine::Log::Debug("interest");
 }
@@ -198,7 +198,7 @@ void EventObject::AscensionStartEarth() {
 
 // A currency without such a crop has no shower: logged, so a designer sees the missing crop.
 void EventObject::DropGiantOf(const DropData& data, const char* kind) {
-    std::string id = std::string(CoinTypeName(data.coinType)) + kind;
+    std::string id = std::string(CoinTypeName(data.def.coinType)) + kind;
     const auto& crops = Registries::Current().dropDatas;
     auto crop = crops.find(id);
     if (crop == crops.end()) {

@@ -29,7 +29,7 @@ void CoinDisplay::CoinDisplayStart() {
         coin->OnUpdateUnlock.Add({this, &CoinDisplay::OnUpdateActive});
         listening = true;
     }
-    if (icon) icon->spriteName = coin->icon;
+    if (icon) icon->spriteName = coin->def.icon;
 }
 
 void CoinDisplay::OnUpdateAmount(const engine::BigInteger& value) {

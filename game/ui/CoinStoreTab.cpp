@@ -30,7 +30,7 @@ void CoinStoreTab::TakeParts() {
         icon = child->GetComponent<engine::Image>();
     if (icon && coin) {
         icon->sprite = nullptr;
-        icon->spriteName = coin->icon;
+        icon->spriteName = coin->def.icon;
     }
     if (shop) shopUI = shop->GetComponent<ShopUI>();
 }
@@ -63,7 +63,7 @@ void CoinStoreTab::SwitchStore() {
         return;
     }
     if (shopUI) shopUI->SwitchTab(*this);
-    if (coin->type == CoinType::Diamond) return;
+    if (coin->Type() == CoinType::Diamond) return;
     Tint(image, InterfaceShared::white);
     Tint(icon, InterfaceShared::white);
 }

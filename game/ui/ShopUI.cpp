@@ -39,7 +39,7 @@ bool IsLocked(const CoinStoreTab& tab) {
 }
 
 bool IsCurrencyTab(const CoinStoreTab& tab, CoinType type) {
-    return tab.coin && tab.coin->type == type;
+    return tab.coin && tab.coin->Type() == type;
 }
 
 }  // namespace
@@ -172,7 +172,7 @@ int ShopUI::AddStoreRows(const StoreList& list) {
     int added = 0;
     for (Store* store : list) {
         if (!store->IsUnlocked()) continue;
-        if (Contains(store->id, "Upgrade") && store->Level() > 0) continue;
+        if (Contains(store->def.id, "Upgrade") && store->Level() > 0) continue;
         if (store->IsNew()) store->SetIsNew(false);
         ++added;
         Slot::Create(*store, gameObject());

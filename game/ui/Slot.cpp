@@ -1,5 +1,7 @@
 #include "game/ui/Slot.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -31,7 +33,7 @@ bool Contains(std::string_view text, std::string_view part) {
 }
 
 bool IsSwitch(const Store& store) {
-    return Contains(store.id, "Auto");
+    return Contains(store.def.id, "Auto");
 }
 
 // Row templates by store kind: 0 any store, 1 Amount, 2 Chance, 3 Price.
@@ -69,14 +71,14 @@ bool Slot::IsSwitchedOff(const Store& store) {
 }
 
 std::int32_t Slot::HighestLevel(const Store& store) {
-    return IsSwitch(store) ? std::max(store.maxLevel, switchOn) : store.maxLevel;
+    return IsSwitch(store) ? std::max(store.def.maxLevel, switchOn) : store.def.maxLevel;
 }
 
 Slot* Slot::Create(Store& store, engine::GameObject& parent) {
     GameManager* manager = GameManager::instance();
-    const std::size_t index = TemplateIndex(store.id);
+    const std::size_t index = TemplateIndex(store.def.id);
     if (!manager || index >= manager->rowTemplates.size() || !manager->rowTemplates[index].IsSet()) {
-        engine::Log::Warning("No row template for the store " + store.id);
+        engine::Log::Warning("No row template for the store " + store.def.id);
         return nullptr;
     }
     Slot* slot = manager->rowTemplates[index].Instantiate(parent).GetComponent<Slot>();
@@ -93,22 +95,22 @@ void Slot::SetUp(Store& store) {
     cost = Part<engine::Text>(row, "Button/Cost");
     buttonText = Part<engine::Text>(row, "Button/Text");
 
-    type = "<sprite=" + std::to_string(static_cast<int>(store.coinType)) + ">";
+    type = "<sprite=" + std::to_string(static_cast<int>(store.def.coinType)) + ">";
     shop = &store;
     if (icon) {
         icon->sprite = nullptr;
-        icon->spriteName = store.icon;
+        icon->spriteName = store.def.icon;
     }
-    SetText(title, store.name);
-    SetText(description, store.description);
+    SetText(title, store.def.name);
+    SetText(description, store.def.description);
     // The Earth coin's icon is not in the cost text's own sheet.
-    if (cost && store.coinType == CoinType::Earth) cost->UseFallbackSheet(0);
+    if (cost && store.def.coinType == CoinType::Earth) cost->UseFallbackSheet(0);
     SetText(cost, Price(store));
     WriteLevelLabel();
-    if (store.maxLevel == 1) ShowPurchaseLabel();
+    if (store.def.maxLevel == 1) ShowPurchaseLabel();
 
     CostTextUpdate();
-    if (store.Level() < store.maxLevel || IsSwitch(store)) {
+    if (store.Level() < store.def.maxLevel || IsSwitch(store)) {
         FollowCoin();
         return;
     }
@@ -117,19 +119,21 @@ void Slot::SetUp(Store& store) {
 
 // The button's colour comes with the coin's next announcement of its amount.
 void Slot::FollowCoin() {
-    followedCoin = GameManager::FindCoin(shop->coinType);
+    followedCoin = GameManager::FindCoin(shop->def.coinType);
     if (followedCoin) followedCoin->OnUpdateAmount.Add({this, &Slot::OnUpdateCoinAmount});
 }
 
 void Slot::WriteLevelLabel() {
-    const std::int32_t max = shop->maxLevel;
+    const std::int32_t max = shop->def.maxLevel;
     if (max == 1) {
         SetText(buttonText, "");
         return;
     }
-    std::string label = "Lv." + std::to_string(shop->Level());
-    if (max != unlimitedLevel) label += "/" + std::to_string(max);
-    SetText(buttonText, label);
+    if (max == unlimitedLevel) {
+        SetText(buttonText, fmt::format("Lv.{}", shop->Level()));
+        return;
+    }
+    SetText(buttonText, fmt::format("Lv.{}/{}", shop->Level(), max));
 }
 
 void Slot::ShowPurchaseLabel() {
@@ -141,7 +145,7 @@ void Slot::ShowPurchaseLabel() {
 
 void Slot::CostTextUpdate() {
     if (!button || !shop) return;
-    if (shop->Level() < shop->maxLevel) {
+    if (shop->Level() < shop->def.maxLevel) {
         SetText(cost, type + Price(*shop));
         button->gameObject().SetActive(true);
         WriteLevelLabel();
@@ -167,10 +171,10 @@ void Slot::LevelUp() {
         AudioManager::Play(AudioManager::successSound);
         CostTextUpdate();
         // The charge is already off the balance; the coin announces it only at the next update step.
-        if (Coin* coin = GameManager::FindCoin(shop->coinType)) OnUpdateCoinAmount(coin->Amount());
+        if (Coin* coin = GameManager::FindCoin(shop->def.coinType)) OnUpdateCoinAmount(coin->Amount());
         return;
     }
-    if (IsSwitch(*shop) && shop->Level() >= shop->maxLevel) {
+    if (IsSwitch(*shop) && shop->Level() >= shop->def.maxLevel) {
         FlipSwitch();
         return;
     }
@@ -182,14 +186,14 @@ void Slot::LevelUp() {
 void Slot::FlipSwitch() {
     const std::int32_t level = shop->Level() == switchOff ? switchOn : switchOff;
     shop->SetLevel(level);
-    if (Flag* flag = PlayerData::GetFlag(shop->id)) flag->SetEarthScore(level);
+    if (Flag* flag = PlayerData::GetFlag(shop->def.id)) flag->SetEarthScore(level);
     CostTextUpdate();
     AudioManager::Play(AudioManager::successSound);
 }
 
 void Slot::OnUpdateCoinAmount(const engine::BigInteger& amount) {
     if (!button || !shop) return;
-    const bool finished = shop->Level() >= shop->maxLevel;
+    const bool finished = shop->Level() >= shop->def.maxLevel;
     if (finished && IsSwitch(*shop)) {
         button->color = InterfaceShared::white;
         return;

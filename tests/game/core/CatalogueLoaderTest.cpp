@@ -63,47 +63,47 @@ TEST(CatalogueLoaderTest, SmallCatalogueKeepsListOrderAndAppliesDefaults) {
     const Catalogue& catalogue = *load.catalogue;
 
     ASSERT_EQ(catalogue.coins.size(), 2u);
-    EXPECT_EQ(catalogue.coins[0]->type, CoinType::Red);
-    EXPECT_TRUE(catalogue.coins[0]->unlock);
-    EXPECT_EQ(catalogue.coins[1]->type, CoinType::Sun);
-    EXPECT_EQ(catalogue.coins[1]->ascensionType, AscensionType::Sun);
-    EXPECT_EQ(catalogue.coins[1]->icon, "");
-    EXPECT_FALSE(catalogue.coins[1]->unlock);
+    EXPECT_EQ(catalogue.coins[0].type, CoinType::Red);
+    EXPECT_TRUE(catalogue.coins[0].unlock);
+    EXPECT_EQ(catalogue.coins[1].type, CoinType::Sun);
+    EXPECT_EQ(catalogue.coins[1].ascensionType, AscensionType::Sun);
+    EXPECT_EQ(catalogue.coins[1].icon, "");
+    EXPECT_FALSE(catalogue.coins[1].unlock);
     EXPECT_EQ(catalogue.scene.maxDrops, 120);
 
     const GameData& data = catalogue.gameData;
     // A repeated crop id is legal: both are kept, in file order.
     ASSERT_EQ(data.dropDatas.size(), 2u);
-    const DropData& carrot = *data.dropDatas[0];
+    const DropDataDef& carrot = data.dropDatas[0];
     EXPECT_EQ(carrot.sprites, (std::vector<std::string>{"Carrot1", "Carrot2"}));
     EXPECT_EQ(carrot.dropTime, 2.5f);
     EXPECT_EQ(carrot.baseAmount, 1.0f);
     EXPECT_EQ(carrot.coinType, CoinType::Red);
-    EXPECT_EQ(carrot.dropAmountShop->costRule.costMultiplier, 0.15f);
-    EXPECT_EQ(carrot.dropAmountShop->maxLevel, 50);
-    EXPECT_EQ(carrot.priceShop->calculateType, CalculateType::AddRatio);
-    EXPECT_EQ(carrot.dropChanceShop->calculateType, CalculateType::Add);
-    EXPECT_EQ(data.dropDatas[1]->coinType, CoinType::Green);
-    EXPECT_EQ(data.dropDatas[1]->dropAmountShop->id, "LaterCarrotAmount");
+    EXPECT_EQ(carrot.dropAmountShop.costRule.costMultiplier, 0.15f);
+    EXPECT_EQ(carrot.dropAmountShop.maxLevel, 50);
+    EXPECT_EQ(carrot.priceShop.calculateType, CalculateType::AddRatio);
+    EXPECT_EQ(carrot.dropChanceShop.calculateType, CalculateType::Add);
+    EXPECT_EQ(data.dropDatas[1].coinType, CoinType::Green);
+    EXPECT_EQ(data.dropDatas[1].dropAmountShop.id, "LaterCarrotAmount");
 
     ASSERT_EQ(data.shops.size(), 2u);
-    const Store& unlocker = *data.shops[0];
+    const StoreDef& unlocker = data.shops[0];
     EXPECT_EQ(unlocker.id, "SunCoinUnlocker");
     EXPECT_EQ(unlocker.type, StoreType::Once);
     EXPECT_EQ(unlocker.costRule.baseCost, CostRule::useBigIntegerBase);
     EXPECT_EQ(unlocker.costRule.bigIntegerBaseCost, "123456789012345678901234567890");
-    EXPECT_EQ(unlocker.Level(), 1);
-    const Store& growth = *data.shops[1];
+    EXPECT_EQ(unlocker.level, 1);
+    const StoreDef& growth = data.shops[1];
     EXPECT_EQ(growth.costRule.costMultiplierDouble, 100000.5);
     EXPECT_EQ(growth.unlockFlagScore, 9000000000);
     EXPECT_EQ(growth.maxLevel, 1);
     EXPECT_EQ(growth.type, StoreType::Level);
-    EXPECT_EQ(growth.Level(), 0);
+    EXPECT_EQ(growth.level, 0);
     EXPECT_FALSE(growth.unlock);
 
     ASSERT_EQ(data.mods.size(), 1u);
-    EXPECT_EQ(data.mods[0]->modType, ModStore::ModType::Price);
-    EXPECT_EQ(data.mods[0]->valuePerLevel, 2.0f);
+    EXPECT_EQ(data.mods[0].modType, ModStoreDef::ModType::Price);
+    EXPECT_EQ(data.mods[0].valuePerLevel, 2.0f);
 
     ASSERT_EQ(data.achievements.size(), 2u);
     const Achievement& carrots = *data.achievements[0];
@@ -121,20 +121,20 @@ TEST(CatalogueLoaderTest, SmallCatalogueKeepsListOrderAndAppliesDefaults) {
     EXPECT_EQ(data.amount, (std::vector<std::int64_t>{1, 10, -100}));
 
     ASSERT_EQ(data.upgrades.size(), 1u);
-    const Upgrade& upgrade = *data.upgrades[0];
+    const UpgradeDef& upgrade = data.upgrades[0];
     EXPECT_EQ(upgrade.targetID, "RedUpgrade");
     ASSERT_EQ(upgrade.mods.size(), 1u);
-    EXPECT_EQ(upgrade.mods[0]->calculateType, CalculateType::Multi);
+    EXPECT_EQ(upgrade.mods[0].calculateType, CalculateType::Multi);
     ASSERT_EQ(upgrade.events.size(), 1u);
-    const EventStore& interest = *upgrade.events[0];
-    EXPECT_EQ(interest.modType, ModStore::ModType::Event);
+    const EventStoreDef& interest = upgrade.events[0];
+    EXPECT_EQ(interest.modType, ModStoreDef::ModType::Event);
     EXPECT_EQ(interest.eventType, 1);
     EXPECT_EQ(interest.eventObject, "RewardEvent");
     ASSERT_EQ(interest.purchased.size(), 1u);
     EXPECT_EQ(interest.purchased[0].arg, ActionCall::Argument(std::string("Interest!")));
 
     ASSERT_EQ(data.eventStores.size(), 1u);
-    EXPECT_EQ(data.eventStores[0]->id, "UnusedEvent");
+    EXPECT_EQ(data.eventStores[0].id, "UnusedEvent");
 }
 
 TEST(CatalogueLoaderTest, EachBadFragmentGivesItsPathAndMessage) {
@@ -479,12 +479,12 @@ TEST(CatalogueLoaderTest, ShippedCoinsUnlockOnOnePurchaseStores) {
     CatalogueLoad load = LoadCatalogue(shippedCatalogue);
     ASSERT_TRUE(load.catalogue);
     for (const auto& coin : load.catalogue->coins) {
-        if (coin->unlockFlagID.empty()) continue;
+        if (coin.unlockFlagID.empty()) continue;
         const auto& shops = load.catalogue->gameData.shops;
         auto store = std::find_if(shops.begin(), shops.end(),
-                                  [&](const auto& s) { return s->id == coin->unlockFlagID; });
-        ASSERT_NE(store, shops.end()) << coin->unlockFlagID;
-        EXPECT_EQ((*store)->maxLevel, 1) << coin->unlockFlagID;
+                                  [&](const auto& s) { return s.id == coin.unlockFlagID; });
+        ASSERT_NE(store, shops.end()) << coin.unlockFlagID;
+        EXPECT_EQ(store->maxLevel, 1) << coin.unlockFlagID;
     }
 }
 
@@ -496,24 +496,24 @@ const Catalogue& Shipped() {
 }
 
 // The crops a modifier's target reaches, by the rules of the modifier stores.
-bool Reaches(const std::string& target, const DropData& crop) {
+bool Reaches(const std::string& target, const DropDataDef& crop) {
     if (target == "ALL") return true;
     if (target.find("Coin") != std::string::npos)
         return target == std::string(CoinTypeName(crop.coinType)) + "Coin";
     return crop.id.find(target) != std::string::npos;
 }
 
-std::vector<const DropData*> CropsReachedBy(const std::string& target) {
-    std::vector<const DropData*> reached;
+std::vector<const DropDataDef*> CropsReachedBy(const std::string& target) {
+    std::vector<const DropDataDef*> reached;
     for (const auto& crop : Shipped().gameData.dropDatas) {
-        if (Reaches(target, *crop)) reached.push_back(crop.get());
+        if (Reaches(target, crop)) reached.push_back(&crop);
     }
     return reached;
 }
 
-const Coin* ShippedCoin(CoinType type) {
-    for (const auto& coin : Shipped().coins) {
-        if (coin->type == type) return coin.get();
+const CoinDef* ShippedCoin(CoinType type) {
+    for (const CoinDef& coin : Shipped().coins) {
+        if (coin.type == type) return &coin;
     }
     return nullptr;
 }
@@ -521,16 +521,16 @@ const Coin* ShippedCoin(CoinType type) {
 // Targets match by substring and the rows and drops read the stores by name: a crop whose stores are
 // misnamed, mistargeted or unlocked apart would sell without being upgradable, or never drop.
 TEST(CatalogueLoaderTest, ShippedCropsFollowTheNamingRules) {
-    std::map<std::string, const DropData*> crops;
+    std::map<std::string, const DropDataDef*> crops;
     for (const auto& crop : Shipped().gameData.dropDatas) {
-        EXPECT_TRUE(crops.emplace(crop->id, crop.get()).second) << "crop listed twice: " << crop->id;
+        EXPECT_TRUE(crops.emplace(crop.id, &crop).second) << "crop listed twice: " << crop.id;
     }
     for (const auto& [id, crop] : crops) {
-        const ModStore& amount = *crop->dropAmountShop;
+        const ModStoreDef& amount = crop->dropAmountShop;
         for (auto [store, suffix, type] :
-             {std::tuple{crop->dropAmountShop.get(), "Amount", ModStore::ModType::DropAmount},
-              std::tuple{crop->dropChanceShop.get(), "Chance", ModStore::ModType::DropChance},
-              std::tuple{crop->priceShop.get(), "Price", ModStore::ModType::Price}}) {
+             {std::tuple{&crop->dropAmountShop, "Amount", ModStoreDef::ModType::DropAmount},
+              std::tuple{&crop->dropChanceShop, "Chance", ModStoreDef::ModType::DropChance},
+              std::tuple{&crop->priceShop, "Price", ModStoreDef::ModType::Price}}) {
             EXPECT_EQ(store->id, id + suffix);
             EXPECT_EQ(store->modType, type) << store->id;
             EXPECT_EQ(store->target, id) << store->id;
@@ -544,7 +544,7 @@ TEST(CatalogueLoaderTest, ShippedCropsFollowTheNamingRules) {
         }
         // Carrot starts the game; every other crop waits for its currency or for a crop of it before.
         if (id == "Carrot") continue;
-        const Coin* coin = ShippedCoin(crop->coinType);
+        const CoinDef* coin = ShippedCoin(crop->coinType);
         ASSERT_TRUE(coin) << id;
         auto before = crops.find(amount.unlockFlagID);
         const bool afterCrop =
@@ -554,7 +554,7 @@ TEST(CatalogueLoaderTest, ShippedCropsFollowTheNamingRules) {
     }
 
     ASSERT_TRUE(crops.contains("Carrot"));
-    const ModStore& carrot = *crops["Carrot"]->dropAmountShop;
+    const ModStoreDef& carrot = crops["Carrot"]->dropAmountShop;
     EXPECT_TRUE(carrot.unlockFlagID.empty() || carrot.unlockFlagScore <= 0) << "a new game drops Carrots";
     EXPECT_EQ(crops["Carrot"]->coinType, CoinType::Red);
     ASSERT_TRUE(crops.contains("WhiteRadish"));
@@ -572,22 +572,21 @@ TEST(CatalogueLoaderTest, ShippedCropsFollowTheNamingRules) {
 
 TEST(CatalogueLoaderTest, ShippedModifiersReachWhatTheyMean) {
     const GameData& data = Shipped().gameData;
-    std::vector<const ModStore*> modifiers;
+    std::vector<const ModStoreDef*> modifiers;
     for (const auto& crop : data.dropDatas) {
-        modifiers.insert(modifiers.end(),
-                         {crop->dropAmountShop.get(), crop->dropChanceShop.get(), crop->priceShop.get()});
+        modifiers.insert(modifiers.end(), {&crop.dropAmountShop, &crop.dropChanceShop, &crop.priceShop});
     }
-    for (const auto& mod : data.mods) modifiers.push_back(mod.get());
+    for (const auto& mod : data.mods) modifiers.push_back(&mod);
     for (const auto& upgrade : data.upgrades) {
-        for (const auto& mod : upgrade->mods) modifiers.push_back(mod.get());
-        for (const auto& event : upgrade->events) modifiers.push_back(event.get());
+        for (const auto& mod : upgrade.mods) modifiers.push_back(&mod);
+        for (const auto& event : upgrade.events) modifiers.push_back(&event);
     }
 
     std::set<CalculateType> calculateTypes;
     // Targets that reach no crop: the touch radius and the two ascension rewards.
     std::set<std::string> otherTargets;
-    for (const ModStore* mod : modifiers) {
-        if (mod->modType != ModStore::ModType::Event) calculateTypes.insert(mod->calculateType);
+    for (const ModStoreDef* mod : modifiers) {
+        if (mod->modType != ModStoreDef::ModType::Event) calculateTypes.insert(mod->calculateType);
         if (mod->target == "TouchRadius" || mod->target == "SUN" || mod->target == "EARTH") {
             otherTargets.insert(mod->target);
             continue;
@@ -598,15 +597,15 @@ TEST(CatalogueLoaderTest, ShippedModifiersReachWhatTheyMean) {
     EXPECT_EQ(otherTargets, (std::set<std::string>{"EARTH", "SUN", "TouchRadius"}));
 
     for (const auto& upgrade : data.upgrades) {
-        for (const auto& event : upgrade->events) {
-            EXPECT_EQ(event->eventObject, "EventObject") << event->id;
-            if (event->eventType == 0) continue;
+        for (const auto& event : upgrade.events) {
+            EXPECT_EQ(event.eventObject, "EventObject") << event.id;
+            if (event.eventType == 0) continue;
             // A giant from a shower would shower again, without end.
-            for (const DropData* crop : CropsReachedBy(event->target)) {
+            for (const DropDataDef* crop : CropsReachedBy(event.target)) {
                 EXPECT_EQ(crop->id.find("Berry"), std::string::npos)
-                    << event->id << " showers on " << crop->id;
+                    << event.id << " showers on " << crop->id;
                 EXPECT_EQ(crop->id.find("Turnip"), std::string::npos)
-                    << event->id << " showers on " << crop->id;
+                    << event.id << " showers on " << crop->id;
             }
         }
     }
@@ -615,13 +614,13 @@ TEST(CatalogueLoaderTest, ShippedModifiersReachWhatTheyMean) {
 // The upgrader shop groups its stores by currency, one purchase each.
 TEST(CatalogueLoaderTest, ShippedUpgradesAreOnePurchaseStoresOfTheirGroup) {
     for (const auto& upgrade : Shipped().gameData.upgrades) {
-        EXPECT_TRUE(upgrade->targetID.ends_with("Upgrade")) << upgrade->targetID;
-        const std::string coin = upgrade->targetID.substr(0, upgrade->targetID.size() - 7);
-        std::vector<const Store*> stores;
-        for (const auto& mod : upgrade->mods) stores.push_back(mod.get());
-        for (const auto& event : upgrade->events) stores.push_back(event.get());
-        for (const Store* store : stores) {
-            EXPECT_TRUE(store->id.starts_with(upgrade->targetID)) << store->id;
+        EXPECT_TRUE(upgrade.targetID.ends_with("Upgrade")) << upgrade.targetID;
+        const std::string coin = upgrade.targetID.substr(0, upgrade.targetID.size() - 7);
+        std::vector<const StoreDef*> stores;
+        for (const auto& mod : upgrade.mods) stores.push_back(&mod);
+        for (const auto& event : upgrade.events) stores.push_back(&event);
+        for (const StoreDef* store : stores) {
+            EXPECT_TRUE(store->id.starts_with(upgrade.targetID)) << store->id;
             EXPECT_EQ(CoinTypeName(store->coinType), coin) << store->id;
             EXPECT_EQ(store->maxLevel, 1) << store->id;
         }
@@ -637,9 +636,9 @@ std::set<std::string> AchievementFlagIds() {
          {CoinType::Red, CoinType::Green, CoinType::Yellow, CoinType::Purple, CoinType::White})
         ids.insert(std::string(CoinTypeName(type)) + "TotalAmount");
     std::set<std::string> cropIds;
-    for (const auto& crop : Shipped().gameData.dropDatas) cropIds.insert(crop->id);
+    for (const auto& crop : Shipped().gameData.dropDatas) cropIds.insert(crop.id);
     for (const auto& crop : Shipped().gameData.dropDatas) {
-        if (!cropIds.contains(crop->dropAmountShop->unlockFlagID)) ids.insert(crop->id);
+        if (!cropIds.contains(crop.dropAmountShop.unlockFlagID)) ids.insert(crop.id);
     }
     return ids;
 }
@@ -670,11 +669,11 @@ TEST(CatalogueLoaderTest, ShippedAchievementsFollowTheNamingAndRewardRules) {
     EXPECT_EQ(followed, AchievementFlagIds());
 }
 
-std::vector<const EventStore*> ShippedInterestStores() {
-    std::vector<const EventStore*> stores;
+std::vector<const EventStoreDef*> ShippedInterestStores() {
+    std::vector<const EventStoreDef*> stores;
     for (const auto& upgrade : Shipped().gameData.upgrades) {
-        for (const auto& event : upgrade->events) {
-            if (event->eventType == 0) stores.push_back(event.get());
+        for (const auto& event : upgrade.events) {
+            if (event.eventType == 0) stores.push_back(&event);
         }
     }
     return stores;
@@ -684,7 +683,7 @@ std::vector<const EventStore*> ShippedInterestStores() {
 // a value that is a whole percent in decimals can still pay a percent less at some level.
 TEST(CatalogueLoaderTest, ShippedInterestPaysTheWholePercentItMeansAtEveryLevel) {
     ASSERT_FALSE(ShippedInterestStores().empty());
-    for (const EventStore* store : ShippedInterestStores()) {
+    for (const EventStoreDef* store : ShippedInterestStores()) {
         for (std::int32_t level = 1; level <= store->maxLevel; ++level) {
             const double meant = static_cast<double>(store->valuePerLevel) * 100 * level;
             ASSERT_NEAR(meant, std::round(meant), 1e-4)
@@ -704,19 +703,19 @@ TEST(CatalogueLoaderTest, ShippedInterestPaysTheWholePercentItMeansAtEveryLevel)
 TEST(CatalogueLoaderTest, ShippedInterestAndGiantChancesKeepTheInterestOfAnHourBounded) {
     constexpr double salesPerHour = 110000;
     constexpr double mostGrowthPerHour = 2;
-    std::vector<const ModStore*> giantChances;
+    std::vector<const ModStoreDef*> giantChances;
     for (const auto& upgrade : Shipped().gameData.upgrades) {
-        for (const auto& mod : upgrade->mods) {
-            if (mod->modType == ModStore::ModType::GiantChance) giantChances.push_back(mod.get());
+        for (const auto& mod : upgrade.mods) {
+            if (mod.modType == ModStoreDef::ModType::GiantChance) giantChances.push_back(&mod);
         }
     }
-    for (const EventStore* store : ShippedInterestStores()) {
+    for (const EventStoreDef* store : ShippedInterestStores()) {
         const double rate = static_cast<double>(store->valuePerLevel) * store->maxLevel;
-        for (const DropData* crop : CropsReachedBy(store->target)) {
+        for (const DropDataDef* crop : CropsReachedBy(store->target)) {
             EXPECT_EQ(crop->id.find("Berry"), std::string::npos) << store->id << " reaches " << crop->id;
             EXPECT_EQ(crop->id.find("Turnip"), std::string::npos) << store->id << " reaches " << crop->id;
             double giantChance = 0;
-            for (const ModStore* mod : giantChances) {
+            for (const ModStoreDef* mod : giantChances) {
                 if (Reaches(mod->target, *crop))
                     giantChance += static_cast<double>(mod->valuePerLevel) * mod->maxLevel;
             }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "TestCatalogue.h"
 #include "engine/services/Log.h"
 #include "game/core/GameContext.h"
 #include "game/core/GameManager.h"
@@ -13,7 +14,8 @@ using engine::Log;
 
 TEST(GameContext, ANewContextBeginsAFreshRunAndTheOneBeforeComesBackAfterIt) {
     GameContext outer;
-    Coin red;
+    const CoinDef redDef = game::testing::MakeCoin(CoinType::Red);
+    Coin red(redDef);
     PlayerData data;
     GameManager::Coin()[CoinType::Red] = &red;
     PlayerData::SetCurrent(&data);

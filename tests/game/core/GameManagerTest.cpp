@@ -8,7 +8,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/services/Log.h"
+#include "game/core/RunRecords.h"
 #include "game/crops/PlayerController.h"
+#include "game/economy/Coin.h"
 #include "game/progress/Flag.h"
 #include "game/save/SaveManager.h"
 #include "game/sound/AudioManager.h"
@@ -38,8 +40,8 @@ TEST_F(GameManagerTest, TheStartRoutineLoadsThenAnnouncesInOrderAndCompletesAFra
     Follow(GameManager::Loaded(), "Loaded");
     Follow(GameManager::UIUpdate(), "UIUpdate");
     auto* self = static_cast<GameManagerTest*>(this);
-    catalogue->gameData.shops[0]->OnLevelUpdate.Add({self, &GameManagerTest::OnStoreLevel});
     Start();
+    RunRecords::Current().shops[0]->OnLevelUpdate.Add({self, &GameManagerTest::OnStoreLevel});
     Frames(1);
     // Without a save the first Load makes a new game and reads it back through Load again; Loaded comes once.
     EXPECT_EQ(journal, (Journal{"Load", "Load", "Loaded", "store OnLoaded", "UIUpdate"}));
@@ -86,16 +88,16 @@ TEST_F(GameManagerTest, AFirstStartMakesANewGameWithTheStartingMoney) {
     Frames(2);
     EXPECT_EQ(GameManager::Coin()[CoinType::Red]->Amount(), 1000);
     EXPECT_EQ(GameManager::Coin()[CoinType::Green]->Amount(), 0);
-    for (Store* store : Manager().Stores()) EXPECT_EQ(store->Level(), 0) << store->id;
+    for (Store* store : Manager().Stores()) EXPECT_EQ(store->Level(), 0) << store->def.id;
     EXPECT_FALSE(playerData.savedTime.empty());
     EXPECT_TRUE(std::filesystem::exists(folder / "data.json"));
 }
 
 TEST_F(GameManagerTest, DropsRunWhileTheFieldHoldsAtMostMaxDrops) {
+    catalogue->gameData.dropDatas[0].dropTime = 1000;  // keep the accumulator from resetting
     Start();
     Frames(2);
-    DropData& carrot = *catalogue->gameData.dropDatas[0];
-    carrot.dropTime = 1000;  // keep the accumulator from resetting
+    DropData& carrot = *RunRecords::Current().dropDatas[0];
     Manager().DropsCount = Manager().maxDrops;
     float before = carrot.count;
     Frames(1);
@@ -153,7 +155,7 @@ TEST_F(GameManagerTest, ACropKindListedTwiceIsRegisteredOnce) {
     Start();
     Frames(1);
     EXPECT_EQ(GameManager::DropData().size(), 1u);
-    EXPECT_EQ(GameManager::DropData()["Carrot"], catalogue->gameData.dropDatas[0].get());
+    EXPECT_EQ(GameManager::DropData()["Carrot"], RunRecords::Current().dropDatas[0].get());
     EXPECT_EQ(Manager().Stores().size(), 3u + 1u + 1u);  // one crop's stores, the shop, the boost
 }
 

@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "KeptDefinitions.h"
 #include "TestCatalogue.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/HeadlessPlatform.h"
@@ -20,11 +21,13 @@ TEST(CropConcurrency, ThePriceCacheFilledByWorkersNeverKeepsAStalePrice) {
     PlayerData::SetCurrent(&playerData);
     engine::HeadlessPlatform platform;
     engine::Engine engine(platform, {.scheduler = {.workerThreads = 4}});
-    auto crop = game::testing::MakeCrop("Carrot");
+    game::testing::KeptDefinitions definitions;
+    auto crop = definitions.Make<DropData>(game::testing::MakeCrop("Carrot"));
     crop->InitializeMods();
-    auto mod = game::testing::MakeModStore("CarrotPriceUp", ModStore::ModType::Price, "Carrot");
-    mod->calculateType = CalculateType::Add;
-    mod->valuePerLevel = 1;
+    ModStoreDef def = game::testing::MakeModStore("CarrotPriceUp", ModStore::ModType::Price, "Carrot");
+    def.calculateType = CalculateType::Add;
+    def.valuePerLevel = 1;
+    auto mod = definitions.Make<ModStore>(std::move(def));
     mod->Load(0, false);
     crop->AddMods(mod.get());
     std::atomic<int> reads{0};

@@ -7,11 +7,13 @@
 #include "GameSceneTest.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "game/core/RunRecords.h"
 #include "game/crops/Collector.h"
 #include "game/crops/EventStore.h"
 #include "game/crops/FieldStatistics.h"
 #include "game/crops/Plant.h"
 #include "game/crops/Upgrade.h"
+#include "game/economy/Coin.h"
 
 namespace {
 
@@ -26,20 +28,22 @@ protected:
         engine.scene().Find("Collector")->GetComponent<Collector>()->SetEnabled(false);
     }
 
-    DropData& Carrot() { return *catalogue->gameData.dropDatas[0]; }
-    DropData& AddCrop(const std::string& id, CoinType coinType) {
-        catalogue->gameData.dropDatas.push_back(game::testing::MakeCrop(id));
-        catalogue->gameData.dropDatas.back()->coinType = coinType;
-        return *catalogue->gameData.dropDatas.back();
+    DropData& Carrot() { return Crop("Carrot"); }
+    DropData& Crop(const std::string& id) { return *GameManager::DropData().at(id); }
+    // Before StartField.
+    DropDataDef& AddCrop(const std::string& id, CoinType coinType) {
+        DropDataDef& crop = catalogue->gameData.dropDatas.emplace_back(game::testing::MakeCrop(id));
+        crop.coinType = coinType;
+        return crop;
     }
-    Coin& Red() { return *catalogue->coins[0]; }
+    Coin& Red() { return *RunRecords::Current().coins[0]; }
 
     // The plants on the field by crop id.
     std::map<std::string, int> PlantsOnTheField() {
         std::map<std::string, int> counts;
         engine::GameObject& drops = *engine.scene().Find("Drops");
         for (int i = 0; i < drops.childCount(); ++i)
-            ++counts[drops.GetChild(i).GetComponent<Plant>()->Data->id];
+            ++counts[drops.GetChild(i).GetComponent<Plant>()->Data->def.id];
         return counts;
     }
     Plant& NewestPlant() {
@@ -51,18 +55,20 @@ protected:
 // Green is locked until its unlock shop is bought; the turnip's own yield store waits for a flag never
 // reached. Both keep cycling their accumulators without dropping, on their own or in a shower.
 TEST_F(CropFieldTest, ACropWhoseCurrencyOrYieldStoreIsLockedDropsNothing) {
-    DropData& berry = AddCrop("GreenBerry", CoinType::Green);
-    DropData& turnip = AddCrop("RedTurnip", CoinType::Red);
-    turnip.dropAmountShop->unlockFlagID = "NeverReached";
-    turnip.dropAmountShop->unlockFlagScore = 1;
-    for (auto& crop : catalogue->gameData.dropDatas) crop->dropTime = 0.25f;
+    AddCrop("GreenBerry", CoinType::Green);
+    ModStoreDef& turnipAmount = AddCrop("RedTurnip", CoinType::Red).dropAmountShop;
+    turnipAmount.unlockFlagID = "NeverReached";
+    turnipAmount.unlockFlagScore = 1;
+    for (DropDataDef& crop : catalogue->gameData.dropDatas) crop.dropTime = 0.25f;
     StartField();
+    DropData& berry = Crop("GreenBerry");
+    DropData& turnip = Crop("RedTurnip");
     Frames(60);
     std::map<std::string, int> dropped = PlantsOnTheField();
     EXPECT_GE(dropped["Carrot"], 3);  // one drop every quarter of a second
     EXPECT_EQ(dropped.size(), 1u);
     for (DropData* crop : {&Carrot(), &berry, &turnip}) {
-        EXPECT_LT(crop->count, crop->dropTime) << crop->id;
+        EXPECT_LT(crop->count, crop->def.dropTime) << crop->def.id;
         crop->DropGiant(1);
     }
     ++dropped["Carrot"];
@@ -72,9 +78,10 @@ TEST_F(CropFieldTest, ACropWhoseCurrencyOrYieldStoreIsLockedDropsNothing) {
 // An interest store of the carrot at level 1 pays 1 % of the holdings on every giant carrot sold, after the
 // sale itself has been credited; normal sales pay no interest.
 TEST_F(CropFieldTest, AGiantSaleRunsTheCropsEventStoresAndPaysInterestOnTheHoldings) {
-    EventStore& store = game::testing::AddCarrotInterest(*catalogue, 0.01f, 10);
-    Carrot().dropTime = 1e9f;
+    game::testing::AddCarrotInterest(*catalogue, 0.01f, 10);
+    catalogue->gameData.dropDatas[0].dropTime = 1e9f;
     StartField();
+    EventStore& store = game::testing::CarrotInterest();
     store.SetLevel(1);
     Red().ChangeAmount(10000);
 

@@ -14,26 +14,39 @@ using Mod = ModStore::ModType;
 
 class DropDataTest : public game::testing::GameTest {
 protected:
-    DropDataTest() : crop(game::testing::MakeCrop("Carrot")) {
+    DropDataTest() {
         AddCoin(CoinType::Red).Load("0", true);
-        crop->basePrice = 10;
-        crop->baseAmount = 1;
+        UseCrop(Carrot());
+    }
+
+    // The Carrot at a base price of 10 and a base yield of 1.
+    static DropDataDef Carrot() {
+        DropDataDef carrot = game::testing::MakeCrop("Carrot");
+        carrot.basePrice = 10;
+        carrot.baseAmount = 1;
+        return carrot;
+    }
+
+    // Makes the crop kind that the test reads next; those made before stay, since their modifiers follow
+    // them.
+    void UseCrop(DropDataDef def) {
+        crop = crops.emplace_back(definitions.Make<DropData>(std::move(def))).get();
         crop->InitializeMods();
     }
 
     // A modifier of this crop at a level.
     ModStore& Modifier(Mod type, CalculateType calculate, float valuePerLevel, std::int32_t level) {
-        auto mod = game::testing::MakeModStore("Mod" + std::to_string(mods.size()), type, "Carrot");
-        mod->calculateType = calculate;
-        mod->valuePerLevel = valuePerLevel;
-        mod->SetDesignerLevel(level);
-        ModStore& added = *mod;
-        mods.push_back(std::move(mod));
+        ModStoreDef def = game::testing::MakeModStore("Mod" + std::to_string(mods.size()), type, "Carrot");
+        def.calculateType = calculate;
+        def.valuePerLevel = valuePerLevel;
+        def.level = level;
+        ModStore& added = *mods.emplace_back(definitions.Make<ModStore>(std::move(def)));
         crop->AddMods(&added);
         return added;
     }
 
-    std::unique_ptr<DropData> crop;
+    DropData* crop = nullptr;
+    std::vector<std::unique_ptr<DropData>> crops;
     std::vector<std::unique_ptr<ModStore>> mods;
 };
 
@@ -62,8 +75,9 @@ TEST_F(DropDataTest, PricesFollowTheModifiersInSinglePrecisionAndTruncate) {
         {100, CalculateType::Multi, 0.7f, 2, 48},    // 0.7f squared is just below 0.49
     };
     for (const Case& c : cases) {
-        crop->basePrice = c.basePrice;
-        crop->InitializeMods();
+        DropDataDef carrot = Carrot();
+        carrot.basePrice = c.basePrice;
+        UseCrop(std::move(carrot));
         Modifier(Mod::Price, c.calculate, c.valuePerLevel, c.level);
         EXPECT_EQ(crop->Price(), c.price)
             << static_cast<int>(c.calculate) << " " << c.valuePerLevel << " x " << c.level;
@@ -110,7 +124,9 @@ TEST_F(DropDataTest, TwoAddSpeedModifiersAddUp) {
 }
 
 TEST_F(DropDataTest, TheAccumulatorDropsOnceAndStartsAgainFromZero) {
-    crop->dropTime = 1;
+    DropDataDef carrot = Carrot();
+    carrot.dropTime = 1;
+    UseCrop(std::move(carrot));
     crop->DropCalculate(2.5f);
     EXPECT_EQ(crop->count, 0);
     crop->DropCalculate(0.25f);
@@ -118,9 +134,11 @@ TEST_F(DropDataTest, TheAccumulatorDropsOnceAndStartsAgainFromZero) {
 }
 
 TEST_F(DropDataTest, OfflineEarningIsHalfTheExpectedSalesOfTheAbsence) {
+    DropDataDef carrot = Carrot();
+    carrot.dropTime = 2;
+    UseCrop(std::move(carrot));
     crop->dropAmountShop->Load(0, false);
     Modifier(Mod::GiantChance, CalculateType::Add, 0.25f, 1);  // weights 750 and 250
-    crop->dropTime = 2;
     crop->CalculateOfflineEarning(3600);
     // (10 x 750 + 1000 x 250) x trunc(1 x 100 / (2 / 1)) x 3600 / 100000, halved
     const BigInteger expected = BigInteger(10 * 750 + 1000 * 250) * 50 * 3600 / 100000 / 2;
@@ -128,8 +146,10 @@ TEST_F(DropDataTest, OfflineEarningIsHalfTheExpectedSalesOfTheAbsence) {
 }
 
 TEST_F(DropDataTest, ALockedCropEarnsNothingWhileAway) {
-    crop->dropAmountShop->unlockFlagID = "NeverSold";
-    crop->dropAmountShop->unlockFlagScore = 1;
+    DropDataDef carrot = Carrot();
+    carrot.dropAmountShop.unlockFlagID = "NeverSold";
+    carrot.dropAmountShop.unlockFlagScore = 1;
+    UseCrop(std::move(carrot));
     crop->dropAmountShop->Load(0, false);
     crop->CalculateOfflineEarning(3600);
     EXPECT_EQ(GameManager::Coin()[CoinType::Red]->temporaryAmount, 0);

@@ -12,16 +12,21 @@ namespace {
 // with the fixture's game context).
 class EventStoreTest : public game::testing::GameTest {
 protected:
-    EventStoreTest() : red(AddCoin(CoinType::Red)) {
+    EventStoreTest() : red(AddCoin(CoinType::Red)), store(definitions.Keep(InterestEvent())) {
         red.Load("0", true);
         ActionRegistry::Bind("GetDiamond", [this](const ActionCall::Argument&) { ++purchases; });
-        store.id = "InterestEvent";
-        store.coinType = CoinType::Red;
-        store.costRule = CostRule::Growing(10, 0);
-        store.maxLevel = 10;
-        store.modType = ModStore::ModType::Event;
-        store.purchased = {{"GetDiamond", std::int64_t{5}}};
         store.Load(0, false);
+    }
+
+    static EventStoreDef InterestEvent() {
+        EventStoreDef def;
+        def.id = "InterestEvent";
+        def.coinType = CoinType::Red;
+        def.costRule = CostRule::Growing(10, 0);
+        def.maxLevel = 10;
+        def.modType = ModStore::ModType::Event;
+        def.purchased = {{"GetDiamond", std::int64_t{5}}};
+        return def;
     }
 
     Coin& red;

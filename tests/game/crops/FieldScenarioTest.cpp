@@ -63,11 +63,11 @@ TEST_F(FieldScenario, AutoplayForTenMinutesLosesNoSaleAndCountsNoneTwice) {
         soldCounts += sold;
     }
     EXPECT_EQ(soldCounts, field.salesCompleted);
-    for (auto& coin : catalogue->coins) {
+    for (const CoinDef& coin : catalogue->coins) {
         BigInteger earned =
-            field.saleIncome.contains(coin->type) ? field.saleIncome.at(coin->type) : BigInteger();
-        if (field.interestIncome.contains(coin->type)) earned += field.interestIncome.at(coin->type);
-        EXPECT_EQ(TotalAmount(coin->type), earned) << CoinTypeName(coin->type);
+            field.saleIncome.contains(coin.type) ? field.saleIncome.at(coin.type) : BigInteger();
+        if (field.interestIncome.contains(coin.type)) earned += field.interestIncome.at(coin.type);
+        EXPECT_EQ(TotalAmount(coin.type), earned) << CoinTypeName(coin.type);
     }
     int levelsBought = 0;
     for (Store* store : Manager().Stores()) levelsBought += store == Manager().allAdMod ? 0 : store->Level();

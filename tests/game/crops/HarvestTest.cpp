@@ -4,6 +4,7 @@
 #include <string>
 
 #include "GameSceneTest.h"
+#include "KeptDefinitions.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/HeadlessAudio.h"
 #include "engine/core/GameObject.h"
@@ -19,6 +20,7 @@
 #include "game/crops/Plant.h"
 #include "game/crops/PlayerController.h"
 #include "game/crops/Upgrade.h"
+#include "game/economy/Coin.h"
 #include "game/save/PlayerData.h"
 #include "game/services/EventObject.h"
 #include "game/sound/AudioManager.h"
@@ -28,7 +30,7 @@ namespace {
 class HarvestTest : public game::testing::GameSceneTest {
 protected:
     HarvestTest() {
-        catalogue->gameData.dropDatas[0]->dropTime = 1e9f;
+        catalogue->gameData.dropDatas[0].dropTime = 1e9f;
         Start();
         Frames(2);
         collector = engine.scene().Find("Collector")->GetComponent<Collector>();
@@ -38,7 +40,7 @@ protected:
     // A plant is tossed in a random direction when it drops: it is put in place once the toss has died
     // down, so that it lies there whatever the random source has drawn before.
     Plant& PlantAt(engine::Vector2 at) {
-        Plant::Create(*catalogue->gameData.dropDatas[0], 1, 0);
+        Plant::Create(*RunRecords::Current().dropDatas[0], 1, 0);
         engine::GameObject* drops = engine.scene().Find("Drops");
         Plant& plant = *drops->GetChild(drops->childCount() - 1).GetComponent<Plant>();
         Frames(4 * 60);
@@ -52,12 +54,12 @@ protected:
                            engine::Time::frameCount() + frames);
     }
     ModStore& RadiusStore(CalculateType calculate, float valuePerLevel, std::int32_t level) {
-        auto store = game::testing::MakeModStore("Radius" + std::to_string(radiusStores.size()),
-                                                 ModStore::ModType::Price, "TouchRadius");
-        store->calculateType = calculate;
-        store->valuePerLevel = valuePerLevel;
-        store->SetDesignerLevel(level);
-        radiusStores.push_back(std::move(store));
+        ModStoreDef store = game::testing::MakeModStore("Radius" + std::to_string(radiusStores.size()),
+                                                        ModStore::ModType::Price, "TouchRadius");
+        store.calculateType = calculate;
+        store.valuePerLevel = valuePerLevel;
+        store.level = level;
+        radiusStores.push_back(definitions.Make<ModStore>(std::move(store)));
         PlayerController::instance()->AddRadiusMod(radiusStores.back().get());
         return *radiusStores.back();
     }
@@ -66,6 +68,7 @@ protected:
     ~HarvestTest() override { engine.scene().Clear(); }
 
     Collector* collector = nullptr;
+    game::testing::KeptDefinitions definitions;
     std::vector<std::unique_ptr<ModStore>> radiusStores;
 };
 
@@ -172,7 +175,7 @@ TEST_F(HarvestTest, ASaleTextStaysOnTheFieldAndFadesOutAfterAboutThreeSeconds) {
 }
 
 TEST_F(HarvestTest, ASaleTextShowsThePriceOfANormalPlantAndTheGiantPriceOfAGiant) {
-    DropData& carrot = *catalogue->gameData.dropDatas[0];
+    DropData& carrot = *RunRecords::Current().dropDatas[0];
     CoinPopup* normal = CoinPopup::Create(carrot, {0, 0, 0}, false);
     CoinPopup* giant = CoinPopup::Create(carrot, {0, 0, 0}, true);
     ASSERT_TRUE(normal && giant);
@@ -207,7 +210,7 @@ TEST_F(HarvestTest, InterestPaysAWholePercentageOfTheHoldings) {
     engine::LogCapture log;
     for (Case c : {Case{2000, 100}, Case{19, 0}}) {
         red.ChangeAmount(c.held);
-        EventObject::Shared().GetInterest(*catalogue->gameData.dropDatas[0], 0.05f,
+        EventObject::Shared().GetInterest(*RunRecords::Current().dropDatas[0], 0.05f,
                                           plant.transform().position());
         Frames(3);
         EXPECT_EQ(red.Amount(), c.held + c.paid);
@@ -222,18 +225,18 @@ class GiantSaleTest : public game::testing::GameSceneTest {
 protected:
     GiantSaleTest() {
         game::testing::AddCarrotInterest(*catalogue, 0.05f, 1);
-        catalogue->gameData.dropDatas[0]->dropTime = 1e9f;
+        catalogue->gameData.dropDatas[0].dropTime = 1e9f;
         Start();
         Frames(2);
         engine.scene().Find("Collector")->GetComponent<Collector>()->SetEnabled(false);
-        catalogue->gameData.upgrades[0]->events[0]->SetLevel(1);
+        game::testing::CarrotInterest().SetLevel(1);
     }
 };
 
 // The plant is gone before its sale lands, as in a scene reload: the sale still pays, counts and runs the
 // event store where the plant was, and shows no sale text for a plant that is not there.
 TEST_F(GiantSaleTest, ASaleWhosePlantIsGoneStillPaysCountsAndRunsItsEventStoreWhereThePlantWas) {
-    Plant::Create(*catalogue->gameData.dropDatas[0], 1, 1);
+    Plant::Create(*RunRecords::Current().dropDatas[0], 1, 1);
     Plant& plant = *engine.scene().Find("Drops")->GetChild(0).GetComponent<Plant>();
     Frames(31);  // past the giant's protection
     plant.rigidbody->SetPosition({2, 3});
@@ -263,7 +266,7 @@ protected:
     ShowerTest() {
         for (const char* id : {"RedBerry", "RedTurnip"})
             catalogue->gameData.dropDatas.push_back(game::testing::MakeCrop(id));
-        for (auto& crop : catalogue->gameData.dropDatas) crop->dropTime = 1e9f;
+        for (DropDataDef& crop : catalogue->gameData.dropDatas) crop.dropTime = 1e9f;
         Start();
         Frames(2);
         engine.scene().Find("Collector")->GetComponent<Collector>()->SetEnabled(false);
@@ -275,7 +278,7 @@ protected:
         engine::GameObject& drops = *engine.scene().Find("Drops");
         for (int i = 0; i < drops.childCount(); ++i) {
             Plant& plant = *drops.GetChild(i).GetComponent<Plant>();
-            counts[plant.Data->id] += plant.isGiant ? 1 : -1000;
+            counts[plant.Data->def.id] += plant.isGiant ? 1 : -1000;
         }
         return counts;
     }
@@ -293,10 +296,11 @@ TEST_F(ShowerTest, AGiantSaleShowersGiantsOfItsCurrencysBerryOrTurnip) {
 }
 
 TEST_F(ShowerTest, ACurrencyWithoutThatKindHasNoShowerAndSaysWhichCropIsMissing) {
-    auto green = game::testing::MakeCrop("GreenCabbage");
-    green->coinType = CoinType::Green;
+    DropDataDef cabbage = game::testing::MakeCrop("GreenCabbage");
+    cabbage.coinType = CoinType::Green;
+    DropData green(cabbage);
     engine::LogCapture log;
-    EventObject::Shared().DropGiantBerry(*green, 0, {0, 0, 0});
+    EventObject::Shared().DropGiantBerry(green, 0, {0, 0, 0});
     Frames(15);
     EXPECT_TRUE(GiantsOnTheField().empty());
     EXPECT_EQ(log.Count(engine::Log::Level::Warning, "No crop GreenBerry to drop giant plants of"), 1);

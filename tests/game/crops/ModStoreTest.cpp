@@ -20,30 +20,33 @@ protected:
         for (auto [id, coin] :
              {std::pair{"Carrot", CoinType::Red}, std::pair{"RedBerry", CoinType::Red},
               std::pair{"GreenBerry", CoinType::Green}, std::pair{"GreenTurnip", CoinType::Green}}) {
-            auto crop = game::testing::MakeCrop(id);
-            crop->coinType = coin;
-            gameData.dropDatas.push_back(std::move(crop));
+            DropDataDef& crop = catalogue.gameData.dropDatas.emplace_back(game::testing::MakeCrop(id));
+            crop.coinType = coin;
         }
+        records.Make(catalogue);
         engine.scene().Build([&] {
             auto& manager = engine.scene().CreateObject("GameManager").AddComponent<GameManager>();
-            manager.gameData = &gameData;
+            manager.gameData = &catalogue.gameData;
+            manager.records = &records;
         });
     }
 
     std::vector<std::string> Reached(const std::string& target) {
-        auto store = game::testing::MakeModStore("Mod" + target, Mod::Price, target);
+        auto store =
+            definitions.Make<ModStore>(game::testing::MakeModStore("Mod" + target, Mod::Price, target));
         store->Load(0, false);
         store->OnLoaded();
         std::vector<std::string> ids;
-        for (auto& crop : gameData.dropDatas) {
+        for (auto& crop : records.dropDatas) {
             auto& mods = crop->PriceMods;
-            if (std::find(mods.begin(), mods.end(), store.get()) != mods.end()) ids.push_back(crop->id);
+            if (std::find(mods.begin(), mods.end(), store.get()) != mods.end()) ids.push_back(crop->ID());
             crop->InitializeMods();
         }
         return ids;
     }
 
-    GameData gameData;
+    Catalogue catalogue;
+    RunRecords& records = RunRecords::Current();
 };
 
 TEST_F(ModStoreTargeting, EachTargetFormReachesItsCrops) {
@@ -71,12 +74,13 @@ TEST_F(ModStoreTargeting, EachTargetFormReachesItsCrops) {
 }
 
 TEST_F(ModStoreTargeting, ATargetedCropFollowsTheStoreLevel) {
-    auto store = game::testing::MakeModStore("CarrotPrice2", Mod::Price, "Carrot");
-    store->calculateType = CalculateType::Add;
-    store->valuePerLevel = 5;
+    ModStoreDef def = game::testing::MakeModStore("CarrotPrice2", Mod::Price, "Carrot");
+    def.calculateType = CalculateType::Add;
+    def.valuePerLevel = 5;
+    auto store = definitions.Make<ModStore>(std::move(def));
     store->Load(0, false);
     store->OnLoaded();
-    DropData& carrot = *gameData.dropDatas[0];
+    DropData& carrot = *records.dropDatas[0];
     EXPECT_EQ(carrot.Price(), 10);
     store->SetLevel(3);
     EXPECT_EQ(carrot.Price(), 25);

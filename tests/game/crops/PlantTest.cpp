@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "GameSceneTest.h"
+#include "KeptDefinitions.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/HeadlessAudio.h"
 #include "engine/core/GameObject.h"
@@ -24,12 +25,12 @@ namespace {
 class PlantTest : public game::testing::GameSceneTest {
 protected:
     PlantTest() {
-        catalogue->gameData.dropDatas[0]->dropTime = 1e9f;
+        catalogue->gameData.dropDatas[0].dropTime = 1e9f;
         Start();
         Frames(2);
         engine.scene().Find("Collector")->GetComponent<Collector>()->SetEnabled(false);
     }
-    DropData& Carrot() { return *catalogue->gameData.dropDatas[0]; }
+    DropData& Carrot() { return *RunRecords::Current().dropDatas[0]; }
     int PlantCount() { return engine.scene().Find("Drops")->childCount(); }
     Plant& NewestPlant() {
         engine::GameObject* drops = engine.scene().Find("Drops");
@@ -38,6 +39,16 @@ protected:
     const std::vector<engine::HeadlessAudio::Play>& Sounds() {
         return static_cast<engine::HeadlessAudio&>(engine.GetSystem<engine::AudioSystem>().backend()).plays();
     }
+    // A crop kind of no catalogue, whose plants the test makes itself.
+    DropData& LooseCrop(const std::string& id) {
+        return *looseCrops.emplace_back(definitions.Make<DropData>(game::testing::MakeCrop(id)));
+    }
+
+    // The scene goes first: its plants read their crop kinds until they are destroyed.
+    ~PlantTest() override { engine.scene().Clear(); }
+
+    game::testing::KeptDefinitions definitions;
+    std::vector<std::unique_ptr<DropData>> looseCrops;
 };
 
 TEST_F(PlantTest, ADropMakesItsPlantsATenthOfASecondApartAndAFractionIsAChance) {
@@ -183,8 +194,7 @@ TEST_F(PlantTest, LongCropsKeepTheirPolygonWhileTheBlackHoleIsClosed) {
         int frames;         // after which the capsule must be there
         bool keepsPolygon;  // for good
     };
-    catalogue->gameData.dropDatas.push_back(game::testing::MakeCrop("RedBerry"));
-    DropData& berry = *catalogue->gameData.dropDatas.back();
+    DropData& berry = LooseCrop("RedBerry");
     for (Case c : {Case{"Carrot", false, 120, true}, Case{"Carrot", true, 1, false},
                    Case{"RedBerry", false, 62, false}}) {
         PlayerData::SetFlag("AutoBlackHole", c.open ? 2 : 1);

@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "TestCatalogue.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "game/core/GameContext.h"
@@ -20,7 +21,6 @@ class EconomyConcurrency : public ::testing::Test {
 protected:
     EconomyConcurrency() {
         PlayerData::SetCurrent(&playerData);
-        red.type = CoinType::Red;
         GameManager::Coin()[CoinType::Red] = &red;
         red.Load("0", true);
     }
@@ -36,7 +36,8 @@ protected:
     engine::HeadlessPlatform platform;
     engine::Engine engine{platform, {.scheduler = {.workerThreads = 4}}};
     PlayerData playerData;
-    Coin red;
+    const CoinDef redDef = game::testing::MakeCoin(CoinType::Red);
+    Coin red{redDef};
 };
 
 TEST_F(EconomyConcurrency, TenThousandAdditionsAndChargesEndAtTheExactBalance) {
@@ -56,11 +57,12 @@ TEST_F(EconomyConcurrency, TenThousandAdditionsAndChargesEndAtTheExactBalance) {
 // The set-up of a reloaded scene rebuilds the coin registry on the main loop while a purchase goes to a
 // worker: the purchase has found its coin before it left.
 TEST_F(EconomyConcurrency, LevelUpToMaxFindsItsCoinBeforeTheRegistryIsRebuilt) {
-    Store store;
-    store.id = "CarrotPrice";
-    store.coinType = CoinType::Red;
-    store.costRule = CostRule::Growing(10, 0.0f);
-    store.maxLevel = 1000;
+    StoreDef def;
+    def.id = "CarrotPrice";
+    def.coinType = CoinType::Red;
+    def.costRule = CostRule::Growing(10, 0.0f);
+    def.maxLevel = 1000;
+    Store store(def);
     store.Load(0, false);
     red.ChangeAmount(30);
     bool done = false;
@@ -79,13 +81,14 @@ TEST_F(EconomyConcurrency, LevelUpToMaxFindsItsCoinBeforeTheRegistryIsRebuilt) {
 
 // Sales raise the flag that unlocks the store on every frame while its purchases run.
 TEST_F(EconomyConcurrency, LevelUpToMaxRacesSalesThatChangeItsUnlockFlag) {
-    Store store;
-    store.id = "RedBerryAmount";
-    store.coinType = CoinType::Red;
-    store.costRule = CostRule::Growing(10, 0.0f);
-    store.maxLevel = 1000;
-    store.unlockFlagID = "Carrot";
-    store.unlockFlagScore = 0;
+    StoreDef def;
+    def.id = "RedBerryAmount";
+    def.coinType = CoinType::Red;
+    def.costRule = CostRule::Growing(10, 0.0f);
+    def.maxLevel = 1000;
+    def.unlockFlagID = "Carrot";
+    def.unlockFlagScore = 0;
+    Store store(def);
     store.Load(0, false);
     bool done = false;
     auto buy = [&]() -> engine::Task<> {

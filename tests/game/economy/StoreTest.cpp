@@ -79,9 +79,10 @@ TEST_F(StoreTest, AStoreOfOneLevelIsBoughtOnce) {
 }
 
 TEST_F(StoreTest, ACheckNeverBuysButMarksALockedStoreNew) {
-    auto store = MakeStore("RedBerryAmount", CoinType::Red, 10, 0.15f);
-    store->unlockFlagID = "Carrot";
-    store->unlockFlagScore = 50;
+    StoreDef def = StoreDefinition("RedBerryAmount", CoinType::Red, 10, 0.15f);
+    def.unlockFlagID = "Carrot";
+    def.unlockFlagScore = 50;
+    auto store = definitions.Make<Store>(std::move(def));
     store->Load(0, false);
     Give(red, 1000);
     EXPECT_FALSE(store->IsAbleToLevelUp(false));
@@ -95,9 +96,10 @@ TEST_F(StoreTest, ACheckNeverBuysButMarksALockedStoreNew) {
 }
 
 TEST_F(StoreTest, TheUnlockWatchAnnouncesTheUnlockOnceAndThenLetsGo) {
-    auto store = MakeStore("RedBerryAmount", CoinType::Red, 10, 0.15f);
-    store->unlockFlagID = "Carrot";
-    store->unlockFlagScore = 2;
+    StoreDef def = StoreDefinition("RedBerryAmount", CoinType::Red, 10, 0.15f);
+    def.unlockFlagID = "Carrot";
+    def.unlockFlagScore = 2;
+    auto store = definitions.Make<Store>(std::move(def));
     store->Load(0, false);
     std::vector<bool> heard;
     struct Listener {
@@ -199,8 +201,10 @@ TEST_F(StoreTest, AscensionsResetTheLayersTheyClearAndLoadingRestoresTheHigherLa
         PlayerData::Current().flags.Clear();
         std::vector<std::unique_ptr<Store>> stores;
         for (AscensionType layer : {AscensionType::Default, AscensionType::Sun, AscensionType::Earth}) {
-            auto store = MakeStore(std::string(AscensionTypeName(layer)) + "Store", CoinType::Red, 1, 0.1f);
-            store->ascensionType = layer;
+            StoreDef def =
+                StoreDefinition(std::string(AscensionTypeName(layer)) + "Store", CoinType::Red, 1, 0.1f);
+            def.ascensionType = layer;
+            auto store = definitions.Make<Store>(std::move(def));
             store->Load(0, false);
             store->SetLevel(4);
             stores.push_back(std::move(store));

@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Image.h"
 #include "game/core/GameManager.h"
+#include "game/economy/Coin.h"
 #include "game/progress/Achievement.h"
 #include "game/progress/AchievementManager.h"
 #include "game/save/PlayerData.h"

@@ -10,6 +10,7 @@
 
 #include "GameSceneTest.h"
 #include "InterfaceFixtures.h"
+#include "KeptDefinitions.h"
 #include "LastingHandlers.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/HeadlessAudio.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/ActionRegistry.h"
 #include "game/crops/ModStore.h"
+#include "game/economy/Coin.h"
 #include "game/progress/AscensionManager.h"
 #include "game/progress/Flag.h"
 #include "game/save/PlayerData.h"
@@ -34,7 +36,7 @@ using FlagValues = std::map<std::string, BigInteger>;
 class AscensionTest : public game::testing::GameSceneTest {
 protected:
     AscensionTest() {
-        catalogue->gameData.dropDatas[0]->dropTime = 1e9f;
+        catalogue->gameData.dropDatas[0].dropTime = 1e9f;
         AddCoin(CoinType::Yellow, "", AscensionType::Default);
         AddCoin(CoinType::Sun, "SunCoinUnlocker", AscensionType::Sun);
         AddStore("SunCoinUnlocker", AscensionType::Default, CoinType::Red);
@@ -45,21 +47,19 @@ protected:
     }
 
     void AddCoin(CoinType type, const std::string& unlockFlagID, AscensionType layer) {
-        auto coin = std::make_unique<Coin>();
-        coin->type = type;
-        coin->unlockFlagID = unlockFlagID;
-        coin->ascensionType = layer;
-        catalogue->coins.push_back(std::move(coin));
+        CoinDef& coin = catalogue->coins.emplace_back();
+        coin.type = type;
+        coin.unlockFlagID = unlockFlagID;
+        coin.ascensionType = layer;
     }
 
     void AddStore(const std::string& id, AscensionType layer, CoinType coin) {
-        auto store = std::make_unique<Store>();
-        store->id = id;
-        store->ascensionType = layer;
-        store->coinType = coin;
-        store->costRule = CostRule::Growing(1, 0);
-        store->maxLevel = 100;
-        catalogue->gameData.shops.push_back(std::move(store));
+        StoreDef& store = catalogue->gameData.shops.emplace_back();
+        store.id = id;
+        store.ascensionType = layer;
+        store.coinType = coin;
+        store.costRule = CostRule::Growing(1, 0);
+        store.maxLevel = 100;
     }
 
     void StartGame() {
@@ -82,7 +82,7 @@ protected:
 
     static Store& StoreOf(const std::string& id) {
         for (Store* store : GameManager::instance()->Stores()) {
-            if (store->id == id) return *store;
+            if (store->def.id == id) return *store;
         }
         throw std::runtime_error("no store " + id);
     }
@@ -148,14 +148,16 @@ TEST_F(AscensionTest, TheSunRewardWeighsTheEarningsThenAddsThenScalesByTheModifi
         {"a negative level counts as 0", {{CalculateType::AddRatio, 1, -1}}, 446},
     };
     AscensionManager& manager = *AscensionManager::instance();
+    game::testing::KeptDefinitions definitions;
     for (const Case& test : cases) {
         std::vector<std::unique_ptr<ModStore>> made;
         manager.sunMods.clear();
         for (const Mod& mod : test.mods) {
-            made.push_back(std::make_unique<ModStore>());
-            made.back()->calculateType = mod.kind;
-            made.back()->valuePerLevel = mod.value;
-            made.back()->SetDesignerLevel(mod.level);
+            ModStoreDef def;
+            def.calculateType = mod.kind;
+            def.valuePerLevel = mod.value;
+            def.level = mod.level;
+            made.push_back(definitions.Make<ModStore>(std::move(def)));
             manager.AddSunMod(*made.back());
         }
         EXPECT_EQ(manager.CalculateSunReward(), test.reward) << test.name;
@@ -178,19 +180,19 @@ TEST_F(AscensionTest, SmallTotalsAndOtherCurrenciesAddNothingToTheSunReward) {
 
 // The "SUN" and "EARTH" stores of the catalogue register as they load and go into their rewards.
 TEST_F(AscensionTest, TheEarthRewardIsOneThroughTheEarthModifiersOfTheCatalogue) {
-    auto sunMod = game::testing::MakeModStore("SunRatio", ModStore::ModType::DropAmount, "SUN");
-    sunMod->calculateType = CalculateType::AddRatio;
-    auto earthMod = game::testing::MakeModStore("EarthAdd", ModStore::ModType::DropAmount, "EARTH");
-    earthMod->calculateType = CalculateType::Add;
-    earthMod->valuePerLevel = 1;
-    earthMod->ascensionType = AscensionType::Earth;
-    ModStore& earthAdd = *earthMod;
-    catalogue->gameData.mods.push_back(std::move(sunMod));
-    catalogue->gameData.mods.push_back(std::move(earthMod));
+    ModStoreDef& sunMod = catalogue->gameData.mods.emplace_back(
+        game::testing::MakeModStore("SunRatio", ModStore::ModType::DropAmount, "SUN"));
+    sunMod.calculateType = CalculateType::AddRatio;
+    ModStoreDef& earthMod = catalogue->gameData.mods.emplace_back(
+        game::testing::MakeModStore("EarthAdd", ModStore::ModType::DropAmount, "EARTH"));
+    earthMod.calculateType = CalculateType::Add;
+    earthMod.valuePerLevel = 1;
+    earthMod.ascensionType = AscensionType::Earth;
     StartGame();
+    ModStore& earthAdd = *RunRecords::Current().mods.back();
     AscensionManager& manager = *AscensionManager::instance();
     ASSERT_EQ(manager.sunMods.size(), 1u);
-    EXPECT_EQ(manager.sunMods[0]->id, "SunRatio");
+    EXPECT_EQ(manager.sunMods[0]->def.id, "SunRatio");
     ASSERT_EQ(manager.earthMods.size(), 1u);
     EXPECT_EQ(manager.CalculateEarthReward(), 1);
     earthAdd.SetLevel(2);
@@ -321,11 +323,12 @@ TEST_F(AscensionTest, TheAscensionsSaveHoldsTheRewardItsPopupShowed) {
 // A purchase of many levels under way when the ascension starts ends first, in the old run, and the reset
 // then clears what it bought; none starts while the ascension runs.
 TEST_F(AscensionTest, APurchaseUnderWayEndsBeforeTheResetAndNoneStartsDuringIt) {
+    ModStoreDef& amount = catalogue->gameData.dropDatas[0].dropAmountShop;
+    amount.coinType = CoinType::Diamond;
+    amount.costRule = CostRule::Growing(1, 0);
+    amount.maxLevel = 100000;
     StartGame();
     Store& store = StoreOf("CarrotAmount");
-    store.coinType = CoinType::Diamond;
-    store.costRule = CostRule::Growing(1, 0);
-    store.maxLevel = 100000;
     CoinOf(CoinType::Diamond).AddAmount(BigInteger::Pow10(6));
     Frames(2);
     store.LevelUpToMax().Forget();
@@ -346,14 +349,15 @@ TEST_F(AscensionTest, APurchaseUnderWayEndsBeforeTheResetAndNoneStartsDuringIt) 
 // refuse with the refusal sound, and a second confirm of either ascension starts nothing. One reward is paid
 // and one ascension counted.
 TEST_F(AscensionTest, AConfirmedAscensionIsTheOnlyOneOfItsSceneAndItsPopupsRefuseUntilTheReload) {
+    ModStoreDef& amount = catalogue->gameData.dropDatas[0].dropAmountShop;
+    amount.coinType = CoinType::Diamond;
+    amount.maxLevel = 100000;
     StartGame();
     AscensionManager& manager = *AscensionManager::instance();
     manager.sun = game::testing::PopupTemplate("PopupWindowSun");
     manager.earth = game::testing::PopupTemplate("PopupWindowEarth");
     for (const char* id : {"SunCoinUnlocker", "EarthCoinUnlocker"}) StoreOf(id).SetLevel(1);
     Store& store = StoreOf("CarrotAmount");
-    store.coinType = CoinType::Diamond;
-    store.maxLevel = 100000;
     CoinOf(CoinType::Diamond).AddAmount(BigInteger::Pow10(6));
     CoinOf(CoinType::Sun).AddAmount(100);
     Frames(2);

@@ -39,10 +39,8 @@ protected:
     }
 
     void AddGatedCrop(const std::string& id, const std::string& gate) {
-        auto crop = MakeCrop(id);
-        for (Store* store :
-             {static_cast<Store*>(crop->dropAmountShop.get()),
-              static_cast<Store*>(crop->dropChanceShop.get()), static_cast<Store*>(crop->priceShop.get())}) {
+        DropDataDef crop = MakeCrop(id);
+        for (ModStoreDef* store : {&crop.dropAmountShop, &crop.dropChanceShop, &crop.priceShop}) {
             store->unlockFlagID = gate;
             store->unlockFlagScore = 1;
         }

@@ -43,16 +43,15 @@ protected:
         AddCrop("BlackBerry", CoinType::Black);
         AddCrop("DiamondBerry", CoinType::Diamond);
         AddCrop("RainbowTurnip", CoinType::Rainbow);
-        auto upgrade = std::make_unique<Upgrade>();
-        upgrade->targetID = "RedUpgrade";
-        upgrade->mods.push_back(MakeModStore("RedUpgradeGolden", ModStore::ModType::Price, "RedCoin"));
-        upgrade->mods.back()->costRule = CostRule::Growing(100, 1.0f);
-        catalogue->gameData.upgrades.push_back(std::move(upgrade));
+        UpgradeDef& upgrade = catalogue->gameData.upgrades.emplace_back();
+        upgrade.targetID = "RedUpgrade";
+        upgrade.mods.push_back(MakeModStore("RedUpgradeGolden", ModStore::ModType::Price, "RedCoin"));
+        upgrade.mods.back().costRule = CostRule::Growing(100, 1.0f);
     }
 
     void AddCrop(const std::string& id, CoinType type) {
         catalogue->gameData.dropDatas.push_back(MakeCrop(id));
-        catalogue->gameData.dropDatas.back()->coinType = type;
+        catalogue->gameData.dropDatas.back().coinType = type;
     }
 
     static AutomationManager& Automation() { return *AutomationManager::instance(); }
@@ -64,13 +63,13 @@ protected:
     static void Reach(int group) { PlayerData::SetFlag("Auto" + std::to_string(group), 2); }
     Store& StoreOf(const std::string& id) {
         for (Store* store : Manager().Stores()) {
-            if (store->id == id) return *store;
+            if (store->def.id == id) return *store;
         }
         throw std::invalid_argument(id);
     }
     std::vector<std::string> GroupIds(int group) {
         std::vector<std::string> ids;
-        for (Store* store : Automation().stores[group]) ids.push_back(store->id);
+        for (Store* store : Automation().stores[group]) ids.push_back(store->def.id);
         return ids;
     }
 };
@@ -85,7 +84,7 @@ TEST_F(AutomationTest, CropsFallIntoTheGroupOfTheirCurrencyBlackWithRainbowAndDi
                                         "RainbowTurnipAmount", "RainbowTurnipChance", "RainbowTurnipPrice"}));
     EXPECT_EQ(GroupIds(7), std::vector<std::string>{"RedUpgradeGolden"});
     for (const auto& [group, stores] : Automation().stores) {
-        for (Store* store : stores) EXPECT_EQ(store->id.find("Diamond"), std::string::npos) << group;
+        for (Store* store : stores) EXPECT_EQ(store->def.id.find("Diamond"), std::string::npos) << group;
     }
     EXPECT_EQ(Automation().stores.count(8), 0);
     EXPECT_TRUE(GroupIds(6).empty());  // no interface, so no Sun shop
@@ -116,10 +115,10 @@ TEST_F(AutomationTest, TheCycleLevelsOnlyTheGroupsWhoseThresholdIsReached) {
 
 // The upgrade can take more levels, but once bought the cycle leaves it alone, even with the coins for more.
 TEST_F(AutomationTest, ABoughtUpgradeIsLeftAloneThoughItStaysInItsGroup) {
+    catalogue->gameData.upgrades[0].mods[0].maxLevel = 5;
     Start();
     Frames(2);
     Store& golden = StoreOf("RedUpgradeGolden");
-    golden.maxLevel = 5;
     Reach(7);
     Red().AddAmount(150 - Red().Amount());  // one level of 100; the next costs 200
     Frames(2);
@@ -168,12 +167,13 @@ TEST_F(AutomationTest, LosingFocusHoldsTheCycleAndComingBackLetsItGo) {
 // The manager goes while the pass waits between the Carrot's stores: the store being bought finishes, no
 // other store is touched, and nothing of the old manager runs after it.
 TEST_F(AutomationTest, DestroyingTheManagerMidPassEndsThePassWithoutFurtherPurchases) {
+    catalogue->gameData.dropDatas[0].dropAmountShop.maxLevel =
+        3;  // so that the coins for the next stores are left
     Start();
     Frames(2);
     Reach(2);
     Give(1000000);
     Store& amount = StoreOf("CarrotAmount");
-    amount.maxLevel = 3;  // so that the coins for the next stores are left
     for (int frame = 0; frame < groupsBuilt + 600 && amount.Level() == 0; ++frame) Frames(1);
     ASSERT_GT(amount.Level(), 0);
     ASSERT_EQ(StoreOf("CarrotChance").Level(), 0);

@@ -6,6 +6,7 @@
 #include "GameSceneTest.h"
 #include "game/core/GameContext.h"
 #include "game/crops/PlayerController.h"
+#include "game/economy/Coin.h"
 #include "game/progress/Flag.h"
 #include "game/progress/FlagCount.h"
 #include "game/progress/FlagHandle.h"
@@ -53,21 +54,16 @@ class FlagHolders : public game::testing::GameSceneTest {
 protected:
     FlagHolders() {
         catalogue->scene.restoreFlag = {"Carrot", "3", AscensionType::Default};
-        auto barn = game::testing::MakeModStore("Barn", ModStore::ModType::Price, "");
-        barn->unlockFlagID = "Carrot";
-        barn->unlockFlagScore = 3;
-        catalogue->gameData.mods.push_back(std::move(barn));
+        ModStoreDef& barn = catalogue->gameData.mods.emplace_back(
+            game::testing::MakeModStore("Barn", ModStore::ModType::Price, ""));
+        barn.unlockFlagID = "Carrot";
+        barn.unlockFlagScore = 3;
         Start();
         Frames(2);
         count.id = "Carrot";
         count.score = "3";
         // A store and a coin that no load reaches again: only their handles keep them on the right flag.
-        looseStore.id = "LooseStore";
-        looseStore.unlockFlagID = "Carrot";
-        looseStore.unlockFlagScore = 3;
         looseStore.Load(0, false);
-        looseCoin.type = CoinType::Purple;
-        looseCoin.unlockFlagID = "Carrot";
         looseCoin.Load("0", false);
     }
 
@@ -75,7 +71,7 @@ protected:
     void ExpectEveryHolderReads(int sold) {
         PlayerData::SetFlag("Carrot", sold);
         Flag* current = PlayerData::GetFlag("Carrot");
-        Store& barn = *catalogue->gameData.mods.back();
+        Store& barn = *RunRecords::Current().mods.back();
         const bool reached = sold >= 3;
         EXPECT_EQ(count.IsAchieved(), reached) << sold;
         EXPECT_EQ(count.flag.Get().get(), current);
@@ -89,8 +85,18 @@ protected:
     }
 
     FlagCount count;
-    Store looseStore;
-    Coin looseCoin;
+    static StoreDef LooseStore() {
+        StoreDef store;
+        store.id = "LooseStore";
+        store.unlockFlagID = "Carrot";
+        store.unlockFlagScore = 3;
+        return store;
+    }
+
+    const StoreDef looseStoreDef = LooseStore();
+    Store looseStore{looseStoreDef};
+    const CoinDef looseCoinDef = game::testing::MakeCoin(CoinType::Purple, "Carrot");
+    Coin looseCoin{looseCoinDef};
 };
 
 TEST_F(FlagHolders, AfterANewGameALoadAndAReloadEachReadsTheFlagOfItsIdInTheNewList) {

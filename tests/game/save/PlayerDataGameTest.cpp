@@ -3,13 +3,15 @@
 #include <memory>
 #include <vector>
 
+#include "TestCatalogue.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/HeadlessPlatform.h"
+#include "game/core/Catalogue.h"
 #include "game/core/GameContext.h"
-#include "game/core/GameData.h"
 #include "game/core/GameManager.h"
+#include "game/core/RunRecords.h"
 #include "game/economy/Coin.h"
 #include "game/economy/Store.h"
 #include "game/save/PlayerData.h"
@@ -21,17 +23,14 @@ class PlayerDataWithTheGame : public ::testing::Test {
 protected:
     PlayerDataWithTheGame() {
         PlayerData::SetCurrent(&data);
-        for (const char* id : {"Farm", "Mill"}) {
-            auto shop = std::make_unique<Store>();
-            shop->id = id;
-            gameData.shops.push_back(std::move(shop));
-        }
-        red.type = CoinType::Red;
-        green.type = CoinType::Green;
+        for (const char* id : {"Farm", "Mill"}) catalogue.gameData.shops.emplace_back().id = id;
+        catalogue.gameData.shops[1].level = 4;  // the designer's level, which no load has replaced
+        records.Make(catalogue);
         engine::GameObject& object = engine.scene().CreateObject("GameManager");
         engine.scene().Build([&] {
             auto& manager = object.AddComponent<GameManager>();
-            manager.gameData = &gameData;
+            manager.gameData = &catalogue.gameData;
+            manager.records = &records;
             manager.coins = {&red, &green};
         });
     }
@@ -39,8 +38,12 @@ protected:
 
     GameContext context;
     PlayerData data;
-    GameData gameData;
-    Coin red, green;
+    Catalogue catalogue;
+    RunRecords& records = RunRecords::Current();
+    const CoinDef redDef = game::testing::MakeCoin(CoinType::Red);
+    const CoinDef greenDef = game::testing::MakeCoin(CoinType::Green);
+    Coin red{redDef};
+    Coin green{greenDef};
     engine::HeadlessPlatform platform;
     engine::Engine engine{platform};
 };
@@ -49,8 +52,7 @@ TEST_F(PlayerDataWithTheGame, SavingRecordsEveryCoinAndStoreInOrder) {
     engine::ManualClock clock(engine::Clock::ParseLocalText("2026/02/03 04:05:06").value());
     red.Load("250", true);
     green.Load("7", false);
-    gameData.shops[1]->SetDesignerLevel(4);
-    gameData.shops[1]->unlock = true;
+    records.shops[1]->unlock = true;
 
     data.OnSaving();
     ASSERT_EQ(data.coinDatas.size(), 2u);

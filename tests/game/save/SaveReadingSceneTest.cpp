@@ -54,8 +54,8 @@ protected:
 
     static std::int32_t Level(const std::string& id) {
         const auto& stores = GameManager::instance()->Stores();
-        const auto found =
-            std::find_if(stores.begin(), stores.end(), [&id](const Store* store) { return store->id == id; });
+        const auto found = std::find_if(stores.begin(), stores.end(),
+                                        [&id](const Store* store) { return store->def.id == id; });
         return found == stores.end() ? -1 : (*found)->Level();
     }
 

@@ -20,6 +20,7 @@
 #include "game/core/CatalogueLoader.h"
 #include "game/core/GameManager.h"
 #include "game/core/SceneLoadManager.h"
+#include "game/economy/Coin.h"
 #include "game/progress/AscensionManager.h"
 #include "game/progress/OfflineManager.h"
 #include "game/save/SaveRun.h"

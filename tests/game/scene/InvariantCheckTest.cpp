@@ -7,12 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "KeptDefinitions.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/services/Clock.h"
-#include "game/core/Catalogue.h"
 #include "game/core/GameContext.h"
 #include "game/core/InvariantCounts.h"
+#include "game/core/RunRecords.h"
 #include "game/economy/Store.h"
 #include "game/save/PlayerData.h"
 #include "game/scene/InvariantCheck.h"
@@ -33,16 +34,17 @@ public:
     ~InvariantCheckTest() override { PlayerData::SetCurrent(nullptr); }
 
     Coin& AddCoin(CoinType type, const char* amount) {
-        auto& coin = *catalogue.coins.emplace_back(std::make_unique<Coin>());
-        coin.type = type;
+        CoinDef def;
+        def.type = type;
+        Coin& coin = *records.coins.emplace_back(definitions.Make<Coin>(std::move(def)));
         coin.Load(amount, true);
         return coin;
     }
     Store& AddStore(const char* id, std::int32_t maxLevel) {
-        auto& added = *catalogue.gameData.shops.emplace_back(std::make_unique<Store>());
-        added.id = id;
-        added.maxLevel = maxLevel;
-        return added;
+        StoreDef def;
+        def.id = id;
+        def.maxLevel = maxLevel;
+        return *records.shops.emplace_back(definitions.Make<Store>(std::move(def)));
     }
     // Runs one frame (the coins' notifications) and checks it.
     void Frame() {
@@ -60,8 +62,9 @@ public:
     engine::HeadlessPlatform platform;
     engine::Engine engine{platform, {.scheduler = {.deterministic = true}}};
     PlayerData playerData;
-    Catalogue catalogue;
-    InvariantCheck check{catalogue};
+    game::testing::KeptDefinitions definitions;
+    RunRecords records;
+    InvariantCheck check{records};
     Coin* red = nullptr;
     Coin* diamond = nullptr;
     Store* store = nullptr;

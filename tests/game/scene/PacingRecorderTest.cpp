@@ -15,7 +15,7 @@ protected:
 
     Store& FindStore(const std::string& id) {
         for (Store* store : Manager().Stores()) {
-            if (store->id == id) return *store;
+            if (store->def.id == id) return *store;
         }
         throw std::runtime_error("no store " + id);
     }

@@ -10,9 +10,11 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "game/core/RunRecords.h"
 #include "game/crops/Collector.h"
 #include "game/crops/FieldStatistics.h"
 #include "game/crops/Plant.h"
+#include "game/economy/Coin.h"
 
 namespace {
 
@@ -21,15 +23,16 @@ using engine::BigInteger;
 // The game quitting the way an application quits: it lets the work under way end, then saves.
 class QuitTest : public game::testing::GameSceneTest {
 protected:
-    QuitTest() {
-        Crop().dropTime = 1e9f;
+    // The crop drops every `dropTime` seconds: by default never, so that each test makes its plants itself.
+    explicit QuitTest(float dropTime = 1e9f) {
+        catalogue->gameData.dropDatas[0].dropTime = dropTime;
         Start();
         Frames(2);
         engine.scene().Find("Collector")->GetComponent<Collector>()->SetEnabled(false);
     }
 
-    DropData& Crop() { return *catalogue->gameData.dropDatas[0]; }
-    Coin& Red() { return *catalogue->coins[0]; }
+    DropData& Crop() { return *RunRecords::Current().dropDatas[0]; }
+    Coin& Red() { return *RunRecords::Current().coins[0]; }
 
     // Asks for the quit in the next frame and runs until it has ended.
     void Quit(std::int64_t frame) {
@@ -55,7 +58,7 @@ TEST_F(QuitTest, TheQuitSaveHoldsTheCreditOfASaleStartedInItsLastFrame) {
     engine::GameObject& drops = *engine.scene().Find("Drops");
     drops.GetChild(drops.childCount() - 1).GetComponent<Plant>()->rigidbody->SetPosition({0, 0});
     Frames(10);  // the plant grows and takes its shape
-    ASSERT_EQ(Red().type, CoinType::Red);
+    ASSERT_EQ(Red().Type(), CoinType::Red);
     const BigInteger before = Red().Amount();
     const std::int64_t last = engine::Time::frameCount() + 1;
     const engine::Vector3 screen = engine::Camera::main()->WorldToScreenPoint({0, 0, 0});
@@ -67,8 +70,12 @@ TEST_F(QuitTest, TheQuitSaveHoldsTheCreditOfASaleStartedInItsLastFrame) {
     EXPECT_EQ(SavedRed(), Red().Amount());
 }
 
-TEST_F(QuitTest, AQuittingGameDropsNoMoreCrops) {
-    Crop().dropTime = 0.001f;  // a drop every frame
+class QuitWhileDropping : public QuitTest {
+protected:
+    QuitWhileDropping() : QuitTest(0.001f) {}  // a drop every frame
+};
+
+TEST_F(QuitWhileDropping, AQuittingGameDropsNoMoreCrops) {
     Frames(1);
     const std::int64_t created = FieldStatistics::Current().plantsCreated;
     ASSERT_GT(created, 0);

@@ -10,6 +10,7 @@
 #include "game/core/GameManager.h"
 #include "game/crops/FieldStatistics.h"
 #include "game/crops/Plant.h"
+#include "game/economy/Coin.h"
 #include "game/progress/AscensionManager.h"
 #include "game/save/PlayerData.h"
 
@@ -27,22 +28,21 @@ protected:
     ReloadConcurrency()
         : HeadlessGame(game::testing::MakeTestCatalogue(), 1.0f / 60.0f,
                        {.scheduler = {.workerThreads = 4}}) {
-        DropData& carrot = Carrot();
+        DropDataDef& carrot = catalogue->gameData.dropDatas[0];
         carrot.dropTime = 1e9f;  // the test makes every plant itself
         // Paid in diamonds, so that Red only ever holds the start and the sales; each level raises the price
         // that sales compute on the workers.
-        ModStore& price = *carrot.priceShop;
+        ModStoreDef& price = carrot.priceShop;
         price.coinType = CoinType::Diamond;
         price.valuePerLevel = 1;
         price.maxLevel = 100000;
         price.costRule = CostRule::Growing(1, 0);
-        auto sun = std::make_unique<Coin>();
-        sun->type = CoinType::Sun;
-        sun->ascensionType = AscensionType::Sun;
-        catalogue->coins.push_back(std::move(sun));
+        CoinDef& sun = catalogue->coins.emplace_back();
+        sun.type = CoinType::Sun;
+        sun.ascensionType = AscensionType::Sun;
     }
 
-    DropData& Carrot() { return *catalogue->gameData.dropDatas[0]; }
+    DropData& Carrot() { return *RunRecords::Current().dropDatas[0]; }
 
     void SellEveryPlant() {
         engine::GameObject* drops = engine.scene().Find("Drops");

@@ -24,9 +24,9 @@ class SunShopTest : public ::testing::Test, protected game::testing::HeadlessGam
 protected:
     SunShopTest() : HeadlessGame(game::testing::MakeTestCatalogue(), 1.0f / 60.0f, {}) {
         for (CoinType type : {CoinType::Sun, CoinType::Red}) {
-            auto& coin = catalogue->coins.emplace_back(std::make_unique<Coin>());
-            coin->type = type;
-            coins.push_back(coin.get());
+            CoinDef& def = *coinDefs.emplace_back(std::make_unique<CoinDef>());
+            def.type = type;
+            coins.push_back(std::make_unique<Coin>(def));
         }
     }
 
@@ -46,12 +46,13 @@ protected:
             auto& tab = scene.CreateObject("Tab", shop.tabParent).AddComponent<CoinStoreTab>();
             tab.number = spec.number;
             tab.idList = spec.idList;
-            tab.coin = currency == CoinType::Sun ? coins[0] : coins[1];
+            tab.coin = currency == CoinType::Sun ? coins[0].get() : coins[1].get();
         }
         shop.defaultTab = &shop.tabParent->GetChild(1);
     }
 
-    std::vector<Coin*> coins;  // Sun, Red
+    std::vector<std::unique_ptr<CoinDef>> coinDefs;
+    std::vector<std::unique_ptr<Coin>> coins;  // Sun, Red
 };
 
 // The Red shop comes first and has a tab numbered 0 too; the Sun shop is found though its screen is hidden,

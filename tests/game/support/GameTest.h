@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "KeptDefinitions.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "game/core/GameContext.h"
@@ -32,12 +33,11 @@ protected:
 
     Coin& AddCoin(CoinType type, const std::string& unlockFlagID = "",
                   AscensionType layer = AscensionType::Default) {
-        auto coin = std::make_unique<Coin>();
-        coin->type = type;
-        coin->unlockFlagID = unlockFlagID;
-        coin->ascensionType = layer;
-        Coin& added = *coin;
-        coins.push_back(std::move(coin));
+        CoinDef def;
+        def.type = type;
+        def.unlockFlagID = unlockFlagID;
+        def.ascensionType = layer;
+        Coin& added = *coins.emplace_back(definitions.Make<Coin>(std::move(def)));
         GameManager::Coin()[type] = &added;
         return added;
     }
@@ -48,21 +48,26 @@ protected:
         Frames(2);
     }
 
-    static std::unique_ptr<Store> MakeStore(const std::string& id, CoinType coinType, std::int64_t baseCost,
-                                            float growth, std::int32_t maxLevel = 100) {
-        auto store = std::make_unique<Store>();
-        store->id = id;
-        store->coinType = coinType;
-        store->costRule.baseCost = baseCost;
-        store->costRule.costMultiplier = growth;
-        store->maxLevel = maxLevel;
+    static StoreDef StoreDefinition(const std::string& id, CoinType coinType, std::int64_t baseCost,
+                                    float growth, std::int32_t maxLevel = 100) {
+        StoreDef store;
+        store.id = id;
+        store.coinType = coinType;
+        store.costRule.baseCost = baseCost;
+        store.costRule.costMultiplier = growth;
+        store.maxLevel = maxLevel;
         return store;
+    }
+    std::unique_ptr<Store> MakeStore(const std::string& id, CoinType coinType, std::int64_t baseCost,
+                                     float growth, std::int32_t maxLevel = 100) {
+        return definitions.Make<Store>(StoreDefinition(id, coinType, baseCost, growth, maxLevel));
     }
 
     GameContext context;
     PlayerData playerData;
     engine::HeadlessPlatform platform;
     engine::Engine engine{platform, {.scheduler = {.deterministic = true}}};
+    KeptDefinitions definitions;
     std::vector<std::unique_ptr<Coin>> coins;
 };
 

@@ -18,8 +18,8 @@ inline std::map<std::string, int> LastingHandlers() {
         counts["unlock of " + std::string(CoinTypeName(type))] = coin->OnUpdateUnlock.Count();
     }
     for (Store* store : GameManager::instance()->Stores()) {
-        counts["level of " + store->id] = store->OnLevelUpdate.Count();
-        counts["unlock of " + store->id] = store->OnUnlockUpdate2.Count();
+        counts["level of " + store->def.id] = store->OnLevelUpdate.Count();
+        counts["unlock of " + store->def.id] = store->OnUnlockUpdate2.Count();
     }
     return counts;
 }

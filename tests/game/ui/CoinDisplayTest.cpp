@@ -55,7 +55,7 @@ TEST_F(CoinDisplayTest, TheAmountShowsInItsShortFormAfterTheDiamondIconWhenAsked
     Frames(2);
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         EXPECT_EQ(displays[i]->amount->text, cases[i].shown) << CoinTypeName(cases[i].type);
-        EXPECT_EQ(displays[i]->icon->spriteName, CoinOf(cases[i].type).icon);
+        EXPECT_EQ(displays[i]->icon->spriteName, CoinOf(cases[i].type).def.icon);
     }
 }
 

@@ -51,7 +51,7 @@ protected:
         StartGame();
     }
 
-    Store& First() { return *catalogue->gameData.shops.back(); }
+    Store& First() { return *RunRecords::Current().shops.back(); }
 
     void FireRefreshes(bool forced) {
         for (int i = 0; i < threads; ++i) shop->NotificationUpdate(false).Forget();

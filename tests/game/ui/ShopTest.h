@@ -50,25 +50,22 @@ protected:
     };
 
     // Adds a store of the Red coin (unless told otherwise) to the catalogue; before Start().
-    Store& AddStore(const std::string& id, std::int32_t maxLevel, CoinType coin = CoinType::Red) {
-        auto store = std::make_unique<Store>();
-        store->id = id;
-        store->name = id + " name";
-        store->description = id + " description";
-        store->icon = id + "Icon";
-        store->coinType = coin;
-        store->costRule = CostRule::Growing(10, 0.0f);  // 10 at every level
-        store->maxLevel = maxLevel;
-        Store& added = *store;
-        catalogue->gameData.shops.push_back(std::move(store));
-        return added;
+    StoreDef& AddStore(const std::string& id, std::int32_t maxLevel, CoinType coin = CoinType::Red) {
+        StoreDef& store = catalogue->gameData.shops.emplace_back();
+        store.id = id;
+        store.name = id + " name";
+        store.description = id + " description";
+        store.icon = id + "Icon";
+        store.coinType = coin;
+        store.costRule = CostRule::Growing(10, 0.0f);  // 10 at every level
+        store.maxLevel = maxLevel;
+        return store;
     }
 
     void AddCoin(CoinType type) {
-        auto coin = std::make_unique<Coin>();
-        coin->type = type;
-        coin->icon = "coin_" + std::string(CoinTypeName(type));
-        catalogue->coins.push_back(std::move(coin));
+        CoinDef& coin = catalogue->coins.emplace_back();
+        coin.type = type;
+        coin.icon = "coin_" + std::string(CoinTypeName(type));
     }
 
     // Starts the scene and loads the save, then adds the UI manager and the row templates.
@@ -113,12 +110,12 @@ protected:
     }
     std::vector<std::string> RowIds() const {
         std::vector<std::string> ids;
-        for (Slot* slot : Rows()) ids.push_back(slot->shop->id);
+        for (Slot* slot : Rows()) ids.push_back(slot->shop->def.id);
         return ids;
     }
     Slot& Row(const std::string& id) const {
         for (Slot* slot : Rows())
-            if (slot->shop->id == id) return *slot;
+            if (slot->shop->def.id == id) return *slot;
         ADD_FAILURE() << "no row for " << id;
         return *Rows().front();
     }

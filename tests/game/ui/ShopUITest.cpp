@@ -20,30 +20,31 @@ class ShopUITest : public game::testing::ShopTest {
 protected:
     ShopUITest() {
         for (const char* id : {"S1", "S2", "S3", "S4"}) AddStore(id, 99999);
-        AddStore("Well", 99999).unlockFlagID = "WellPermit";
-        AddStore("Mill", 99999).unlockFlagID = "MillPermit";
-        for (Store* locked : {&StoreOf("Well"), &StoreOf("Mill")}) locked->unlockFlagScore = 1;
+        for (auto [id, permit] : {std::pair{"Well", "WellPermit"}, std::pair{"Mill", "MillPermit"}}) {
+            StoreDef& locked = AddStore(id, 99999);
+            locked.unlockFlagID = permit;
+            locked.unlockFlagScore = 1;
+        }
         AddStore("GreenFence", 99999, CoinType::Green);
         AddStore("SunTemple", 99999, CoinType::Sun);
         AddCoin(CoinType::Sun);
-        auto upgrade = std::make_unique<Upgrade>();
-        upgrade->targetID = "Carrot";
+        UpgradeDef& upgrade = catalogue->gameData.upgrades.emplace_back();
+        upgrade.targetID = "Carrot";
         for (const char* id : {"CarrotUpgradeGiant", "CarrotUpgradeGold"}) {
-            auto mod = game::testing::MakeModStore(id, ModStore::ModType::GiantChance, "Carrot");
-            mod->maxLevel = 1;
-            upgrade->mods.push_back(std::move(mod));
+            ModStoreDef& mod = upgrade.mods.emplace_back(
+                game::testing::MakeModStore(id, ModStore::ModType::GiantChance, "Carrot"));
+            mod.maxLevel = 1;
         }
-        catalogue->gameData.upgrades.push_back(std::move(upgrade));
         StartGame();
         CoinOf(CoinType::Green).ChangeUnlock(true);
     }
 
     Store& StoreOf(const std::string& id) {
-        for (auto& store : catalogue->gameData.shops)
-            if (store->id == id) return *store;
-        for (auto& upgrade : catalogue->gameData.upgrades)
+        for (auto& store : RunRecords::Current().shops)
+            if (store->def.id == id) return *store;
+        for (auto& upgrade : RunRecords::Current().upgrades)
             for (auto& mod : upgrade->mods)
-                if (mod->id == id) return *mod;
+                if (mod->def.id == id) return *mod;
         throw std::runtime_error("no store " + id);
     }
 
@@ -71,7 +72,7 @@ TEST_F(ShopUITest, ATabsIdsResolveToCropStoresUpgradeGroupsAndStoresInOrder) {
                                           "S1",           "CarrotUpgradeGiant", "CarrotUpgradeGold"};
     ASSERT_NE(shop->GetAllSlot(0), nullptr);
     std::vector<std::string> resolved;
-    for (Store* store : *shop->GetAllSlot(0)) resolved.push_back(store->id);
+    for (Store* store : *shop->GetAllSlot(0)) resolved.push_back(store->def.id);
     EXPECT_EQ(resolved, ids);
     EXPECT_TRUE(shop->upgrader);
     EXPECT_EQ(RowIds(), ids);

@@ -25,7 +25,7 @@ protected:
 
     static Store& StoreOf(const std::string& id) {
         for (Store* store : GameManager::instance()->Stores())
-            if (store->id == id) return *store;
+            if (store->def.id == id) return *store;
         throw std::runtime_error("no store " + id);
     }
     Slot& MakeRow(const std::string& id) { return *Slot::Create(StoreOf(id), *canvas); }
