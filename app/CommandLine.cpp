@@ -242,6 +242,9 @@ void AddPlayOptions(CLI::App& app, CommandLine& line) {
         ->check(NumbersSeparatedBy('x', 2, "WxH, two whole numbers above 0"));
     app.add_option("--dump-draw", line.dumpDraw, "Write the draw list of the last frame to this JSON file")
         ->check(fileName);
+    app.add_option("--dump-draw-at", line.dumpDrawAt,
+                   "Headless: also write the draw list at these game seconds (repeatable)")
+        ->check(FiniteNumber<double>("double"));
     app.add_option("--screenshot", line.screenshot,
                    "Run headless and draw the last frame into this PNG file, at the --window size")
         ->check(fileName);
@@ -351,6 +354,12 @@ void CheckTogether(const CommandLine& line) {
     if (!line.dumpUiAt.empty() && !line.dumpUi)
         throw CLI::ValidationError("--dump-ui-at", "needs --dump-ui FILE, whose name the dumps take");
     CheckTimes(line.dumpUiAt, "--dump-ui-at", line.seconds);
+    if (!line.dumpDrawAt.empty() && !line.dumpDraw)
+        throw CLI::ValidationError("--dump-draw-at", "needs --dump-draw FILE, whose name the lists take");
+    // The window writes only the list of its last frame.
+    if (!line.dumpDrawAt.empty() && !line.headless)
+        throw CLI::ValidationError("--dump-draw-at", "needs --headless");
+    CheckTimes(line.dumpDrawAt, "--dump-draw-at", line.seconds);
     if (!line.screenshotAt.empty() && !line.screenshot)
         throw CLI::ValidationError("--screenshot-at",
                                    "needs --screenshot FILE, whose name the pictures take");

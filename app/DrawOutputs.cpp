@@ -8,7 +8,7 @@ std::vector<TimedOutputs> DrawOutputs(const CommandLine& commandLine, engine::Dr
                                       const ScreenshotWriter& screenshots, float frameTime) {
     std::vector<TimedOutputs> outputs;
     if (commandLine.dumpDraw) {
-        outputs.emplace_back(commandLine.dumpDraw, std::vector<std::string>{}, frameTime,
+        outputs.emplace_back(commandLine.dumpDraw, commandLine.dumpDrawAt, frameTime,
                              [&drawing](const std::filesystem::path& file) {
                                  return WriteJsonFile(file, engine::DrawListToJson(drawing.BuildList()),
                                                       "draw list");

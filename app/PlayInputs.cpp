@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -64,11 +66,28 @@ std::optional<AdSettings> LoadAdsOrReport(const CommandLine& commandLine) {
     return load.settings;
 }
 
+// The window and a screenshot keep the screen at the --window size, so only a headless run can change it.
+std::optional<std::string> ScreenStepRefused(const Script& script, const CommandLine& commandLine) {
+    if (commandLine.headless && !commandLine.screenshot) return std::nullopt;
+    for (std::size_t i = 0; i < script.steps.size(); ++i) {
+        if (script.steps[i].kind != ScriptStep::Kind::Screen) continue;
+        return fmt::format(
+            "the script {}: step {} has a \"screen\", which only a --headless run without "
+            "--screenshot can change",
+            commandLine.script->string(), i);
+    }
+    return std::nullopt;
+}
+
 std::optional<Script> LoadScriptOrReport(const CommandLine& commandLine) {
     if (!commandLine.script) return Script{};
     auto loaded = LoadScript(*commandLine.script, commandLine.seconds, headlessFrameTime);
     if (const auto* problem = std::get_if<std::string>(&loaded)) {
         fmt::print(stderr, "idlefarm: {}\n", *problem);
+        return std::nullopt;
+    }
+    if (auto refused = ScreenStepRefused(std::get<Script>(loaded), commandLine)) {
+        fmt::print(stderr, "idlefarm: {}\n", *refused);
         return std::nullopt;
     }
     return std::get<Script>(std::move(loaded));

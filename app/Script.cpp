@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -20,7 +21,7 @@ namespace {
 using Json = nlohmann::json;
 
 // What a step's fields must be: "at" and exactly one action.
-constexpr std::string_view actions[] = {"click", "touch", "key", "window", "network", "closeAd"};
+constexpr std::string_view actions[] = {"click", "touch", "key", "window", "network", "closeAd", "screen"};
 
 const std::map<std::string, engine::Key, std::less<>>& KeysByName() {
     static const std::map<std::string, engine::Key, std::less<>> keys = [] {
@@ -45,6 +46,23 @@ const std::map<std::string, ScriptStep::WindowChange, std::less<>> windowChanges
     {"closed", ScriptStep::WindowChange::Closed},
 };
 
+// A side of the screen: a whole number of pixels above 0 that the screen's size can hold.
+bool IsScreenSide(const Json& side) {
+    return side.is_number_integer() && side.get<std::int64_t>() > 0 &&
+           side.get<std::int64_t>() <= std::numeric_limits<int>::max();
+}
+
+std::optional<std::string> ReadScreen(const Json& value, ScriptStep& step) {
+    if (value.contains("for")) return "has \"for\", which only a touch takes";
+    const Json& screen = value["screen"];
+    if (!screen.is_array() || screen.size() != 2 || !IsScreenSide(screen[0]) || !IsScreenSide(screen[1]))
+        return "has a \"screen\" that is not [W, H], two whole numbers of pixels above 0";
+    step.kind = ScriptStep::Kind::Screen;
+    step.screenWidth = screen[0].get<int>();
+    step.screenHeight = screen[1].get<int>();
+    return std::nullopt;
+}
+
 // The step's problem, or nothing; fills `step` as it goes.
 std::optional<std::string> ReadStep(const Json& value, ScriptStep& step) {
     if (!value.is_object()) return "is not an object";
@@ -55,7 +73,7 @@ std::optional<std::string> ReadStep(const Json& value, ScriptStep& step) {
         if (!known)
             return fmt::format(
                 "has an unknown field \"{}\" (steps take at, click, touch, for, key, window, network, "
-                "closeAd)",
+                "closeAd, screen)",
                 name);
     }
     if (!value.contains("at") || !value["at"].is_number() || value["at"].get<double>() < 0)
@@ -64,7 +82,8 @@ std::optional<std::string> ReadStep(const Json& value, ScriptStep& step) {
     int given = 0;
     for (std::string_view action : actions) given += static_cast<int>(value.contains(action));
     if (given != 1)
-        return "needs exactly one of \"click\", \"touch\", \"key\", \"window\", \"network\" and \"closeAd\"";
+        return "needs exactly one of \"click\", \"touch\", \"key\", \"window\", \"network\", \"closeAd\" "
+               "and \"screen\"";
     if (value.contains("network")) {
         if (value.contains("for")) return "has \"for\", which only a touch takes";
         if (!value["network"].is_boolean()) return "has a \"network\" that is not true or false";
@@ -72,6 +91,7 @@ std::optional<std::string> ReadStep(const Json& value, ScriptStep& step) {
         step.reachable = value["network"].get<bool>();
         return std::nullopt;
     }
+    if (value.contains("screen")) return ReadScreen(value, step);
     if (value.contains("closeAd")) {
         if (value.contains("for")) return "has \"for\", which only a touch takes";
         if (value["closeAd"] != true) return "has a \"closeAd\" that is not true";
@@ -185,6 +205,10 @@ void ScheduleScript(const Script& script, engine::HeadlessPlatform& platform, fl
         }
         if (step.kind == ScriptStep::Kind::Key) {
             platform.PressKey(frame, step.key);
+            continue;
+        }
+        if (step.kind == ScriptStep::Kind::Screen) {
+            platform.ResizeScreen(frame, step.screenWidth, step.screenHeight);
             continue;
         }
         const std::int64_t frames =

@@ -21,9 +21,11 @@
 // for `for` seconds (one frame by default); a key is pressed for one frame; a window step
 // ({"at": 2, "window": "minimised"}) loses or gains the focus, minimises, restores or closes the window. A
 // network step ({"at": 4, "network": false}) makes the network unreachable or reachable again; a closeAd
-// step ({"at": 5, "closeAd": true}) closes the ad on screen before its end, as its close button does.
+// step ({"at": 5, "closeAd": true}) closes the ad on screen before its end, as its close button does. A
+// screen step ({"at": 6, "screen": [1920, 1080]}) turns or resizes the headless screen to W x H pixels, all
+// of it safe.
 struct ScriptStep {
-    enum class Kind { Click, Touch, Key, Window, Network, CloseAd };
+    enum class Kind { Click, Touch, Key, Window, Network, CloseAd, Screen };
     // What happens to the window: headless, the focus, pause and quit events it would cause.
     enum class WindowChange { FocusLost, FocusGained, Minimised, Restored, Closed };
     Kind kind = Kind::Touch;
@@ -34,6 +36,8 @@ struct ScriptStep {
     engine::Key key = engine::Key::A;
     WindowChange windowChange = WindowChange::FocusLost;
     bool reachable = true;  // Network
+    int screenWidth = 0;    // Screen, in pixels
+    int screenHeight = 0;
 };
 
 struct Script {

@@ -1,5 +1,7 @@
 #include "engine/platform/HeadlessPlatform.h"
 
+#include "engine/platform/Screen.h"
+
 namespace engine {
 
 void HeadlessPlatform::PressKey(std::int64_t frame, Key key) {
@@ -30,6 +32,10 @@ void HeadlessPlatform::RequestQuit(std::int64_t frame) {
     script[frame].events.push_back({ApplicationEvent::Type::Quit});
 }
 
+void HeadlessPlatform::ResizeScreen(std::int64_t frame, int width, int height) {
+    script[frame].screen = {width, height};
+}
+
 void HeadlessPlatform::PollEvents(std::int64_t frame, Input::State& input,
                                   std::vector<ApplicationEvent>& events) {
     input.BeginFrame();
@@ -37,6 +43,7 @@ void HeadlessPlatform::PollEvents(std::int64_t frame, Input::State& input,
     auto found = script.find(frame);
     if (found == script.end()) return;
     const Step& step = found->second;
+    if (step.screen) Screen::SetSize(step.screen->first, step.screen->second);
     for (Key key : step.keysUp) input.Release(key);
     for (Key key : step.keysDown) input.Press(key);
     ApplyTouch(input, step);

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/math/Vector.h"
@@ -9,7 +11,8 @@
 
 namespace engine {
 
-// No window: a fixed frame time and a script of input and application events, keyed by the frame at which
+// No window: a fixed frame time and a script of input, application events and
+// screen changes, keyed by the frame at which
 // they happen (the engine's frame count during that frame, from 1). Frames run as fast as the machine allows.
 class HeadlessPlatform : public Platform {
 public:
@@ -25,6 +28,9 @@ public:
     void SetFocus(std::int64_t frame, bool focused);
     void SetPause(std::int64_t frame, bool paused);
     void RequestQuit(std::int64_t frame);
+    // The screen becomes `width` x `height` pixels, all of it safe, as a rotation or a resized window makes
+    // it.
+    void ResizeScreen(std::int64_t frame, int width, int height);
 
     void PollEvents(std::int64_t frame, Input::State& input, std::vector<ApplicationEvent>& events) override;
     float FrameTime(int) override { return frameTime; }
@@ -34,6 +40,7 @@ private:
         std::vector<Key> keysDown;
         std::vector<Key> keysUp;
         std::vector<ApplicationEvent> events;
+        std::optional<std::pair<int, int>> screen;  // width and height
         bool touchBegins = false;
         bool touchEnds = false;
         Vector2 touchPosition;

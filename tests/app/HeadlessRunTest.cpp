@@ -193,6 +193,26 @@ TEST_F(HeadlessRunTest, AScriptPressesItsKeysAndHoldsItsTouchesAtTheirTimes) {
     EXPECT_EQ(ReadJson(report).at("savesWritten").get<int>(), 4);
 }
 
+// The draw lists asked for at their times show the screen as it was then: the script turns the phone between
+// them, and the list of the quit keeps the turned screen.
+TEST_F(HeadlessRunTest, AScreenStepTurnsTheScreenBetweenTheDrawListsOfItsTimes) {
+    const fs::path script = folder.Path() / "turn.json";
+    std::ofstream(script) << R"([{"at": 1.5, "screen": [2532, 1170]}])";
+    const fs::path list = folder.Path() / "draw.json";
+    std::vector<std::string> arguments = Headless(3, data);
+    arguments.insert(arguments.end(),
+                     {"--script", script.string(), "--screen", "1170x2532", "--safe-area", "0,102,1170,2328",
+                      "--dump-draw", list.string(), "--dump-draw-at", "1", "--dump-draw-at", "2.0"});
+    const Ending ending = RunProgram(arguments);
+    ASSERT_EQ(ending.exitCode, 0) << ending.err;
+    const nlohmann::json before = ReadJson(folder.Path() / "draw.1.json");
+    const nlohmann::json after = ReadJson(folder.Path() / "draw.2.0.json");
+    EXPECT_EQ(before.at("screen"), nlohmann::json::parse("[1170, 2532]"));
+    EXPECT_EQ(after.at("screen"), nlohmann::json::parse("[2532, 1170]"));
+    EXPECT_EQ(ReadJson(list).at("screen"), nlohmann::json::parse("[2532, 1170]"));
+    EXPECT_NE(after.at("commands"), ReadJson(list).at("commands"));  // a second later, the crops moved on
+}
+
 // The shipped units load in 2 seconds, one kind a second from the start. Headless nothing asks to see an ad
 // here, so the report counts only the loads that failed: by chance, for want of the network as they end (the
 // script's step), or not at all when the network is off from the start (the passes then ask for nothing).
@@ -253,11 +273,28 @@ TEST_F(HeadlessRunTest, AScriptOrAScreenThatCannotBePlayedIsRefusedBeforeTheRun)
         {"[{\"at\": 1, \"key\": \"F1\"}]", {}, "is not A to Z, Escape, Space or Return"},
         {"[{\"at\": 1, \"touch\": [1]}]", {}, "is not [x, y] in screen pixels"},
         {"[{\"at\": 1, \"touch\": [1, 2], \"for\": 0}]", {}, "has a \"for\" that is not above 0"},
+        {"[{\"at\": 1, \"screen\": [1920, 1080], \"for\": 1}]",
+         {},
+         "step 0 has \"for\", which only a touch takes"},
+        {"[{\"at\": 1, \"screen\": [1920]}]",
+         {},
+         "step 0 has a \"screen\" that is not [W, H], two whole numbers"},
+        {"[{\"at\": 1, \"screen\": [1920, 0]}]", {}, "step 0 has a \"screen\" that is not [W, H]"},
+        {"[{\"at\": 1, \"screen\": [1920.5, 1080]}]", {}, "step 0 has a \"screen\" that is not [W, H]"},
+        {"[{\"at\": 1, \"screen\": [3000000000, 1080]}]", {}, "step 0 has a \"screen\" that is not [W, H]"},
+        {"[{\"at\": 1, \"screen\": \"1920x1080\"}]", {}, "step 0 has a \"screen\" that is not [W, H]"},
+        {"[{\"at\": 1, \"screen\": [1920, 1080]}]",
+         {"--screenshot", (folder.Path() / "shot.png").string()},
+         "step 0 has a \"screen\", which only a --headless run without --screenshot can change"},
         {"{", {}, "is not JSON"},
         {"[]", {"--autoplay"}, "use --autoplay harvest"},
         {"", {"--screen", "1080x0"}, "--screen: must be WxH"},
         {"", {"--safe-area", "0,0,1080"}, "--safe-area: must be X,Y,W,H"},
         {"", {"--safe-area", "0,100,1080,1900"}, "--safe-area: must lie within the --screen"},
+        {"", {"--dump-draw-at", "1"}, "--dump-draw-at: needs --dump-draw FILE"},
+        {"",
+         {"--dump-draw", (folder.Path() / "draw.json").string(), "--dump-draw-at", "6"},
+         "--dump-draw-at: 6 is not within the run's 5 s"},
         {"", {"--network", "maybe"}, "--network: must be on or off"},
         {"", {"--ad-failure-rate", "1.5"}, "--ad-failure-rate: must be a number from 0 to 1"},
         {"", {"--ads", "/nonexistent/ads.json"}, "cannot open the ad settings /nonexistent/ads.json"},
