@@ -213,6 +213,20 @@ TEST_F(HeadlessRunTest, AScreenStepTurnsTheScreenBetweenTheDrawListsOfItsTimes) 
     EXPECT_NE(after.at("commands"), ReadJson(list).at("commands"));  // a second later, the crops moved on
 }
 
+// The designer save that fills the field does so with no player: the drops outrun the harvester.
+TEST_F(HeadlessRunTest, TheFieldSaveFillsTheFieldWithAboutThreeHundredPlants) {
+    fs::create_directories(data);
+    fs::copy_file(IDLEFARM_SAVES_DIR "/field.json", data / "data.json");
+    std::vector<std::string> arguments = Headless(10, data);
+    arguments.insert(arguments.end(), {"--seed", "1", "--report", report.string()});
+    const Ending ending = RunProgram(arguments);
+    ASSERT_EQ(ending.exitCode, 0) << ending.err;
+    const nlohmann::json written = ReadJson(report);
+    EXPECT_GE(written.at("plants").at("onField").get<int>(), 280);
+    EXPECT_LE(written.at("plants").at("onField").get<int>(), 360);
+    EXPECT_EQ(written.at("offline"), nlohmann::json::array()) << "no absence is paid";
+}
+
 // The shipped units load in 2 seconds, one kind a second from the start. Headless nothing asks to see an ad
 // here, so the report counts only the loads that failed: by chance, for want of the network as they end (the
 // script's step), or not at all when the network is off from the start (the passes then ask for nothing).
