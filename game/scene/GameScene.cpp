@@ -18,6 +18,7 @@
 #include "game/core/SceneLoadManager.h"
 #include "game/crops/CoinPopup.h"
 #include "game/crops/Collector.h"
+#include "game/crops/HarvesterWheel.h"
 #include "game/crops/Plant.h"
 #include "game/crops/PlayerController.h"
 #include "game/progress/AscensionManager.h"
@@ -50,6 +51,8 @@ constexpr const char* backgroundSprite = "field";
 constexpr int backgroundSortingOrder = -100;  // behind every crop and sale text
 constexpr const char* blackHoleSprite = "blackhole";
 constexpr int blackHoleSortingOrder = -50;  // on the soil, under the crops
+constexpr const char* harvesterSprite = "harvester";
+constexpr int harvesterSortingOrder = -10;  // over the black hole, under the crops and their sale texts
 
 engine::Template PlantTemplate(const SceneValues& values) {
     return engine::Template("Plant", [values](engine::GameObject& root) {
@@ -106,7 +109,21 @@ void AddField(engine::Scene& scene, const SceneValues& values, engine::SpriteLib
     camera.AddComponent<CameraSetting>().targets = {&background};
 }
 
-void AddHarvesters(engine::Scene& scene, const SceneValues& values) {
+// The wheel is drawn as wide as the harvester's reach, so the player sees what it sells.
+void AddHarvesterWheel(engine::Scene& scene, engine::GameObject& harvester, float reach,
+                       engine::SpriteLibrary& sprites) {
+    engine::GameObject& wheel = scene.CreateObject("Wheel", &harvester);
+    auto& renderer = wheel.AddComponent<engine::SpriteRenderer>();
+    renderer.sprite = sprites.Get(harvesterSprite);
+    renderer.sortingOrder = harvesterSortingOrder;
+    if (renderer.sprite) {
+        const float scale = 2 * reach / renderer.sprite->size().x;
+        wheel.transform().SetLocalScale({scale, scale, 1});
+    }
+    wheel.AddComponent<HarvesterWheel>().rollingRadius = reach;
+}
+
+void AddHarvesters(engine::Scene& scene, const SceneValues& values, engine::SpriteLibrary& sprites) {
     auto& player = scene.CreateObject("PlayerController").AddComponent<PlayerController>();
     player.defaultRadius = values.defaultRadius;
     player.restoreFlag.id = values.restoreFlag.id;
@@ -118,6 +135,7 @@ void AddHarvesters(engine::Scene& scene, const SceneValues& values) {
     auto& collector = harvester.AddComponent<Collector>();
     collector.radius = values.collectorRadius;
     collector.speed = values.collectorSpeed;
+    AddHarvesterWheel(scene, harvester, values.collectorRadius, sprites);
 }
 
 // Clips by sound id: 0 tap, 1 refusal, 3 success, 5 harvest; the ids between have no caller.
@@ -256,7 +274,7 @@ void BuildGameScene(engine::Scene& scene, GameAssets& assets) {
     AddSaveManager(scene, assets);
     AddAudio(scene, assets.soundFolder);
     AddField(scene, assets.catalogue.scene, assets.sprites);
-    AddHarvesters(scene, assets.catalogue.scene);
+    AddHarvesters(scene, assets.catalogue.scene, assets.sprites);
     GameManager& gameManager = AddGameManager(scene, assets);
     AddManagersTheLayoutLacks(scene, assets.interface.get());
     AutomationManager& automation = AddAutomation(scene, assets.catalogue.scene, assets.sprites);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <numbers>
 #include <optional>
 #include <regex>
 #include <string>
@@ -38,6 +39,30 @@ protected:
         EXPECT_EQ(ending.exitCode, 0) << ending.err;
         std::ifstream in(list);
         return Json::parse(in, nullptr, false);
+    }
+
+    Json DrawnAfter(int seconds) {
+        const std::string name = "after-" + std::to_string(seconds);
+        const fs::path list = folder.Path() / (name + ".json");
+        const Ending ending =
+            RunProgram({"--headless", "--seconds", std::to_string(seconds), "--seed", "3", "--data-dir",
+                        (folder.Path() / name).string(), "--dump-draw", list.string()});
+        EXPECT_EQ(ending.exitCode, 0) << ending.err;
+        std::ifstream in(list);
+        return Json::parse(in, nullptr, false);
+    }
+
+    // The one picture of the harvester in a draw list, if it is there once.
+    static std::optional<Json> HarvesterIn(const Json& drawn) {
+        std::optional<Json> found;
+        int count = 0;
+        for (const Json& command : drawn["commands"]) {
+            if (command["type"] != "quad" || command["sprite"] != "harvester") continue;
+            found = command;
+            ++count;
+        }
+        EXPECT_EQ(count, 1);
+        return count == 1 ? found : std::nullopt;
     }
 
     engine::TempFolder folder;
@@ -106,6 +131,29 @@ TEST_F(DrawListChecks, TheHudShowsAmountsInMyriadUnits) {
         if (parts[3] == "万") ++inMyriads;
     }
     EXPECT_GE(inMyriads, 2) << "Red and Diamond, the currencies shown from the start";
+}
+
+// The harvester is drawn as its wheel, which turns by the distance it rolls over its radius: clockwise on its
+// way right from the start, back the other way after its turn at the right edge.
+TEST_F(DrawListChecks, TheHarvesterIsAWheelThatTurnsAsItMoves) {
+    struct Stretch {
+        int from, to;  // game seconds, on one line across the field
+        bool rightward;
+    };
+    for (const Stretch stretch : {Stretch{1, 2, true}, Stretch{8, 9, false}}) {
+        SCOPED_TRACE(stretch.from);
+        const std::optional<Json> before = HarvesterIn(DrawnAfter(stretch.from));
+        const std::optional<Json> after = HarvesterIn(DrawnAfter(stretch.to));
+        ASSERT_TRUE(before && after);
+        const double travel = (*after)["center"][0].get<double>() - (*before)["center"][0].get<double>();
+        EXPECT_EQ(travel > 0, stretch.rightward) << travel;
+        EXPECT_EQ((*after)["center"][1], (*before)["center"][1]);
+        const double turned =
+            std::remainder((*after)["rotation"].get<double>() - (*before)["rotation"].get<double>(), 360);
+        const double rolled = -travel / ((*after)["size"][0].get<double>() / 2) * 180 / std::numbers::pi;
+        EXPECT_GT(std::abs(turned), 10);
+        EXPECT_NEAR(std::remainder(turned - rolled, 360), 0, 0.5) << turned << " " << rolled;
+    }
 }
 
 TEST_F(DrawListChecks, AHeadlessListIsTheSameOnEveryRun) {
