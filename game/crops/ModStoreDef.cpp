@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "game/core/EnumNames.h"
+
 namespace {
 
 constexpr std::array<std::string_view, 6> modTypeNames{"DropAmount",  "DropChance", "Price",
@@ -10,13 +12,9 @@ constexpr std::array<std::string_view, 6> modTypeNames{"DropAmount",  "DropChanc
 }  // namespace
 
 std::string_view ModTypeName(ModStoreDef::ModType type) {
-    auto index = static_cast<std::size_t>(type);
-    return index < modTypeNames.size() ? modTypeNames[index] : "?";
+    return EnumName(modTypeNames, static_cast<std::int32_t>(type));
 }
 
 std::optional<ModStoreDef::ModType> ParseModType(std::string_view name) {
-    for (std::size_t i = 0; i < modTypeNames.size(); ++i) {
-        if (modTypeNames[i] == name) return static_cast<ModStoreDef::ModType>(i);
-    }
-    return std::nullopt;
+    return ParseEnumName<ModStoreDef::ModType>(modTypeNames, name);
 }
