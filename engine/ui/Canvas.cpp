@@ -34,6 +34,7 @@ Canvas::~Canvas() {
 float Canvas::scaleFactor() const {
     const Vector2 screen = ScreenSize();
     if (match == Match::Height) return screen.y / referenceResolution.y;
+    if (match == Match::Shorter) return std::min(screen.x, screen.y) / referenceResolution.x;
     return screen.x / referenceResolution.x;
 }
 

@@ -18,14 +18,17 @@ class Canvas : public Component {
 public:
     // Which reference side the scale keeps. Width suits a portrait phone game: phones differ mostly in how
     // tall they are, so matching the width keeps every row and panel as wide as designed, and a taller screen
-    // only gives stretched panels and scrolled lists more room instead of cutting off their sides.
-    enum class Match { Width, Height };
+    // only gives stretched panels and scrolled lists more room instead of cutting off their sides. Shorter
+    // matches the reference width to the screen's shorter side: the same as Width on a portrait screen, and
+    // on a phone turned to landscape the interface keeps its size on the glass instead of growing to the
+    // width.
+    enum class Match { Width, Height, Shorter };
 
     Canvas();
     ~Canvas() override;
 
     Vector2 referenceResolution{1080, 1920};
-    Match match = Match::Width;
+    Match match = Match::Shorter;
     int sortingOrder = 0;  // higher draws later, in front
 
     // Screen pixels per reference unit.

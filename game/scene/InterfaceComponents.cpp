@@ -25,6 +25,7 @@
 #include "game/ui/CoinDisplay.h"
 #include "game/ui/CoinStoreTab.h"
 #include "game/ui/DailyPopupWindow.h"
+#include "game/ui/FitHeight.h"
 #include "game/ui/PopupWindow.h"
 #include "game/ui/PriceAdTimeDisplay.h"
 #include "game/ui/PurchaceButton.h"
@@ -306,6 +307,9 @@ const std::vector<ComponentType>& ComponentTypes() {
     static const std::vector<ComponentType> types = {
         {"Canvas", &Add<engine::Canvas>, {IntegerField("sortingOrder", &engine::Canvas::sortingOrder)}},
         {"SafeAreaAdjuster", &Add<SafeAreaAdjuster>, {}},
+        {"FitHeight",
+         &Add<FitHeight>,
+         {ObjectField("room", &FitHeight::room), FloatField("reserve", &FitHeight::reserve)}},
         {"SaveTransferButton", &Add<SaveTransferButton>, {}},
         {"VerticalLayoutGroup",
          &Add<engine::VerticalLayoutGroup>,

@@ -136,6 +136,10 @@ TEST_F(LayoutTest, TheCanvasScaleMakesTheMatchedReferenceSideFillTheScreen) {
         {1080, 2400, Canvas::Match::Width, 1, {1080, 2400}},               // a taller phone: more room below
         {1080, 2400, Canvas::Match::Height, 1.25f, {864, 1920}},           // ... or narrower rows
         {1536, 2048, Canvas::Match::Width, 1536.0f / 1080, {1080, 1440}},  // a tablet
+        {1080, 2400, Canvas::Match::Shorter, 1, {1080, 2400}},             // portrait: as Width
+        {1920, 1080, Canvas::Match::Shorter, 1, {1920, 1080}},             // landscape: the height is 1080
+        {960, 540, Canvas::Match::Shorter, 0.5f, {1920, 1080}},
+        {1920, 1080, Canvas::Match::Width, 1920.0f / 1080, {1080, 607.5f}},  // ... not 1080 wide
     };
     RectTransform& full = Place("Full", root, {0, 0}, {1, 1});
     for (const Case& screen : cases) {
