@@ -75,7 +75,7 @@ protected:
 // The harvester alone sells the first Carrots within seconds; by then the Red held has grown past the 1000 of
 // a new game, and the bar follows it.
 TEST_F(GuidanceTest, ANewGameShowsTheHintUntilTheFirstSaleAndTheBarTowardTheGreenCoins) {
-    const Ending ending = Run(folder.Path() / "data", {"--seconds", "20", "--autoplay", "idle"}, {"1"});
+    const Ending ending = Run(folder.Path() / "data", {"--seconds", "20"}, {"1"});
     ASSERT_EQ(ending.exitCode, 0) << ending.err;
     const Json atOne = DumpAt(dump, "1");
     const Json atEnd = ReadJson(dump);
@@ -93,14 +93,23 @@ TEST_F(GuidanceTest, ANewGameShowsTheHintUntilTheFirstSaleAndTheBarTowardTheGree
     EXPECT_EQ(TextOf(atEnd, goalText), "Green coins: 2.00万 Red");
 }
 
-// A save decides by the plants sold over all runs: one that has sold shows no hint from its first frame.
-TEST_F(GuidanceTest, ASaveThatHasSoldShowsNoHint) {
-    const fs::path data = folder.Path() / "data";
-    fs::create_directories(data);
-    fs::copy_file(IDLEFARM_SAVES_DIR "/field.json", data / "data.json");
-    const Ending ending = Run(data, {"--seconds", "2", "--autoplay", "idle"}, {"0.1"});
-    ASSERT_EQ(ending.exitCode, 0) << ending.err;
-    EXPECT_EQ(TextOf(DumpAt(dump, "0.1"), hintText), "<not shown>");
+// A save decides by the plants sold over all runs: one whose earlier runs sold shows no hint from its first
+// frame, though its current run has sold nothing yet; one that never sold (the field save, a new game's
+// edited) still shows it.
+TEST_F(GuidanceTest, ASaveShowsTheHintOnlyIfNoPlantWasEverSold) {
+    struct Case {
+        const char* save;
+        const char* shown;
+    };
+    const Case cases[] = {{"storm.json", "<not shown>"}, {"field.json", "Touch the crops to harvest them"}};
+    for (const Case& c : cases) {
+        const fs::path data = folder.Path() / c.save;
+        fs::create_directories(data);
+        fs::copy_file(fs::path(IDLEFARM_SAVES_DIR) / c.save, data / "data.json");
+        const Ending ending = Run(data, {"--seconds", "1"}, {"0.1"});
+        ASSERT_EQ(ending.exitCode, 0) << ending.err;
+        EXPECT_EQ(TextOf(DumpAt(dump, "0.1"), hintText), c.shown) << c.save;
+    }
 }
 
 // Each locked tab of a new game answers a touch with how it opens, for three seconds, without opening a
@@ -128,8 +137,7 @@ TEST_F(GuidanceTest, ALockedTabTellsHowItOpensAndTheFarmTabLooksOpen) {
     }
     script += R"({"at": 9, "click": "Canvas/SafeAreaPanel/TabBar/FarmTab"},)";
     script += R"({"at": 10, "click": "Canvas/SafeAreaPanel/TabBar/FarmTab"}])";
-    const Ending ending =
-        Run(folder.Path() / "data", {"--seconds", "12", "--autoplay", "idle"}, dumpsAt, script);
+    const Ending ending = Run(folder.Path() / "data", {"--seconds", "12"}, dumpsAt, script);
     ASSERT_EQ(ending.exitCode, 0) << ending.err;
 
     const Json start = DumpAt(dump, "0.9");
