@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/core/Delays.h"
 #include "game/core/GameManager.h"
 #include "game/core/RunRecords.h"
 #include "game/economy/Coin.h"
@@ -84,9 +85,10 @@ void NextGoal::OnUpdateAmount(const BigInteger& amount) {
     ShowProgress(amount);
 }
 
-// Bought, the goal gives way to the next unlock at once, not at the next refresh.
+// Bought, the goal gives way to the next unlock without waiting for a refresh of the interface; a frame
+// later, since the store raises its level before it writes the flag that puts the next unlock on sale.
 void NextGoal::OnGoalLevel(std::int64_t) {
-    Refresh();
+    Extensions::Extension::DelayFrame(*this, 1, [this] { Refresh(); });
 }
 
 void NextGoal::OnUpdateTab(Tab* current) {
