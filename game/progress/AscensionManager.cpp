@@ -19,6 +19,7 @@
 #include "game/economy/Coin.h"
 #include "game/economy/NumberFormat.h"
 #include "game/economy/PurchaseGate.h"
+#include "game/progress/Flag.h"
 #include "game/save/PlayerData.h"
 #include "game/sound/AudioManager.h"
 
@@ -150,6 +151,11 @@ void AscensionManager::StartAscensionEarth() {
 
 bool AscensionManager::IsAscending() {
     return PurchaseGate::Current().ascending;
+}
+
+bool AscensionManager::IsOffered(const std::string& unlockFlagID) {
+    const Flag* unlocker = PlayerData::GetFlag(unlockFlagID);
+    return unlocker && unlocker->Score() > 0 && !IsAscending();
 }
 
 // Confirmed once, an ascension is the state of the run until the scene reloads: a second confirm, or a

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -52,6 +53,10 @@ public:
     void StartAscensionEarth();
     // Whether an ascension was confirmed in this scene: from then on it ends the run.
     static bool IsAscending();
+    // Whether the ascension that `unlockFlagID` opens can be offered now: its unlocker is bought in this run
+    // and no ascension is under way. A confirmed one has spent the unlocker, though the flag reads 0 only
+    // from its reset on.
+    static bool IsOffered(const std::string& unlockFlagID);
 
     // What the five basic currencies earned since the last ascension, weighted, through the "SUN" modifiers.
     engine::BigInteger CalculateSunReward() const;

@@ -22,10 +22,14 @@
 #include "game/progress/OfflineManager.h"
 #include "game/ui/AchievementCreator.h"
 #include "game/ui/AchievementSlot.h"
+#include "game/ui/AscendButton.h"
 #include "game/ui/CoinDisplay.h"
 #include "game/ui/CoinStoreTab.h"
 #include "game/ui/DailyPopupWindow.h"
+#include "game/ui/FieldHint.h"
 #include "game/ui/FitHeight.h"
+#include "game/ui/NextGoal.h"
+#include "game/ui/Notice.h"
 #include "game/ui/PopupWindow.h"
 #include "game/ui/PriceAdTimeDisplay.h"
 #include "game/ui/PurchaceButton.h"
@@ -336,7 +340,16 @@ const std::vector<ComponentType>& ComponentTypes() {
          &Add<Tab>,
          {ObjectField("shopType", &Tab::shopType), UnlockFlagField("unlockFlagID", &Tab::unlockFlagID),
           IntegerField("unlockFlagScore", &Tab::unlockFlagScore, 0),
-          BooleanField("isMaintainUnlock", &Tab::isMaintainUnlock)}},
+          BooleanField("isMaintainUnlock", &Tab::isMaintainUnlock),
+          TextField("lockedNotice", &Tab::lockedNotice)}},
+        {"Notice", &Add<Notice>, {FloatField("seconds", &Notice::seconds)}},
+        {"NextGoal", &Add<NextGoal>, {}},
+        {"FieldHint", &Add<FieldHint>, {}},
+        {"AscendButton",
+         &Add<AscendButton>,
+         {UnlockFlagField("unlockFlagID", &AscendButton::unlockFlagID),
+          TextField("lockedNotice", &AscendButton::lockedNotice),
+          ActionsField("ascend", &AscendButton::ascend)}},
         {"ShopUI",
          &Add<ShopUI>,
          {ObjectField("tabParent", &ShopUI::tabParent),

@@ -15,9 +15,7 @@
 #include "game/economy/Coin.h"
 #include "game/economy/NumberFormat.h"
 #include "game/progress/AscensionManager.h"
-#include "game/progress/Flag.h"
 #include "game/progress/OfflineManager.h"
-#include "game/save/PlayerData.h"
 #include "game/services/AdManager.h"
 #include "game/sound/AudioManager.h"
 
@@ -169,11 +167,8 @@ void EventObject::ShowAd(AdType adType) {
     ads->ShowReawrd(adType);
 }
 
-// A confirmed ascension has spent its unlocker, though the flag reads 0 only from its reset on: until the
-// scene reloads no ascension popup opens again.
 bool EventObject::IsUnlockedOrRefuse(const char* unlockFlagID) {
-    const Flag* unlocker = PlayerData::GetFlag(unlockFlagID);
-    if (unlocker && unlocker->Score() > 0 && !AscensionManager::IsAscending()) return true;
+    if (AscensionManager::IsOffered(unlockFlagID)) return true;
     if (AudioManager* audio = AudioManager::instance()) audio->PlaySound(refusalSound);
     return false;
 }

@@ -10,6 +10,7 @@
 #include "engine/core/ScenePath.h"
 #include "engine/services/Log.h"
 #include "game/ui/AchievementSlot.h"
+#include "game/ui/AscendButton.h"
 #include "game/ui/CoinStoreTab.h"
 #include "game/ui/PopupWindow.h"
 #include "game/ui/PurchaceButton.h"
@@ -22,7 +23,7 @@
 namespace {
 
 // The methods the components offer to buttons.
-constexpr std::array<std::pair<std::string_view, ActionRegistry::ComponentRun>, 12> componentActions{{
+constexpr std::array<std::pair<std::string_view, ActionRegistry::ComponentRun>, 13> componentActions{{
     {"Slot.LevelUp", &RunOnNearest<Slot, &Slot::LevelUp>},
     {"CoinStoreTab.SwitchStore", &RunOnNearest<CoinStoreTab, &CoinStoreTab::SwitchStore>},
     {"Tab.OnClick", &RunOnNearest<Tab, &Tab::OnClick>},
@@ -35,6 +36,7 @@ constexpr std::array<std::pair<std::string_view, ActionRegistry::ComponentRun>, 
     {"ShopUI.LevelUpAll", &RunOnNearest<ShopUI, &ShopUI::LevelUpAll>},
     {"PurchaceButton.OnClick", &RunOnNearest<PurchaceButton, &PurchaceButton::OnClick>},
     {"SaveTransferButton.Open", &RunOnNearest<SaveTransferButton, &SaveTransferButton::Open>},
+    {"AscendButton.OnClick", &RunOnNearest<AscendButton, &AscendButton::OnClick>},
 }};
 
 using PanelOperation = void (UIManager::*)(engine::GameObject&);

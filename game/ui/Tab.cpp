@@ -9,6 +9,7 @@
 #include "game/progress/FlagHandle.h"
 #include "game/save/PlayerData.h"
 #include "game/ui/InterfaceShared.h"
+#include "game/ui/Notice.h"
 #include "game/ui/ShopUI.h"
 #include "game/ui/UIManager.h"
 
@@ -17,6 +18,7 @@ using engine::BigInteger;
 namespace {
 
 constexpr engine::Color lockedColor{0, 0, 0, 200.0f / 255};
+constexpr engine::Color lockedBackground = InterfaceShared::grey;
 
 BigInteger AchievedScoreOf(const std::string& id) {
     const Flag* flag = PlayerData::GetFlag(id);
@@ -41,8 +43,14 @@ void Tab::Paint(engine::Color color) {
     if (icon) icon->color = color;
 }
 
+void Tab::PaintLocked(bool locked) {
+    if (locked) Paint(lockedColor);
+    if (background) background->color = locked ? lockedBackground : InterfaceShared::white;
+}
+
 void Tab::Awake() {
     icon = InterfaceShared::ChildComponent<engine::Image>(gameObject(), "Image");
+    background = GetComponent<engine::Image>();
     GameManager::Loaded().Add({this, &Tab::OnGameLoaded});
 }
 
@@ -79,16 +87,18 @@ void Tab::RefreshShop() {
 void Tab::UpdateFlag(const BigInteger& score) {
     const BigInteger judged = isMaintainUnlock ? AchievedScoreOf(unlockFlagID) : score;
     if (judged < unlockFlagScore) {
-        Paint(lockedColor);
+        PaintLocked(true);
         return;
     }
     if (watchedFlag) watchedFlag->RemoveCallBack({this, &Tab::UpdateFlag});
+    PaintLocked(false);
     Paint(InterfaceShared::grey);
 }
 
 void Tab::OnClick() {
     if (!IsUsable()) {
         AudioManager::Play(AudioManager::refusalSound);
+        if (Notice* notice = Notice::instance()) notice->Show(lockedNotice);
         return;
     }
     UIManager* manager = UIManager::instance();

@@ -6,6 +6,14 @@
 namespace app::testing {
 namespace {
 
+std::optional<nlohmann::json> FindUnder(const nlohmann::json& node, const std::string& path) {
+    if (node.value("path", "") == path) return node;
+    for (const nlohmann::json& child : node.value("children", nlohmann::json::array())) {
+        if (auto found = FindUnder(child, path)) return found;
+    }
+    return std::nullopt;
+}
+
 const std::map<int, std::string> coinNames = {{0, "Green"},   {1, "Yellow"},  {2, "Red"}, {3, "Purple"},
                                               {4, "White"},   {5, "Rainbow"}, {6, "Sun"}, {7, "Earth"},
                                               {8, "Diamond"}, {9, "Black"}};
@@ -33,6 +41,17 @@ Coins ReportedCoins(const nlohmann::json& report) {
     for (const auto& [name, coin] : report.at("coins").items())
         coins[name] = coin.at("amount").get<std::string>();
     return coins;
+}
+
+std::optional<nlohmann::json> DumpedObject(const nlohmann::json& dump, const std::string& path) {
+    for (const nlohmann::json& root : dump.at("objects")) {
+        if (auto found = FindUnder(root, path)) return found;
+    }
+    return std::nullopt;
+}
+
+nlohmann::json DumpAt(const std::filesystem::path& dump, const std::string& seconds) {
+    return ReadJson(dump.parent_path() / (dump.stem().string() + "." + seconds + ".json"));
 }
 
 }  // namespace app::testing

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 namespace app::testing {
@@ -19,5 +20,9 @@ nlohmann::json ReadJson(const std::filesystem::path& file);
 Coins SavedCoins(const nlohmann::json& save);
 // The amounts of a report, which names each currency.
 Coins ReportedCoins(const nlohmann::json& report);
+// The shown object at this path in an interface dump, searched from every root; none when it is not shown.
+std::optional<nlohmann::json> DumpedObject(const nlohmann::json& dump, const std::string& path);
+// The dump that --dump-ui-at wrote at `seconds`, beside the final one `dump`.
+nlohmann::json DumpAt(const std::filesystem::path& dump, const std::string& seconds);
 
 }  // namespace app::testing

@@ -27,6 +27,7 @@ TEST(InterfaceActions, TheInterfaceBindsExactlyTheComponentActionsTheRegistryKno
         {"ShopUI.LevelUpAll", "ShopUI"},
         {"PurchaceButton.OnClick", "PurchaceButton"},
         {"SaveTransferButton.Open", "SaveTransferButton"},
+        {"AscendButton.OnClick", "AscendButton"},
     };
     GameContext context;
     BindInterfaceActions(context.Get<ActionRegistry::Bindings>());
