@@ -91,9 +91,9 @@ void Plant::ShowRandomSprite(DropData& data) {
     renderer->sprite = pictures->Get(Extension::GetRandom(data.def.sprites));
 }
 
-// The picture grows about its centre, so a touch whose circle reaches the centre sells the plant anywhere on
-// what is drawn as long as the drawn half diagonal stays within the touch radius (0.9 units for a 0.8-unit
-// carrot, twice as long as wide).
+// The picture grows about its centre, where its collider is, so a touch anywhere on what is drawn sells the
+// plant as long as half the drawn diagonal stays within the touch radius (0.9 units for a carrot drawn 0.8
+// wide and 1.6 long).
 void Plant::DrawAtLeastMinimumWidth(float size) {
     auto* renderer = GetComponent<engine::SpriteRenderer>();
     if (!renderer) return;

@@ -33,8 +33,9 @@ void CameraSetting::FitAll() {
     }
 }
 
-// The half width times the screen's height is taken first, so that a screen of the field's own shape
-// (1080 x 1920 for 18 x 32 units) gives the designer's size exactly, with no rounding to grow it.
+// The half width times the screen's height is taken first, so that a screen of the designer's shape (the 18
+// x 32 units of the field's width and the view's height on 1080 x 1920) gives the designer's size exactly,
+// with no rounding to grow it.
 void CameraSetting::FitCamera() {
     engine::Camera* camera = engine::Camera::main();
     if (!camera) {
