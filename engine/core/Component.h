@@ -19,8 +19,8 @@ class Transform;
 //   Update     every frame while active and enabled, in creation order;
 //   OnDisable  each time it stops being active and enabled, and before OnDestroy;
 //   OnDestroy  once, at the end of the frame in which it (or its object) was destroyed, if it was awoken.
-// The application's focus, pause and quit notifications, and the notice that the scene is being replaced,
-// reach every awoken component of an active object.
+// The application's focus, pause and quit notifications, the notice that the screen changed and the notice
+// that the scene is being replaced reach every awoken component of an active object.
 class Component {
 public:
     Component() = default;
@@ -68,6 +68,9 @@ protected:
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
+    // The screen's size or safe area is not what it was at the last frame (a rotation, a resized window): in
+    // the frame's event step, before any physics step or Update reads the screen.
+    virtual void OnScreenChange() {}
     // The scene is about to be replaced by another (a reload): its work under way has ended, and its objects
     // are still all there.
     virtual void OnSceneUnloading() {}

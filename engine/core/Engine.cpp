@@ -4,6 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/services/Log.h"
 
 namespace engine {
@@ -76,6 +77,7 @@ void Engine::DeliverEvents() {
     events.clear();
     backend->PollEvents(Time::frameCount(), Input::Current(), events);
     Input::Current().ApplySimulatedTouch();
+    DeliverScreenChange();
     for (const auto& event : events) {
         switch (event.type) {
             case ApplicationEvent::Type::Focus:
@@ -91,6 +93,14 @@ void Engine::DeliverEvents() {
                 break;
         }
     }
+}
+
+// Whoever changed the screen (the backend in its poll, the program between frames), the scene hears of it
+// once, before anything of the frame reads the screen, so a touch already meets the refitted camera.
+void Engine::DeliverScreenChange() {
+    if (Screen::changes() == screenChangesSeen) return;
+    screenChangesSeen = Screen::changes();
+    activeScene->NotifyScreenChange();
 }
 
 void Engine::RunFixedSteps() {

@@ -78,6 +78,7 @@ public:
 
 private:
     void DeliverEvents();
+    void DeliverScreenChange();
     void RunFixedSteps();
     void LoadPendingScene();
     void FinishWork(std::string_view unfinished);
@@ -104,6 +105,7 @@ private:
     int quitFrames = 0;  // frames run since the quit request
     bool focused = true;
     bool paused = false;
+    std::uint64_t screenChangesSeen = 0;  // Screen::changes() when the scene last heard of the screen
 };
 
 template <typename T>

@@ -254,6 +254,10 @@ void Scene::NotifyQuit() {
     Broadcast([](Component& component) { component.OnApplicationQuit(); });
 }
 
+void Scene::NotifyScreenChange() {
+    Broadcast([](Component& component) { component.OnScreenChange(); });
+}
+
 void Scene::NotifyUnloading() {
     Broadcast([](Component& component) { component.OnSceneUnloading(); });
 }

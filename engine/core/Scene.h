@@ -52,6 +52,7 @@ public:
     void NotifyFocus(bool focused);
     void NotifyPause(bool paused);
     void NotifyQuit();
+    void NotifyScreenChange();
     void NotifyUnloading();
 
 private:

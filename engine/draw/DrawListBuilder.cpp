@@ -133,7 +133,8 @@ void DrawListBuilder::AddSpriteRenderer(const SpriteRenderer& renderer, const Ca
     QuadCommand quad;
     quad.sprite = renderer.sprite;
     quad.center = Planar(camera.WorldToScreenPoint(transform.position()));
-    quad.size = {std::abs(size.x * scale.x) * pixelsPerUnit, std::abs(size.y * scale.y) * pixelsPerUnit};
+    const float drawn = renderer.drawnScale * pixelsPerUnit;
+    quad.size = {std::abs(size.x * scale.x) * drawn, std::abs(size.y * scale.y) * drawn};
     quad.rotation = transform.rotation();
     quad.flipX = scale.x < 0;
     quad.flipY = scale.y < 0;

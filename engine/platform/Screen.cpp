@@ -14,9 +14,21 @@ ScreenRect Intersection(const ScreenRect& a, const ScreenRect& b) {
 
 void Screen::SetSize(int width, int height) {
     detail::ScreenState& state = State();
-    state.width = std::max(width, 1);
-    state.height = std::max(height, 1);
-    state.safeArea = {0, 0, static_cast<float>(state.width), static_cast<float>(state.height)};
+    const int newWidth = std::max(width, 1);
+    const int newHeight = std::max(height, 1);
+    const ScreenRect whole{0, 0, static_cast<float>(newWidth), static_cast<float>(newHeight)};
+    if (newWidth == state.width && newHeight == state.height && whole == state.safeArea) return;
+    state.width = newWidth;
+    state.height = newHeight;
+    state.safeArea = whole;
+    ++state.changes;
+}
+
+void Screen::SetSafeArea(ScreenRect area) {
+    detail::ScreenState& state = State();
+    if (area == state.safeArea) return;
+    state.safeArea = area;
+    ++state.changes;
 }
 
 }  // namespace engine

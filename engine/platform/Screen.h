@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/context/EngineContext.h"
 #include "engine/math/Vector.h"
 
@@ -28,6 +30,7 @@ struct ScreenState {
     int width = 1080;
     int height = 1920;
     ScreenRect safeArea{0, 0, 1080, 1920};
+    std::uint64_t changes = 0;
 };
 }  // namespace detail
 
@@ -39,11 +42,14 @@ public:
     static int width() { return State().width; }
     static int height() { return State().height; }
     static ScreenRect safeArea() { return State().safeArea; }
+    // Moves on whenever the size or the safe area becomes another: the engine compares it frame by frame to
+    // tell the scene of a rotation or a resized window. Setting the same values again leaves it.
+    static std::uint64_t changes() { return State().changes; }
 
     // A new size makes the whole screen safe; a platform that knows better sets the safe area after it. A
     // size below one pixel counts as one, so that nothing dividing by it ever divides by zero.
     static void SetSize(int width, int height);
-    static void SetSafeArea(ScreenRect area) { State().safeArea = area; }
+    static void SetSafeArea(ScreenRect area);
     static void Reset() { State() = detail::ScreenState{}; }
 
 private:

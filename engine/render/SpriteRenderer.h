@@ -16,6 +16,9 @@ public:
     std::shared_ptr<const Sprite> sprite;
     Color color;
     int sortingOrder = 0;  // higher draws later (on top)
+    // The picture is drawn this many times its size about its pivot; the bounds, and colliders fitted to the
+    // sprite, keep the sprite's own size.
+    float drawnScale = 1;
 
     // World-space axis-aligned bounds of the sprite under the object's transform: centre and size.
     struct Bounds {

@@ -48,6 +48,10 @@ struct SceneValues {
     // The scale of crop pictures: a 32 px berry is a quarter unit before it grows to 1 to 2 times that, small
     // enough for a thousand plants to move freely on the field.
     float cropPixelsPerUnit = 384;
+    // A plant whose picture would be narrower than this many world units is drawn this wide, so that the
+    // smallest crops can be seen and aimed at; its collider keeps its own size, so sales are as before. 0
+    // draws every plant at its size.
+    float cropMinimumDrawnWidth = 0.8f;
 };
 
 // Everything the designer data file holds: the catalogue, the currencies in designer order, the scene values.

@@ -133,6 +133,7 @@ void RecordReader::ReadScene(const Json& value, const std::string& path, SceneVa
              });
     fields.Number("cameraOrthographicSize", scene.cameraOrthographicSize, Lowest::AboveZero);
     fields.Number("cropPixelsPerUnit", scene.cropPixelsPerUnit, Lowest::AboveZero);
+    fields.Number("cropMinimumDrawnWidth", scene.cropMinimumDrawnWidth, Lowest::Zero);
     fields.Read(value, path, [&] {
         if (scene.automationUnlocks.size() <= SceneValues::automationGroups) return;
         problems.push_back(

@@ -73,6 +73,7 @@ void Plant::SetUp(DropData& data, bool giant) {
     transform().SetLocalScale({0, 0, 0});
     isGiant = giant;
     float size = giant ? Draw(1.2f, 1.5f) * 3 : Draw(1, 2);
+    DrawAtLeastMinimumWidth(size);
     engine::Tween::Scale(gameObject(), {size, size, size}, 0.2f);
     protect = true;
     if (giant) {
@@ -88,6 +89,16 @@ void Plant::ShowRandomSprite(DropData& data) {
     engine::SpriteLibrary* pictures = field ? field->Pictures() : nullptr;
     if (!renderer || !pictures) return;
     renderer->sprite = pictures->Get(Extension::GetRandom(data.def.sprites));
+}
+
+// The picture grows about its centre, where its collider is, so a touch anywhere on what is drawn sells the
+// plant as long as half the drawn diagonal stays within the touch radius (0.9 units for a carrot drawn 0.8
+// wide and 1.6 long).
+void Plant::DrawAtLeastMinimumWidth(float size) {
+    auto* renderer = GetComponent<engine::SpriteRenderer>();
+    if (!renderer) return;
+    const float width = renderer->sprite ? renderer->sprite->size().x * size : 0;
+    renderer->drawnScale = width > 0 && width < minimumDrawnWidth ? minimumDrawnWidth / width : 1;
 }
 
 // Decides the plant's final collider: a capsule that spans the fitted polygon, a second later unless the

@@ -19,6 +19,9 @@ public:
     bool isGiant = false;
     engine::Rigidbody2D* rigidbody = nullptr;
     bool protect = true;  // while true the plant cannot be sold
+    // Designer-set: a plant whose picture would be narrower than this many world units is drawn this wide;
+    // its collider keeps the plant's own size. 0 draws it at its size.
+    float minimumDrawnWidth = 0;
 
     // Creates the plants of one drop, one every 0.1 s of game time: `amount` of them, a fraction left over
     // being the chance of one more; each is giant with the chance `giant`. The chain ends with the newest
@@ -38,6 +41,7 @@ private:
     engine::Routine SetCC(engine::PolygonCollider2D* polygon, engine::CancellationToken token);
     engine::Routine Follow(engine::CancellationToken token);
     void ShowRandomSprite(DropData& data);
+    void DrawAtLeastMinimumWidth(float size);
 
     bool selling = false;
 };

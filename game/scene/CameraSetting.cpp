@@ -1,19 +1,54 @@
 #include "game/scene/CameraSetting.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/services/Log.h"
 
+namespace {
+
+// The view's width in world units for a view `viewHeight` high on this screen.
+float ViewWidth(float viewHeight) {
+    return viewHeight * static_cast<float>(engine::Screen::width()) /
+           static_cast<float>(engine::Screen::height());
+}
+
+}  // namespace
+
 void CameraSetting::Awake() {
+    FitAll();
+}
+
+void CameraSetting::OnScreenChange() {
+    FitAll();
+}
+
+void CameraSetting::FitAll() {
+    FitCamera();
     for (engine::Transform* target : targets) {
         if (target) FitBackGround(*target);
     }
 }
 
-// (h / H · W / w_s, h / h_s, 1): h the view's height in world units, (W, H) the safe area in pixels, (w_s,
-// h_s) the sprite's size in world units.
+// The half width times the screen's height is taken first, so that a screen of the designer's shape (the 18
+// x 32 units of the field's width and the view's height on 1080 x 1920) gives the designer's size exactly,
+// with no rounding to grow it.
+void CameraSetting::FitCamera() {
+    engine::Camera* camera = engine::Camera::main();
+    if (!camera) {
+        engine::Log::Warning("CameraSetting on " + gameObject().name() + " finds no main camera to fit");
+        return;
+    }
+    const float forTheWidth = fieldHalfSize.x * static_cast<float>(engine::Screen::height()) /
+                              static_cast<float>(engine::Screen::width());
+    camera->orthographicSize = std::max({orthographicSize, fieldHalfSize.y, forTheWidth});
+}
+
+// One scale for both sides, the larger of the two that fill the view's width and height: the picture covers
+// the whole view, its furrows never stretched out of shape, and what lies beyond the view is cut off.
 void CameraSetting::FitBackGround(engine::Transform& target) {
     const engine::Camera* camera = engine::Camera::main();
     const auto* renderer = target.gameObject().GetComponent<engine::SpriteRenderer>();
@@ -23,8 +58,7 @@ void CameraSetting::FitBackGround(engine::Transform& target) {
         return;
     }
     const float viewHeight = 2 * camera->orthographicSize;
-    const engine::ScreenRect safeArea = engine::Screen::safeArea();
     const engine::Vector2 sprite = renderer->sprite->size();
-    target.SetLocalScale(
-        {viewHeight / safeArea.height * safeArea.width / sprite.x, viewHeight / sprite.y, 1});
+    const float scale = std::max(ViewWidth(viewHeight) / sprite.x, viewHeight / sprite.y);
+    target.SetLocalScale({scale, scale, 1});
 }

@@ -63,7 +63,7 @@ engine::Template PlantTemplate(const SceneValues& values) {
         body.angularDrag = values.plantAngularDrag;
         body.gravityScale = values.plantGravityScale;
         body.layer = engine::Physics2D::NameToLayer("Plant");
-        root.AddComponent<Plant>();
+        root.AddComponent<Plant>().minimumDrawnWidth = values.cropMinimumDrawnWidth;
     });
 }
 
@@ -86,7 +86,7 @@ void AddWall(engine::Scene& scene, engine::GameObject& field, engine::Vector3 at
     shape.size = size;
 }
 
-// The soil behind the crops, fitted to the view by the camera's setting.
+// The soil behind the crops, made to cover the view by the camera's setting.
 engine::Transform& AddBackground(engine::Scene& scene, engine::SpriteLibrary& sprites) {
     engine::GameObject& background = scene.CreateObject("Background");
     auto& renderer = background.AddComponent<engine::SpriteRenderer>();
@@ -106,7 +106,10 @@ void AddField(engine::Scene& scene, const SceneValues& values, engine::SpriteLib
     AddWall(scene, field, {0, h, 0}, {2 * w + wallThickness, wallThickness});
     engine::GameObject& camera = scene.CreateObject("Main Camera");
     camera.AddComponent<engine::Camera>().orthographicSize = values.cameraOrthographicSize;
-    camera.AddComponent<CameraSetting>().targets = {&background};
+    auto& setting = camera.AddComponent<CameraSetting>();
+    setting.targets = {&background};
+    setting.orthographicSize = values.cameraOrthographicSize;
+    setting.fieldHalfSize = {values.fieldHalfWidth, values.fieldHalfHeight};
 }
 
 // The wheel is drawn as wide as the harvester's reach, so the player sees what it sells.

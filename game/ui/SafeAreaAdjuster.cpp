@@ -6,6 +6,14 @@
 #include "engine/ui/RectTransform.h"
 
 void SafeAreaAdjuster::Awake() {
+    Fit();
+}
+
+void SafeAreaAdjuster::OnScreenChange() {
+    Fit();
+}
+
+void SafeAreaAdjuster::Fit() {
     auto* panel = GetComponent<engine::RectTransform>();
     if (!panel) {
         engine::Log::Warning("SafeAreaAdjuster on " + gameObject().name() + " has no RectTransform to fit");

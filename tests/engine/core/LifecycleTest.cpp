@@ -10,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/platform/HeadlessPlatform.h"
+#include "engine/platform/Screen.h"
 
 namespace engine {
 namespace {
@@ -169,6 +170,27 @@ TEST_F(Lifecycle, ApplicationEventsReachComponentsAndQuittingEndsTheScene) {
                        "a Update", "a Focus on", "a Update", "a Quit", "a OnDisable", "a OnDestroy"}));
     EXPECT_FALSE(engine.IsRunning());
     EXPECT_EQ(Time::frameCount(), 3);
+}
+
+// A turn of the phone is heard before the frame's Update reads the screen, once however it came (the
+// platform's poll or the program between frames); setting the same screen again is no change.
+TEST_F(Lifecycle, AScreenChangeIsHeardOnceBeforeTheFramesUpdate) {
+    AddRecorder(engine.scene().CreateObject("camera"), journal, "a");
+    engine.RunFrame();
+    Take();
+    platform.ResizeScreen(2, 1920, 1080);
+    engine.RunFrame();
+    EXPECT_EQ(Take(), (Journal{"a Screen", "a Update"}));
+    Screen::SetSize(1920, 1080);
+    engine.RunFrame();
+    EXPECT_EQ(Take(), (Journal{"a Update"}));
+    Screen::SetSafeArea({0, 0, 1800, 1080});
+    Screen::SetSize(1920, 1080);  // the whole screen safe again: a second change before the frame
+    engine.RunFrame();
+    EXPECT_EQ(Take(), (Journal{"a Screen", "a Update"}));
+    Screen::SetSafeArea({0, 0, 1920, 1080});
+    engine.RunFrame();
+    EXPECT_EQ(Take(), (Journal{"a Update"}));
 }
 
 }  // namespace

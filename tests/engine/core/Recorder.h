@@ -25,6 +25,7 @@ protected:
     void OnApplicationFocus(bool focused) override { Write(focused ? "Focus on" : "Focus off"); }
     void OnApplicationPause(bool paused) override { Write(paused ? "Pause on" : "Pause off"); }
     void OnApplicationQuit() override { Write("Quit"); }
+    void OnScreenChange() override { Write("Screen"); }
 
 private:
     void Write(const std::string& call) {

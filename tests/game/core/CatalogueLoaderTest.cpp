@@ -261,6 +261,8 @@ TEST(CatalogueLoaderTest, EachBadFragmentGivesItsPathAndMessage) {
          "catalogue.json: scene.cameraOrthographicSize: must be above 0"},
         {WithScene(R"("cropPixelsPerUnit": -32)"),
          "catalogue.json: scene.cropPixelsPerUnit: must be above 0"},
+        {WithScene(R"("cropMinimumDrawnWidth": -0.8)"),
+         "catalogue.json: scene.cropMinimumDrawnWidth: must be 0 or more"},
         {WithScene(R"("restoreFlag": {"id": "EarthAscension", "score": "1e3"})"),
          "catalogue.json: scene.restoreFlag.score: must be a decimal integer when id is set"},
         {WithScene(R"("restoreFlag": {"id": "EarthAscension", "type": "Achieved"})"),
@@ -294,7 +296,7 @@ TEST(CatalogueLoaderTest, SceneValuesAreReadUpToTheirLimits) {
                      "collectorSpeed": 0, "collectorPointOffset": -0.5, "defaultRadius": 0.75,
                      "restoreFlag": {"id": "EarthAscension", "score": "10000000000000000000000", "type": "Achieved"},
                      "automationUnlocks": [{"id": "AutoGreen", "score": "2"}, {"id": "AutoYellow", "score": "3", "type": "Earth"}],
-                     "cameraOrthographicSize": 12, "cropPixelsPerUnit": 64)"),
+                     "cameraOrthographicSize": 12, "cropPixelsPerUnit": 64, "cropMinimumDrawnWidth": 0)"),
         "catalogue.json");
     ASSERT_EQ(Problems(load), std::vector<std::string>{});
     const SceneValues& scene = load.catalogue->scene;
@@ -318,6 +320,7 @@ TEST(CatalogueLoaderTest, SceneValuesAreReadUpToTheirLimits) {
     EXPECT_EQ(scene.automationUnlocks[1].type, AscensionType::Earth);
     EXPECT_EQ(scene.cameraOrthographicSize, 12.0f);
     EXPECT_EQ(scene.cropPixelsPerUnit, 64.0f);
+    EXPECT_EQ(scene.cropMinimumDrawnWidth, 0.0f);
 
     // Without an id the flag is never reached, so its score is not read as a number.
     load = ParseCatalogue(WithScene(R"("restoreFlag": {"id": "", "score": "never"})"), "catalogue.json");

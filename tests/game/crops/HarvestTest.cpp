@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
+#include <numbers>
 #include <string>
 
 #include "GameSceneTest.h"
@@ -11,6 +13,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/services/Log.h"
 #include "engine/ui/Interface.h"
@@ -81,6 +84,44 @@ TEST_F(HarvestTest, ATouchSellsThePlantsWithinItsRadiusFrameAfterFrame) {
     Frames(8);
     EXPECT_EQ(FieldStatistics::Current().salesCompleted, 2);
     EXPECT_EQ(engine.scene().Find("Drops")->childCount(), 1);
+}
+
+// A carrot's picture is 0.25 units wide before it grows 1 to 2 times: drawn at least 0.8 wide, so that it can
+// be seen, and a touch on a corner of what is drawn, the farthest point from its centre, still sells it.
+TEST_F(HarvestTest, ASmallCropIsDrawnWideAndATouchOnTheCornerOfItsPictureSellsIt) {
+    const engine::Vector2 places[] = {{-5, 0}, {0, 0}, {5, 0}};
+    std::vector<Plant*> plants;
+    for (engine::Vector2 at : places) plants.push_back(&PlantAt(at));
+    Frames(10);
+    for (std::size_t i = 0; i < plants.size(); ++i) {
+        const engine::Transform& plant = plants[i]->transform();
+        const auto& renderer = *plant.gameObject().GetComponent<engine::SpriteRenderer>();
+        const float drawnScale = plant.lossyScale().x * renderer.drawnScale;
+        const engine::Vector2 drawn = renderer.sprite->size() * drawnScale;
+        EXPECT_GE(drawn.x, 0.8f - 1e-4f) << i;
+        EXPECT_GE(renderer.drawnScale, 1) << i;
+        const float radians = plant.rotation() * std::numbers::pi_v<float> / 180;
+        const engine::Vector2 corner{0.49f * drawn.x, 0.49f * drawn.y};
+        const engine::Vector2 turned{corner.x * std::cos(radians) - corner.y * std::sin(radians),
+                                     corner.x * std::sin(radians) + corner.y * std::cos(radians)};
+        const engine::Vector3 centre = plant.position();
+        Touch(engine::Vector2{centre.x, centre.y} + turned, 3);
+        Frames(5);
+        EXPECT_EQ(FieldStatistics::Current().salesCompleted, static_cast<int>(i) + 1) << i;
+    }
+}
+
+// The phone turns upright into a 19.5 : 9 screen: in that very frame a finger on a plant at the field's edge
+// meets the refitted camera (the whole 18-unit width across 1170 pixels) and sells it.
+TEST_F(HarvestTest, ATouchInTheFrameOfATurnMeetsTheRefittedView) {
+    PlantAt({8.5f, 0});
+    Frames(10);
+    const std::int64_t turn = engine::Time::frameCount() + 1;
+    platform.ResizeScreen(turn, 1170, 2532);
+    const float pixelsPerUnit = 1170.0f / 18;
+    platform.HoldTouch({1170.0f / 2 + 8.5f * pixelsPerUnit, 2532.0f / 2}, turn, turn + 3);
+    Frames(6);
+    EXPECT_EQ(FieldStatistics::Current().salesCompleted, 1);
 }
 
 TEST_F(HarvestTest, ATouchOverTheInterfaceHarvestsNothing) {

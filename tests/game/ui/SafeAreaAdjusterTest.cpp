@@ -45,4 +45,29 @@ TEST(SafeAreaAdjusterTest, ThePanelCoversTheSafeArea) {
     }
 }
 
+// A turn of the phone moves the notch: the panel follows the new safe area from the frame that hears of it.
+TEST(SafeAreaAdjusterTest, ThePanelFollowsTheSafeAreaAfterATurn) {
+    engine::HeadlessPlatform platform;
+    engine::Engine engine(platform);
+    engine::Screen::SetSize(1170, 2532);
+    engine::Screen::SetSafeArea({0, 102, 1170, 2328});
+    engine::GameObject& canvas = engine.scene().CreateObject("Canvas");
+    engine::AddCanvas(canvas);
+    engine::GameObject& panel = engine.scene().CreateObject("SafeAreaPanel", &canvas);
+    auto& rect = panel.AddComponent<engine::RectTransform>();
+    rect.SetOffsetMin({0, 0});
+    rect.SetOffsetMax({0, 0});
+    panel.AddComponent<SafeAreaAdjuster>();
+    engine.RunFrame();
+    const engine::ScreenRect sideways{141, 63, 2250, 1107};
+    engine::Screen::SetSize(2532, 1170);
+    engine::Screen::SetSafeArea(sideways);
+    engine.RunFrame();
+    const engine::ScreenRect shown = rect.ScreenRectangle();
+    EXPECT_NEAR(shown.x, sideways.x, 0.01);
+    EXPECT_NEAR(shown.y, sideways.y, 0.01);
+    EXPECT_NEAR(shown.width, sideways.width, 0.01);
+    EXPECT_NEAR(shown.height, sideways.height, 0.01);
+}
+
 }  // namespace
