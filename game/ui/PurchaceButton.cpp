@@ -63,7 +63,8 @@ bool PurchaceButton::Pay() {
     Coin* coin = GameManager::FindCoin(type);
     if (!coin || cost > coin->Amount() || !coin->AddAmountNow(-cost)) return false;
     GameContext::Current().Get<InvariantCounts>().Priced(type, cost);
-    const std::string paid = paidLabel + " " + PriceText() + "\n" + WhatItBuys();
+    const std::string bought = WhatItBuys();
+    const std::string paid = paidLabel + " " + PriceText() + (bought.empty() ? "" : "\n" + bought);
     ActionRegistry::Run(reward);
     SaveRun::SaveSoon();
     if (noticePopup.IsSet()) PopupWindow::CreateWithMainText(noticePopup, paid);
