@@ -165,6 +165,19 @@ void OfflineManager::CalculateOfflineReward(std::int32_t time, float factor) {
     for (DropData* crop : registries.crops) crop->CalculateOfflineEarning(effective);
 }
 
+std::map<CoinType, engine::BigInteger> OfflineManager::PreviewOfflineReward(std::int32_t time, float factor) {
+    const auto& coins = Registries::Current().coins;
+    std::map<CoinType, engine::BigInteger> kept;
+    for (const auto& [type, coin] : coins) kept[type] = coin->temporaryAmount;
+    CalculateOfflineReward(time, factor);
+    std::map<CoinType, engine::BigInteger> preview;
+    for (const auto& [type, coin] : coins) {
+        preview[type] = coin->temporaryAmount;
+        coin->temporaryAmount = kept[type];
+    }
+    return preview;
+}
+
 // The prices of the present include the boost while it runs, so each part is priced with the boost's level
 // of its own.
 void OfflineManager::CalculateAbsenceReward(std::int32_t time, std::int32_t boosted) {
@@ -201,14 +214,20 @@ void OfflineManager::ResetOfflineReward() {
     for (auto& [type, coin] : Registries::Current().coins) coin->temporaryAmount = engine::BigInteger();
 }
 
-// The reward text of the popup keeps its fixed lines; the times go in a child of their own.
+// The reward text lists what was paid; the times go in a child of their own, one line each, so that the
+// time paid for never reads as part of the time away.
 void OfflineManager::OpenRewardPopup() {
     engine::GameObject* popup = Screens::Current().OpenPopup(rewardPopup);
     if (!popup) return;
     engine::GameObject* child = popup->FindChild("TimeText");
     engine::Text* times = child ? child->GetComponent<engine::Text>() : nullptr;
     if (!times) return;
-    times->text = awayLabel + " " + DurationText(secondsAway) + "\n" + countedLabel + " " +
-                  DurationText(secondsCounted);
-    if (secondsBoosted > 0) times->text += " (" + DurationText(secondsBoosted) + " " + boostedLabel + ")";
+    times->text = TimeLines();
+}
+
+std::string OfflineManager::TimeLines() const {
+    std::string lines = awayLabel + " " + DurationText(secondsAway) + "\n" + countedLabel + " " +
+                        DurationText(secondsCounted);
+    if (secondsBoosted > 0) lines += "\n" + boostedLabel + " " + DurationText(secondsBoosted);
+    return lines;
 }

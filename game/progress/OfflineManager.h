@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -30,8 +31,9 @@ public:
     // Designer fields.
     engine::Template rewardPopup;           // lists the earnings; its child "TimeText" shows the times
     std::string awayLabel = "Away";         // before the time away
-    std::string countedLabel = "Paid for";  // before the time the earnings were counted for
-    std::string boostedLabel = "boosted";   // after the part of it under the price boost
+    std::string countedLabel = "Paid for";  // before the time the earnings were counted for (at most a day)
+    // Before the part of that under the price boost, on a line of its own shown only when there is one.
+    std::string boostedLabel = "The price boost doubled";
 
     // Run-time fields.
     bool enable = true;  // while false, Focused does nothing
@@ -60,6 +62,9 @@ public:
     void Focused();
     // The earnings of `time` seconds stretched by `factor` percent, into the coins' temporary amounts.
     void CalculateOfflineReward(std::int32_t time, float factor);
+    // What CalculateOfflineReward(time, factor) would put in each coin's temporary amount, computed now and
+    // leaving the temporary amounts as they were (they may hold an absence's earnings for its doubling ad).
+    std::map<CoinType, engine::BigInteger> PreviewOfflineReward(std::int32_t time, float factor);
     // The earnings of an absence of `time` seconds, `boosted` of them under the price boost, into the coins'
     // temporary amounts: what the field would have earned, boosted for that part and plain after it.
     void CalculateAbsenceReward(std::int32_t time, std::int32_t boosted);
@@ -84,6 +89,8 @@ private:
     static std::int32_t UsePriceBoost(std::int32_t time);
     void RecordPaid(double away);
     void OpenRewardPopup();
+    // The popup's times: away, paid for and, when the boost ran, the part it doubled, one line each.
+    std::string TimeLines() const;
 
     bool returnedOnce = false;  // the start routine's call has come; until then the last save's time counts
 };

@@ -300,10 +300,14 @@ ComponentField UnlockFlagField(std::string_view name, std::string T::*member) {
             }};
 }
 
-// What the managers write into their popups' copies: the reward line of an ascension, and the earnings and
-// times of an absence.
+// What the components write into their popups' copies: the reward line of an ascension, the price and goods
+// of a purchase and its notice, and the earnings and times of an absence.
 const std::vector<LayoutPart> ascensionPopupParts = {
     {"Button1", "Button"}, {"Button2", "Button"}, {"Text3", "Text"}};
+const std::vector<LayoutPart> purchaseConfirmParts = {
+    {"Button1", "Button"}, {"Button2", "Button"}, {"MainText", "Text"}, {"Text3", "Text"}};
+const std::vector<LayoutPart> messagePopupParts = {
+    {"Button1", "Button"}, {"Button2", "Button"}, {"MainText", "Text"}};
 const std::vector<LayoutPart> rewardPopupParts = {
     {"Button1", "Button"}, {"Button2", "Button"}, {"RewardText", "Text"}, {"TimeText", "Text"}};
 
@@ -335,7 +339,11 @@ const std::vector<ComponentType>& ComponentTypes() {
         {"PurchaceButton",
          &Add<PurchaceButton>,
          {Integer64Field("cost", &PurchaceButton::cost), CoinTypeField("coinType", &PurchaceButton::type),
-          ActionsField("reward", &PurchaceButton::reward)}},
+          ActionsField("reward", &PurchaceButton::reward),
+          TemplateField("confirmPopup", &PurchaceButton::confirmPopup, "PopupWindow", purchaseConfirmParts),
+          TemplateField("noticePopup", &PurchaceButton::noticePopup, "PopupWindow", messagePopupParts),
+          PartField("title", &PurchaceButton::title, "Text"),
+          TextField("paidLabel", &PurchaceButton::paidLabel)}},
         {"Tab",
          &Add<Tab>,
          {ObjectField("shopType", &Tab::shopType), UnlockFlagField("unlockFlagID", &Tab::unlockFlagID),

@@ -134,6 +134,25 @@ void EventObject::GetTimeReward(std::int64_t second) {
     offline->ResetOfflineReward();
 }
 
+std::map<CoinType, BigInteger> EventObject::RewardPreview(const ActionList& calls) {
+    std::map<CoinType, BigInteger> preview;
+    for (const ActionCall& call : calls) AddPreview(call, preview);
+    return preview;
+}
+
+void EventObject::AddPreview(const ActionCall& call, std::map<CoinType, BigInteger>& preview) {
+    const auto* value = std::get_if<std::int64_t>(&call.arg);
+    if (!value) return;
+    if (call.call == "GetDiamond") {
+        preview[CoinType::Diamond] += BigInteger(*value);
+        return;
+    }
+    OfflineManager* offline = OfflineManager::instance();
+    if (call.call != "GetTimeReward" || !offline) return;
+    for (const auto& [type, amount] : offline->PreviewOfflineReward(static_cast<std::int32_t>(*value), 100))
+        preview[type] += amount;
+}
+
 void EventObject::DailyConfirmPanel() {
     Screens::Current().OpenPopup(dailyConfirmPanel);
 }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "engine/core/Template.h"
 #include "engine/math/BigInteger.h"
 #include "engine/math/Vector.h"
 #include "game/core/ActionRegistry.h"
+#include "game/economy/CoinType.h"
 #include "game/services/AdType.h"
 
 class DropData;
@@ -49,6 +51,9 @@ public:
     void GetDiamond(std::int64_t amount);
     // Pays the idle earnings of `second` seconds at once (at the rate of an absence, without the boost).
     void GetTimeReward(std::int64_t second);
+    // What these calls would pay if they ran now, coin by coin: a time reward's earnings computed as its pay
+    // is, and a diamond reward's diamonds. The other calls pay nothing that can be told beforehand.
+    static std::map<CoinType, engine::BigInteger> RewardPreview(const ActionList& calls);
     void DailyConfirmPanel();
     void DailyReward();
     // The ascension popups open only once their unlocker is bought; before, the refusal sound plays.
@@ -66,6 +71,7 @@ private:
     // The handlers that giant sales of event stores run.
     void BindGiantSales();
     static void ShowAd(AdType adType);
+    static void AddPreview(const ActionCall& call, std::map<CoinType, engine::BigInteger>& preview);
     static void DropGiantOf(const DropData& data, const char* kind);
     // True when the flag's value is above 0; else the refusal sound plays.
     static bool IsUnlockedOrRefuse(const char* unlockFlagID);

@@ -1,6 +1,5 @@
 #include "game/ui/PopupWindow.h"
 
-#include <array>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -12,10 +11,9 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameContext.h"
 #include "game/core/GameManager.h"
-#include "game/economy/Coin.h"
-#include "game/economy/NumberFormat.h"
 #include "game/services/AdManager.h"
 #include "game/sound/AudioManager.h"
+#include "game/ui/RewardLines.h"
 #include "game/ui/UIManager.h"
 
 namespace {
@@ -59,16 +57,6 @@ void RestoreStorePanel() {
 engine::Button* ButtonOf(engine::GameObject& popup, const char* child) {
     engine::GameObject* object = popup.FindChild(child);
     return object ? object->GetComponent<engine::Button>() : nullptr;
-}
-
-// A reward line: the coin's icon tag and its temporary amount, or nothing for an amount of 0 unless the
-// line is always shown.
-std::string RewardLine(CoinType type, bool alwaysShown) {
-    const Coin* coin = GameManager::FindCoin(type);
-    const engine::BigInteger amount = coin ? coin->temporaryAmount : engine::BigInteger();
-    if (!alwaysShown && amount == 0) return "";
-    return "<sprite=" + std::to_string(static_cast<int>(type)) + ">" +
-           Extensions::IdleExtension::HumanReadableString(amount, true);
 }
 
 }  // namespace
@@ -132,7 +120,7 @@ void PopupWindow::Setup(bool clear) {
     engine::GameObject* rewardChild = gameObject().FindChild("RewardText");
     if (!rewardChild) return;
     rewardText = rewardChild->GetComponent<engine::Text>();
-    if (rewardText) rewardText->text = RewardText();
+    if (rewardText) rewardText->text = RewardLines(TemporaryAmounts(), true);
 }
 
 // Over the open store panel the popup on screen wins and the new one is dropped; otherwise, and always for
@@ -208,17 +196,6 @@ void PopupWindow::IdleReward1() {
 }
 
 void PopupWindow::IdleReward2() {}
-
-std::string PopupWindow::RewardText() {
-    constexpr std::array<CoinType, 5> optional = {CoinType::Green, CoinType::Yellow, CoinType::Purple,
-                                                  CoinType::White, CoinType::Black};
-    std::string text = RewardLine(CoinType::Red, true);
-    for (CoinType type : optional) {
-        text += '\n';
-        text += RewardLine(type, false);
-    }
-    return text;
-}
 
 void PopupWindow::OnDestroy() {
     PopupState& state = ThePopupState();

@@ -46,10 +46,6 @@ public:
     virtual void IdleReward1();
     virtual void IdleReward2();
 
-    // The reward text of the offline popup, from the coins' temporary amounts: the Red line always, the
-    // Green, Yellow, Purple, White and Black lines when their amount is not 0, always six lines.
-    static std::string RewardText();
-
 protected:
     void OnDestroy() override;
 

@@ -116,7 +116,8 @@ constexpr const char* diamondShop = "Canvas/SafeAreaPanel/---Store---/DiamondScr
 constexpr const char* redAmount = "Canvas/SafeAreaPanel/Coins/RedCoinDisplay/Amount";
 
 // The rewards of the Diamond screen and the daily button, played through the interface with every ad
-// loading: diamonds from the developer key, an hour of idle earnings bought with 30 of them, the diamond ad
+// loading: diamonds from the developer key, an hour of idle earnings bought with 30 of them (confirmed at
+// 5.5 s, its notice closed at 6 s), the diamond ad
 // and the price boost watched through their confirm popups, then the daily reward, offered once the Carrot
 // sales reach its flag (about 105 s in; the button shows at the next minute's check).
 TEST(ScenarioTest, TheDiamondScreenAndTheDailyRewardPayThroughTheirPopups) {
@@ -142,9 +143,9 @@ TEST(ScenarioTest, TheDiamondScreenAndTheDailyRewardPayThroughTheirPopups) {
                                     "--dump-ui",
                                     dump.string(),
                                     "--dump-ui-at",
-                                    "4.9",
+                                    "5.4",
                                     "--dump-ui-at",
-                                    "5.1",
+                                    "5.6",
                                     "--dump-ui-at",
                                     "12",
                                     "--dump-ui-at",
@@ -154,10 +155,10 @@ TEST(ScenarioTest, TheDiamondScreenAndTheDailyRewardPayThroughTheirPopups) {
     ASSERT_EQ(ending.exitCode, 0) << ending.err;
     const Json summary = ReadJson(report);
 
-    const double before = MyriadValue(TextAt(DumpAt(dump, "4.9"), redAmount));
-    const double after = MyriadValue(TextAt(DumpAt(dump, "5.1"), redAmount));
-    EXPECT_GT(after, 4 * before) << "an hour of the field's earnings, bought at 5 s, is worth far more than "
-                                    "the coins of a new game";
+    const double before = MyriadValue(TextAt(DumpAt(dump, "5.4"), redAmount));
+    const double after = MyriadValue(TextAt(DumpAt(dump, "5.6"), redAmount));
+    EXPECT_GT(after, 4 * before) << "an hour of the field's earnings, confirmed at 5.5 s, is worth far more "
+                                    "than the coins of a new game";
 
     EXPECT_EQ(TextAt(DumpAt(dump, "12"), "AdOverlay/Countdown"), "Reward in 11 s")
         << "the diamond ad of 15 s, confirmed at 8 s, plays in front of everything";
@@ -495,6 +496,141 @@ TEST_F(AscensionScenarioTest, AnAbsenceBegunUnderTheAscensionsCurtainIsPaidAfter
     EXPECT_NE(paid["4.6"].at("paid").at("Red"), "0");
     EXPECT_EQ(paid["2.6"].at("seconds"), paid["4.6"].at("seconds"));
     EXPECT_EQ(paid["2.6"].at("paid"), paid["4.6"].at("paid"));
+}
+
+constexpr const char* purchaseConfirm = "Canvas/Effects/PopupWindowPurchaseConfirm(Clone)/";
+constexpr const char* purchaseNotice = "Canvas/Effects/PopupWindowPurchaseNotice(Clone)/";
+constexpr const char* diamondAmount = "Canvas/SafeAreaPanel/Coins/DiamondCoinDisplay/Amount";
+
+// An hour of earnings for 30 diamonds: the tap asks first, naming the price and what the hour pays, and takes
+// nothing until the player says yes; a no (6 s) leaves everything as it was, a yes (8 s) pays what the
+// question named and a notice says so.
+TEST(ScenarioTest, ADiamondPurchaseIsConfirmedFirstAndAnnouncedOncePaid) {
+    engine::TempFolder folder;
+    const fs::path dump = folder.Path() / "ui.json";
+    const auto ending = RunProgram({"--headless",   "--dev",
+                                    "--seconds",    "10",
+                                    "--seed",       "1",
+                                    "--autoplay",   "harvest",
+                                    "--script",     IDLEFARM_SCRIPTS_DIR "/diamond-purchase.json",
+                                    "--data-dir",   (folder.Path() / "data").string(),
+                                    "--dump-ui",    dump.string(),
+                                    "--dump-ui-at", "5.5",
+                                    "--dump-ui-at", "6.5",
+                                    "--dump-ui-at", "7.5",
+                                    "--dump-ui-at", "8.5"});
+    ASSERT_EQ(ending.exitCode, 0) << ending.err;
+
+    const Json asked = DumpAt(dump, "5.5");
+    EXPECT_EQ(TextAt(asked, std::string(purchaseConfirm) + "Text3"), "<sprite=8>30");
+    const std::string buys = TextAt(asked, std::string(purchaseConfirm) + "MainText");
+    EXPECT_EQ(buys.rfind("An hour of earnings\n<sprite=2>", 0), 0u) << buys;
+    EXPECT_EQ(TextAt(asked, diamondAmount), "100") << "nothing is taken while the question is open";
+
+    const Json refused = DumpAt(dump, "6.5");
+    EXPECT_FALSE(IsShown(refused, std::string(purchaseConfirm) + "MainText"));
+    EXPECT_FALSE(IsShown(refused, std::string(purchaseNotice) + "MainText"));
+    EXPECT_EQ(TextAt(refused, diamondAmount), "100") << "a no pays nothing";
+
+    const std::string askedAgain = TextAt(DumpAt(dump, "7.5"), std::string(purchaseConfirm) + "MainText");
+    const Json paid = DumpAt(dump, "8.5");
+    EXPECT_EQ(TextAt(paid, std::string(purchaseNotice) + "MainText"), "Paid <sprite=8>30\n" + askedAgain);
+    EXPECT_EQ(TextAt(paid, diamondAmount), "70");
+    EXPECT_EQ(TextAt(ReadJson(dump), diamondAmount), "70") << "one purchase, one price";
+}
+
+constexpr const char* absencePopup = "Canvas/Effects/PopupWindowOfflineReward(Clone)/";
+
+// The popup of an absence, the frame after it was paid, and the report's account of it.
+struct AbsenceShown {
+    Json popup;
+    Json offline;
+};
+
+AbsenceShown PlayAbsence(const fs::path& folder, std::vector<std::string> arguments, const char* at) {
+    const fs::path dump = folder / "ui.json";
+    const fs::path report = folder / "report.json";
+    for (const std::string& argument :
+         {std::string("--headless"), std::string("--seed"), std::string("1"), std::string("--data-dir"),
+          (folder / "data").string(), std::string("--dump-ui"), dump.string(), std::string("--dump-ui-at"),
+          std::string(at), std::string("--report"), report.string()})
+        arguments.push_back(argument);
+    const auto ending = RunProgram(arguments);
+    EXPECT_EQ(ending.exitCode, 0) << ending.err;
+    return {DumpAt(dump, at), ReadJson(report).value("offline", Json::array())};
+}
+
+// Thirty hours away on a new game: the popup gives the real time away, the day paid for, the Red coins paid
+// (the only crops of a new game) and that they were added already; its buttons double or close.
+TEST(ScenarioTest, TheAbsencePopupSaysHowLongTheGameWasLeftAndThatWhatItPaidWasAdded) {
+    engine::TempFolder folder;
+    const AbsenceShown shown = PlayAbsence(folder.Path(), {"--seconds", "7", "--away", "108000@5"}, "6");
+    ASSERT_EQ(shown.offline.size(), 1u);
+    const std::string red = shown.offline[0].at("paid").at("Red");
+    EXPECT_EQ(TextAt(shown.popup, std::string(absencePopup) + "TimeText"),
+              "Away for 30:00:00\nPaid for 24:00:00");
+    EXPECT_EQ(TextAt(shown.popup, std::string(absencePopup) + "RewardText"),
+              "<sprite=2>" + Extensions::IdleExtension::HumanReadableString(*BigInteger::Parse(red), true));
+    EXPECT_EQ(TextAt(shown.popup, std::string(absencePopup) + "AddedText"), "Added to your coins");
+    EXPECT_EQ(TextAt(shown.popup, std::string(absencePopup) + "Button1/Text"), "Watch ad x2");
+    EXPECT_EQ(TextAt(shown.popup, std::string(absencePopup) + "Button2/Text"), "Close");
+}
+
+// The price ad watched, then thirty hours away: a day is paid for, and the two hours of boost left (less the
+// seconds played since) doubled part of it, which the popup says on a line of its own.
+TEST(ScenarioTest, TheAbsencePopupSaysHowMuchOfTheTimePaidThePriceBoostDoubled) {
+    engine::TempFolder folder;
+    const AbsenceShown shown =
+        PlayAbsence(folder.Path(),
+                    {"--dev", "--seconds", "27", "--autoplay", "harvest", "--ad-failure-rate", "0",
+                     "--script", IDLEFARM_SCRIPTS_DIR "/price-boost.json", "--away", "108000@25"},
+                    "26");
+    ASSERT_EQ(shown.offline.size(), 1u);
+    const int boosted = shown.offline[0].at("boosted");
+    ASSERT_GT(boosted, 7000) << "the boost of two hours ran through the absence";
+    ASSERT_LE(boosted, 7200);
+    const int left = boosted - 3600;
+    EXPECT_EQ(TextAt(shown.popup, std::string(absencePopup) + "TimeText"),
+              "Away for 30:00:00\nPaid for 24:00:00\nThe price boost doubled 01:" +
+                  std::string(left / 60 < 10 ? "0" : "") + std::to_string(left / 60) + ":" +
+                  std::string(left % 60 < 10 ? "0" : "") + std::to_string(left % 60));
+}
+
+// A save with every crop currency of the first layer open, Rainbow too (its unlocker bought after a Sun
+// ascension), and a save time years ago: the day's pay of each currency has a line of its own, in order.
+TEST(ScenarioTest, TheAbsencePopupListsEveryCoinPaidRainbowIncluded) {
+    engine::TempFolder folder;
+    Json save = ReadJson(IDLEFARM_SAVES_DIR "/storm.json");
+    for (Json& flag : save.at("flags")) {
+        if (flag.at("id") == "SunAscension" || flag.at("id") == "RainbowCoinUnlock")
+            flag["scoreToString"] = "1";
+    }
+    fs::create_directories(folder.Path() / "data");
+    std::ofstream(folder.Path() / "data" / "data.json") << save.dump() << '\n';
+
+    const AbsenceShown shown = PlayAbsence(folder.Path(), {"--seconds", "2"}, "1");
+    ASSERT_EQ(shown.offline.size(), 1u);
+    const Json& paid = shown.offline[0].at("paid");
+    ASSERT_NE(paid.at("Rainbow"), "0") << "the save grows Rainbow crops";
+    std::string lines;
+    for (const auto& [coin, sprite] : {std::pair{"Red", 2},
+                                       {"Green", 0},
+                                       {"Yellow", 1},
+                                       {"Purple", 3},
+                                       {"White", 4},
+                                       {"Rainbow", 5},
+                                       {"Black", 9}}) {
+        const BigInteger amount = *BigInteger::Parse(paid.at(coin).get<std::string>());
+        if (amount == 0) continue;
+        if (!lines.empty()) lines += '\n';
+        lines += "<sprite=" + std::to_string(sprite) + ">" +
+                 Extensions::IdleExtension::HumanReadableString(amount, true);
+    }
+    EXPECT_EQ(TextAt(shown.popup, std::string(absencePopup) + "RewardText"), lines);
+    EXPECT_EQ(TextAt(shown.popup, std::string(absencePopup) + "TimeText").substr(0, 9), "Away for ")
+        << "the time away is the real one, however long";
+    EXPECT_NE(TextAt(shown.popup, std::string(absencePopup) + "TimeText").find("\nPaid for 24:00:00"),
+              std::string::npos);
 }
 
 }  // namespace

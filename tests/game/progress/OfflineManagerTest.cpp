@@ -18,6 +18,7 @@
 #include "game/save/PlayerData.h"
 #include "game/save/SaveManager.h"
 #include "game/ui/PopupWindow.h"
+#include "game/ui/RewardLines.h"
 
 namespace {
 
@@ -165,15 +166,15 @@ TEST_F(OfflineManagerTest, LosingFocusSavesOnceAndStopsTimeUntilTheReturn) {
     EXPECT_EQ(engine::Time::timeScale(), 1);
 }
 
-// The popup shows the earnings in its reward text and, in a child of its own, the time away and the time
-// the earnings were counted for.
+// The popup shows the earnings in its reward text and, in a child of its own, the time away, the time the
+// earnings were counted for and, on a line of its own, the part of it the price boost doubled.
 TEST_F(OfflineManagerTest, ThePopupShowsWhatTheAbsencePaidAndForHowLong) {
     const struct {
         float boost;
         seconds away;
         const char* times;
     } cases[] = {
-        {3600, seconds(7200), "Away 02:00:00\nPaid for 02:00:00 (01:00:00 boosted)"},
+        {3600, seconds(7200), "Away 02:00:00\nPaid for 02:00:00\nThe price boost doubled 01:00:00"},
         {-1, hours(30), "Away 30:00:00\nPaid for 24:00:00"},
     };
     for (const auto& test : cases) {
@@ -182,7 +183,7 @@ TEST_F(OfflineManagerTest, ThePopupShowsWhatTheAbsencePaidAndForHowLong) {
         PopupWindow* popup = PopupWindow::instance();
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(popup->gameObject().name(), "PopupWindowOfflineReward(Clone)");
-        EXPECT_EQ(popup->rewardText->text, PopupWindow::RewardText());
+        EXPECT_EQ(popup->rewardText->text, RewardLines(TemporaryAmounts(), true));
         EXPECT_EQ(popup->gameObject().FindChild("TimeText")->GetComponent<engine::Text>()->text, test.times);
         PopupWindow::Destroy();
         Frames(20);

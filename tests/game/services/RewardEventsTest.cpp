@@ -44,6 +44,24 @@ TEST_F(RewardEventsTest, ATimeRewardPaysItsSecondsOfIdleEarningsAndLeavesNothing
     EXPECT_EQ(Red().temporaryAmount, 0);
 }
 
+// The preview that a purchase's question shows: what the time reward then pays, the diamonds of a diamond
+// reward, nothing for a call that pays nothing countable; and the earnings an absence left for its doubling
+// ad stay as they were.
+TEST_F(RewardEventsTest, ARewardPreviewNamesWhatThePayWouldBeAndKeepsTheAbsenceEarnings) {
+    StartAds();
+    Frames(2);
+    Red().temporaryAmount = 777;
+    const auto preview = EventObject::RewardPreview(
+        {{"GetTimeReward", std::int64_t{3600}}, {"GetDiamond", std::int64_t{5}}, {"DailyReward", {}}});
+    EXPECT_EQ(Red().temporaryAmount, 777) << "the absence's earnings wait for the doubling ad";
+    EXPECT_EQ(preview.at(CoinType::Diamond), 5);
+    ASSERT_GT(preview.at(CoinType::Red), 0);
+    const BigInteger before = Red().Amount();
+    Events().GetTimeReward(3600);
+    Frames(2);
+    EXPECT_EQ(Red().Amount() - before, preview.at(CoinType::Red));
+}
+
 TEST_F(RewardEventsTest, InterestOnNineteenAtFivePercentPaysNothingAndStillShowsItsText) {
     StartAds();
     Frames(2);

@@ -160,15 +160,16 @@ TEST_F(PopupWindowTest, AMessageNeverHidesThePanelAndAlwaysReplaces) {
     EXPECT_TRUE(storePanel->activeSelf());
 }
 
-// The test catalogue's coins are Red, Green, Earth and Diamond: the other reward lines read as 0.
-TEST_F(PopupWindowTest, TheRewardTextHasSixLinesAndEmptiesTheAmountsOfZero) {
+// The test catalogue's coins are Red, Green, Earth and Diamond. Only the coins paid get a line, Red always.
+TEST_F(PopupWindowTest, TheRewardTextListsTheCoinsTheirTemporaryAmountsPay) {
     GameManager::FindCoin(CoinType::Green)->temporaryAmount = 12;
-    EXPECT_EQ(PopupWindow::RewardText(), "<sprite=2>0\n<sprite=0>12\n\n\n\n");
-    GameManager::FindCoin(CoinType::Red)->temporaryAmount = 3;
-    GameManager::FindCoin(CoinType::Green)->temporaryAmount = 0;
     PopupWindow* popup = PopupWindow::Create(PopupTemplate("PopupWindowOfflineReward"));
     ASSERT_NE(popup->rewardText, nullptr);
-    EXPECT_EQ(popup->rewardText->text, "<sprite=2>3\n\n\n\n\n");
+    EXPECT_EQ(popup->rewardText->text, "<sprite=2>0\n<sprite=0>12");
+    GameManager::FindCoin(CoinType::Red)->temporaryAmount = 3;
+    GameManager::FindCoin(CoinType::Green)->temporaryAmount = 0;
+    popup = PopupWindow::Create(PopupTemplate("PopupWindowOfflineReward"));
+    EXPECT_EQ(popup->rewardText->text, "<sprite=2>3");
 }
 
 // The offline popups: the confirmation opens without the tap, the reward itself at full size at once.
