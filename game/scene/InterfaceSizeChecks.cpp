@@ -60,41 +60,36 @@ std::string StepName(const std::vector<LayoutNode>& siblings, const LayoutNode& 
     return index == 0 ? node.name : node.name + "[" + std::to_string(index) + "]";
 }
 
-class SizeChecker {
-public:
-    explicit SizeChecker(Problems& problems) : problems(problems) {}
+void CheckText(const LayoutNode& node, const std::string& path, Problems& problems) {
+    if (!node.text || node.text->color.a == 0 || node.text->fontSize >= minimumFontSize) return;
+    problems.push_back({FieldPath(FieldPath(node.field, "text"), "fontSize"),
+                        path + ": a text " + Measure(node.text->fontSize) + " tall, under the " +
+                            Measure(minimumFontSize) + " a phone needs"});
+}
 
-    void CheckLevel(const std::vector<LayoutNode>& siblings, const std::string& parentPath,
-                    float parentHeight) {
-        for (const LayoutNode& node : siblings) {
-            const std::string step = StepName(siblings, node);
-            CheckNode(node, parentPath.empty() ? step : parentPath + "/" + step, parentHeight);
-        }
-    }
+void CheckButton(const LayoutNode& node, float height, const std::string& path, Problems& problems) {
+    if (!node.button || !node.button->interactable || height >= minimumTouchHeight) return;
+    problems.push_back({FieldPath(node.field, "rect"), path + ": a button " + Measure(height) +
+                                                           " tall, under the " + Measure(minimumTouchHeight) +
+                                                           " a finger needs"});
+}
 
-private:
-    void CheckNode(const LayoutNode& node, const std::string& path, float parentHeight) {
+// `parentPath` is empty for roots, which sit in the reference canvas.
+void CheckLevel(const std::vector<LayoutNode>& siblings, const std::string& parentPath, float parentHeight,
+                Problems& problems) {
+    for (const LayoutNode& node : siblings) {
+        const std::string step = StepName(siblings, node);
+        const std::string path = parentPath.empty() ? step : parentPath + "/" + step;
         const float height = IsCanvas(node) ? referenceHeight : HeightOf(node.rect, parentHeight);
-        if (node.text && node.text->color.a > 0 && node.text->fontSize < minimumFontSize) {
-            problems.push_back({FieldPath(FieldPath(node.field, "text"), "fontSize"),
-                                path + ": a text " + Measure(node.text->fontSize) + " tall, under the " +
-                                    Measure(minimumFontSize) + " a phone needs"});
-        }
-        if (node.button && node.button->interactable && height < minimumTouchHeight) {
-            problems.push_back(
-                {FieldPath(node.field, "rect"), path + ": a button " + Measure(height) + " tall, under the " +
-                                                    Measure(minimumTouchHeight) + " a finger needs"});
-        }
-        CheckLevel(node.children, path, height);
+        CheckText(node, path, problems);
+        CheckButton(node, height, path, problems);
+        CheckLevel(node.children, path, height, problems);
     }
-
-    Problems& problems;
-};
+}
 
 }  // namespace
 
 void CheckPhoneSizes(const InterfaceLayout& layout, Problems& problems) {
-    SizeChecker checker(problems);
-    checker.CheckLevel(layout.templates, "", referenceHeight);
-    checker.CheckLevel(layout.objects, "", referenceHeight);
+    CheckLevel(layout.templates, "", referenceHeight, problems);
+    CheckLevel(layout.objects, "", referenceHeight, problems);
 }

@@ -111,7 +111,8 @@ TEST(CommandLineTest, ValidateChecksTheShippedDataAndALayout) {
 }
 
 // On a phone, texts under 12 dp and buttons under 44 dp are named, hidden ones too, with heights that follow
-// from their parents' rectangles; a transparent text and a button that takes no clicks are left alone.
+// from their parents' rectangles (or the default 100 units); a transparent text and a button that takes no
+// clicks are left alone.
 TEST(CommandLineTest, ValidateNamesTextsAndButtonsTooSmallForAPhone) {
     const std::string layout = IDLEFARM_LAYOUTS_DIR "/small-sizes.json";
     const Ending ending = RunProgram({"validate", "--interface", layout});
@@ -123,7 +124,8 @@ TEST(CommandLineTest, ValidateNamesTextsAndButtonsTooSmallForAPhone) {
         layout + ": templates[0].children[1].rect: Row/Buy: a button 130 units (43.3 dp)" + button,
         layout + ": objects[0].children[0].children[2].rect: Canvas/Bar/Ok[1]: a button 120 units (40 dp)" +
             button,
-        layout + ": objects[0].children[1].text.fontSize: Canvas/Hint: a text 24 units (8 dp)" + text};
+        layout + ": objects[0].children[1].text.fontSize: Canvas/Hint: a text 24 units (8 dp)" + text,
+        layout + ": objects[0].children[4].rect: Canvas/Close: a button 100 units (33.3 dp)" + button};
     std::vector<std::string> named;
     std::istringstream lines(ending.out);
     for (std::string line; std::getline(lines, line);) {
