@@ -12,6 +12,7 @@
 #include "game/economy/NumberFormat.h"
 #include "game/economy/Store.h"
 #include "game/scene/InterfaceLoader.h"
+#include "game/scene/InterfaceSizeChecks.h"
 #include "game/services/AdSettings.h"
 
 using Extensions::IdleExtension;
@@ -64,7 +65,8 @@ int ValidateCatalogue(const std::filesystem::path& file, CatalogueLoad& load) {
     return Report(file, load.fileMissing, load.openProblem, load.problems);
 }
 
-// A layout names the catalogue's coins and ids, so it is checked against a catalogue without problems.
+// A layout names the catalogue's coins and ids, so it is checked against a catalogue without problems. Its
+// sizes on a phone are checked once it reads cleanly: they would not stop the game, so loading leaves them.
 int ValidateInterface(const std::filesystem::path& file, const std::filesystem::path& catalogueFile) {
     CatalogueLoad catalogue;
     if (int code = ValidateCatalogue(catalogueFile, catalogue); code != 0) {
@@ -72,6 +74,7 @@ int ValidateInterface(const std::filesystem::path& file, const std::filesystem::
         return code;
     }
     InterfaceLoad load = LoadInterface(file, *catalogue.catalogue);
+    if (load.layout) CheckPhoneSizes(*load.layout, load.problems);
     return Report(file, load.fileMissing, load.openProblem, load.problems);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,30 @@ TEST(CommandLineTest, ValidateChecksTheShippedDataAndALayout) {
     EXPECT_NE(bad.out.find(notALayout + ": objects: is required"), std::string::npos) << bad.out;
     const Ending missing = RunProgram({"validate", "--interface", "/nonexistent/interface.json"});
     EXPECT_EQ(missing.exitCode, 2);
+}
+
+// On a phone, texts under 12 dp and buttons under 44 dp are named, hidden ones too, with heights that follow
+// from their parents' rectangles (or the default 100 units); a transparent text and a button that takes no
+// clicks are left alone.
+TEST(CommandLineTest, ValidateNamesTextsAndButtonsTooSmallForAPhone) {
+    const std::string layout = IDLEFARM_LAYOUTS_DIR "/small-sizes.json";
+    const Ending ending = RunProgram({"validate", "--interface", layout});
+    EXPECT_EQ(ending.exitCode, 1) << ending.err;
+    const std::string text = " tall, under the 36 units (12 dp) a phone needs";
+    const std::string button = " tall, under the 132 units (44 dp) a finger needs";
+    const std::vector<std::string> expected = {
+        layout + ": templates[0].children[0].text.fontSize: Row/Level: a text 30 units (10 dp)" + text,
+        layout + ": templates[0].children[1].rect: Row/Buy: a button 130 units (43.3 dp)" + button,
+        layout + ": objects[0].children[0].children[2].rect: Canvas/Bar/Ok[1]: a button 120 units (40 dp)" +
+            button,
+        layout + ": objects[0].children[1].text.fontSize: Canvas/Hint: a text 24 units (8 dp)" + text,
+        layout + ": objects[0].children[4].rect: Canvas/Close: a button 100 units (33.3 dp)" + button};
+    std::vector<std::string> named;
+    std::istringstream lines(ending.out);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with(layout)) named.push_back(line);
+    }
+    EXPECT_EQ(named, expected) << ending.out;
 }
 
 // The shipped ad settings are checked with the rest of the shipped data; --ads checks a given file alone.
