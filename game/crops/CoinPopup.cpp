@@ -1,6 +1,8 @@
 #include "game/crops/CoinPopup.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -10,6 +12,7 @@
 #include "game/core/Registries.h"
 #include "game/crops/CropField.h"
 #include "game/crops/DropData.h"
+#include "game/crops/SaleTextArea.h"
 #include "game/economy/Coin.h"
 #include "game/economy/NumberFormat.h"
 
@@ -20,6 +23,28 @@ namespace {
 // Sale texts stay readable on the field: never past its right edge or above its top.
 Vector3 ClampToField(Vector3 position) {
     return {std::clamp(position.x, -6.9f, 7.5f), std::clamp(position.y, -50.0f, 13.0f), position.z};
+}
+
+// The text's width in lines of its height, as wide as a font sets it or a little wider: digits and signs are
+// narrower than half a line in the fonts the game uses, unit characters are square.
+float WidthInLines(const std::string& text) {
+    constexpr float narrow = 0.55f;
+    float width = 0;
+    for (unsigned char byte : text) {
+        if (byte < 0x80)
+            width += narrow;
+        else if (byte >= 0xC0)
+            width += 1;  // the first byte of a wider character
+    }
+    return width;
+}
+
+// Left of the text's anchor: the icon's reach, in the icon's own units, times its scale; zero without one.
+float IconReach(const engine::SpriteRenderer* icon) {
+    if (!icon || !icon->sprite) return 0;
+    const engine::Transform& node = icon->transform();
+    const float halfWidth = icon->sprite->size().x / 2 * std::abs(node.lossyScale().x);
+    return std::max(0.0f, -node.localPosition().x * std::abs(node.parent()->lossyScale().x) + halfWidth);
 }
 
 }  // namespace
@@ -68,12 +93,17 @@ void CoinPopup::Setup(const std::string& text, CoinType type, Vector3 position, 
     if (isGiant) transform().SetLocalScale(transform().localScale() * 2);
 }
 
+void CoinPopup::ShowAmount(const engine::BigInteger& amount) {
+    if (textMesh) textMesh->text = "+" + Extensions::IdleExtension::HumanReadableString(amount, false);
+}
+
 void CoinPopup::Update() {
     float deltaTime = engine::Time::deltaTime();
     engine::Transform& node = transform();
     node.SetLocalPosition(node.localPosition() + Vector3{moveXSpeed * deltaTime, moveYSpeed * deltaTime, 0});
     Vector3 scale = node.localScale();
     node.SetLocalScale({scale.x + scaleSpeed, scale.y + scaleSpeed, scale.z});
+    KeepInArea();
     disapperTime -= deltaTime;
     if (disapperTime >= 0) return;
     textColor.a -= disapperSpeed * deltaTime;
@@ -81,4 +111,20 @@ void CoinPopup::Update() {
     if (textMesh) textMesh->color = textColor;
     if (icon) icon->color = iconColor;
     if (textColor.a < 0) engine::Destroy(gameObject());
+}
+
+// The text's box is its line, from the icon's left edge to the text's end; a box wider or taller than the
+// area keeps its left or top edge inside, where the amount starts.
+void CoinPopup::KeepInArea() {
+    CropField* field = CropField::Current();
+    const std::optional<SaleTextArea> area = field ? field->SaleTextBounds() : std::nullopt;
+    if (!area || !textMesh) return;
+    engine::Transform& node = transform();
+    const float lineHeight = textMesh->characterSize * std::abs(node.lossyScale().y);
+    const float left = IconReach(icon);
+    const float right = WidthInLines(textMesh->text) * lineHeight;
+    Vector3 at = node.position();
+    at.x = std::max(std::min(at.x, area->right - right), area->left + left);
+    at.y = std::max(std::min(at.y, area->top - lineHeight / 2), area->bottom + lineHeight / 2);
+    node.SetPosition(at);
 }

@@ -22,6 +22,7 @@
 #include "game/progress/OfflineManager.h"
 #include "game/ui/AchievementCreator.h"
 #include "game/ui/AchievementSlot.h"
+#include "game/ui/CoinBar.h"
 #include "game/ui/CoinDisplay.h"
 #include "game/ui/CoinStoreTab.h"
 #include "game/ui/DailyPopupWindow.h"
@@ -319,6 +320,11 @@ const std::vector<ComponentType>& ComponentTypes() {
           TextField("purchace", &UIManager::purchace), TextField("earn", &UIManager::earn),
           TextField("switch", &UIManager::_switch), ObjectField("dailyButton", &UIManager::dailyButton),
           FlagCountField("dailyUnlockFlag", &UIManager::dailyUnlockFlag)}},
+        {"CoinBar",
+         &Add<CoinBar>,
+         {FloatField("padding", &CoinBar::padding), FloatField("spacing", &CoinBar::spacing),
+          FloatField("rowHeight", &CoinBar::rowHeight), IntegerField("maxRows", &CoinBar::maxRows, 1),
+          IntegerField("minColumns", &CoinBar::minColumns, 1)}},
         {"CoinDisplay",
          &Add<CoinDisplay>,
          {CoinTypeField("coinType", &CoinDisplay::type),

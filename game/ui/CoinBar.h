@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Component.h"
+
+// The head-up display's row of coin counters: the counters of the unlocked currencies side by side in the
+// order of its children, in rows of equal columns from its top left, with no room kept for a locked one. It
+// fills `maxRows` rows at most: more counters make more and narrower columns, never a further row. The bar
+// is as tall as its rows, so that what stays below it (the sale texts) knows where it ends.
+class CoinBar : public engine::Component {
+public:
+    float padding = 8;     // around the counters, in the bar's units
+    float spacing = 6;     // between two counters
+    float rowHeight = 78;  // each counter's height
+    std::int32_t maxRows = 2;
+    std::int32_t minColumns = 4;  // columns of a bar with few counters, which keep their width
+
+    // Places the shown counters now; a counter calls it when its currency locks or unlocks, and the bar
+    // every frame, for a screen that changed size.
+    void Arrange();
+
+protected:
+    void Start() override { Arrange(); }
+    void Update() override { Arrange(); }
+};
