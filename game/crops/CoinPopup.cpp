@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
+#include <utility>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/draw/DrawSystem.h"
 #include "engine/math/Random.h"
 #include "engine/render/SpriteLibrary.h"
 #include "game/core/Registries.h"
@@ -25,21 +29,14 @@ Vector3 ClampToField(Vector3 position) {
     return {std::clamp(position.x, -6.9f, 7.5f), std::clamp(position.y, -50.0f, 13.0f), position.z};
 }
 
-// The text's width in lines of its height, as wide as a font sets it or a little wider: digits and signs are
-// narrower than half a line in the fonts the game uses, unit characters are square.
-float WidthInLines(const std::string& text) {
-    constexpr float narrow = 0.55f;
-    float width = 0;
-    for (unsigned char byte : text) {
-        if (byte < 0x80)
-            width += narrow;
-        else if (byte >= 0xC0)
-            width += 1;  // the first byte of a wider character
-    }
-    return width;
+// The text's width in world units, as the backend that draws it sets it.
+float WidthOf(const std::string& text, float lineHeight) {
+    if (!engine::Engine::Exists()) return 0;
+    return engine::Engine::Current().GetSystem<engine::DrawSystem>().builder().Measurer().Advance(text,
+                                                                                                  lineHeight);
 }
 
-// Left of the text's anchor: the icon's reach, in the icon's own units, times its scale; zero without one.
+// How far the icon reaches left of the text's anchor, in world units; zero without one.
 float IconReach(const engine::SpriteRenderer* icon) {
     if (!icon || !icon->sprite) return 0;
     const engine::Transform& node = icon->transform();
@@ -94,7 +91,10 @@ void CoinPopup::Setup(const std::string& text, CoinType type, Vector3 position, 
 }
 
 void CoinPopup::ShowAmount(const engine::BigInteger& amount) {
-    if (textMesh) textMesh->text = "+" + Extensions::IdleExtension::HumanReadableString(amount, false);
+    if (!textMesh) return;
+    std::string shown = Extensions::IdleExtension::HumanReadableString(amount, false);
+    shown.insert(shown.begin(), '+');
+    textMesh->text = std::move(shown);
 }
 
 void CoinPopup::Update() {
@@ -113,8 +113,8 @@ void CoinPopup::Update() {
     if (textColor.a < 0) engine::Destroy(gameObject());
 }
 
-// The text's box is its line, from the icon's left edge to the text's end; a box wider or taller than the
-// area keeps its left or top edge inside, where the amount starts.
+// The text's box is its line, from the icon's left edge to the text's end; a box wider than the area keeps
+// its left edge inside, where the amount starts, and one taller than the area its bottom edge.
 void CoinPopup::KeepInArea() {
     CropField* field = CropField::Current();
     const std::optional<SaleTextArea> area = field ? field->SaleTextBounds() : std::nullopt;
@@ -122,7 +122,7 @@ void CoinPopup::KeepInArea() {
     engine::Transform& node = transform();
     const float lineHeight = textMesh->characterSize * std::abs(node.lossyScale().y);
     const float left = IconReach(icon);
-    const float right = WidthInLines(textMesh->text) * lineHeight;
+    const float right = WidthOf(textMesh->text, lineHeight);
     Vector3 at = node.position();
     at.x = std::max(std::min(at.x, area->right - right), area->left + left);
     at.y = std::max(std::min(at.y, area->top - lineHeight / 2), area->bottom + lineHeight / 2);

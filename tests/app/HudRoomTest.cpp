@@ -113,16 +113,20 @@ TEST_F(HudRoomTest, SaleTextsStayFewAndBetweenTheBarsInAFloodOfSales) {
     }
 }
 
-// A save of the coins' unlocks, made from a new game's: the currencies named are unlocked, the others locked.
+// A save of the coins' unlocks, made from a new game's: the currencies named are unlocked, the others locked,
+// and each holds an amount as long as the display form gets ("1234.56億").
 void SaveWithUnlocks(const fs::path& data, const std::set<int>& unlocked) {
     Json save = ReadJson(data / "data.json");
-    for (Json& coin : save.at("coinDatas")) coin["unlock"] = unlocked.contains(coin.at("type").get<int>());
+    for (Json& coin : save.at("coinDatas")) {
+        coin["unlock"] = unlocked.contains(coin.at("type").get<int>());
+        coin["amount"] = "123456789012";
+    }
     std::ofstream(data / "data.json") << save.dump();
 }
 
 // After an ascension only Red, Diamond and Sun are open, and with all ten open the bar is full: either way
 // the shown counters sit side by side from the bar's left in the children's order, with no gap where a
-// locked one would be, in two rows at most, all inside the bar.
+// locked one would be, in two rows at most, all inside the bar, and each long amount fits its counter.
 TEST_F(HudRoomTest, TheCoinBarShowsTheUnlockedCoinsSideBySideInTwoRowsAtMost) {
     const std::vector<std::string> all = {"Red",   "Diamond", "Green",   "Yellow", "Purple",
                                           "White", "Sun",     "Rainbow", "Black",  "Earth"};
@@ -138,9 +142,23 @@ TEST_F(HudRoomTest, TheCoinBarShowsTheUnlockedCoinsSideBySideInTwoRowsAtMost) {
         ASSERT_EQ(RunProgram({"--headless", "--seconds", "1", "--data-dir", data.string()}).exitCode, 0);
         SaveWithUnlocks(data, c.unlocked);
         const fs::path ui = folder.Path() / ("ui-" + std::to_string(c.shown.size()) + ".json");
-        const Ending ending = RunProgram({"--headless", "--seconds", "2", "--seed", "1", "--data-dir",
-                                          data.string(), "--dump-ui", ui.string()});
+        const fs::path draw = folder.Path() / ("draw-" + std::to_string(c.shown.size()) + ".json");
+        const Ending ending =
+            RunProgram({"--headless", "--seconds", "2", "--seed", "1", "--data-dir", data.string(),
+                        "--dump-ui", ui.string(), "--dump-draw", draw.string()});
         ASSERT_EQ(ending.exitCode, 0) << ending.err;
+        const Json drawn = ReadJson(draw);
+        int amounts = 0;
+        for (const Json& command : drawn.at("commands")) {
+            if (command.at("type") != "text" || !command.at("text").get<std::string>().ends_with("億"))
+                continue;
+            ++amounts;
+            const Box area = BoxOfArea(command.at("area"));
+            EXPECT_LE(command.at("origin")[0].get<double>() + command.at("width").get<double>(),
+                      area.right + 0.5)
+                << command;
+        }
+        EXPECT_EQ(amounts, static_cast<int>(c.shown.size()));
         const Json dumped = ReadJson(ui);
         const Box bar = BoxOf(NodeAt(dumped, "Canvas/SafeAreaPanel/Coins").at("rect"));
         std::vector<Box> counters;
