@@ -31,6 +31,8 @@ public:
 
     // The measurer of the backend that sets the texts; none: a FixedAdvanceMeasurer.
     void SetMeasurer(TextMeasurer* measurer);
+    // How wide the texts are set, for what keeps a text inside an area.
+    TextMeasurer& Measurer() { return *measurer; }
     // Where interface images and text icons find their sprites by name, and which of them are nine-slice
     // panels. Without a library, named sprites are drawn as plain rectangles.
     void SetSprites(SpriteLibrary* library, const SpriteSlices* slices);

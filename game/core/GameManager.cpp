@@ -5,9 +5,12 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/services/Log.h"
 #include "engine/tasks/Waits.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/CatalogueIds.h"
 #include "game/core/Delays.h"
 #include "game/core/GameData.h"
@@ -16,7 +19,6 @@
 #include "game/core/RunRecords.h"
 #include "game/core/Screens.h"
 #include "game/core/SingleInstance.h"
-#include "game/crops/CoinPopup.h"
 #include "game/crops/Plant.h"
 #include "game/economy/Coin.h"
 #include "game/economy/NewGame.h"
@@ -169,7 +171,25 @@ void GameManager::DropPlants(::DropData& data, float amount, float giantChance) 
 }
 
 void GameManager::ShowSale(::DropData& data, engine::Vector3 position, bool isGiant) {
-    CoinPopup::Create(data, position, isGiant);
+    saleTexts.Show(data, position, isGiant);
+}
+
+// The visible part of the screen is its safe area; a bar that is not shown leaves its edge to the screen.
+std::optional<SaleTextArea> GameManager::SaleTextBounds() {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera) return std::nullopt;
+    const engine::ScreenRect visible = engine::Screen::safeArea();
+    float bottom = visible.y;
+    float top = visible.y + visible.height;
+    if (tabBar && tabBar->gameObject().activeInHierarchy()) {
+        const engine::ScreenRect bar = tabBar->ScreenRectangle();
+        bottom = std::max(bottom, bar.y + bar.height);
+    }
+    if (coinBar && coinBar->gameObject().activeInHierarchy())
+        top = std::min(top, coinBar->ScreenRectangle().y);
+    const engine::Vector3 low = camera->ScreenToWorldPoint({visible.x, bottom, 0});
+    const engine::Vector3 high = camera->ScreenToWorldPoint({visible.x + visible.width, top, 0});
+    return SaleTextArea{low.x, high.x, low.y, high.y};
 }
 
 void GameManager::PlantSold() {

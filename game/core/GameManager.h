@@ -12,11 +12,13 @@
 #include "engine/render/SpriteLibrary.h"
 #include "game/core/GameEvents.h"
 #include "game/crops/CropField.h"
+#include "game/crops/SaleTexts.h"
 #include "game/economy/CoinType.h"
 
 namespace engine {
 class Image;
-}
+class RectTransform;
+}  // namespace engine
 class Coin;
 class DropData;
 class GameData;
@@ -53,6 +55,8 @@ public:
     std::vector<engine::Template> rowTemplates;  // store rows: any store, Amount, Chance, Price
     engine::SpriteLibrary* sprites = nullptr;    // the pictures that crops and coins name
     engine::GameObject* effectParent = nullptr;  // parent of popups and effects
+    engine::RectTransform* coinBar = nullptr;    // sale texts stay below it; none: the screen's top
+    engine::RectTransform* tabBar = nullptr;     // sale texts stay above it; none: the screen's bottom
     std::vector<::Coin*> coins;                  // all currencies, in designer order
     std::int32_t maxDrops = 300;
     bool developerMode = false;  // the developer keys act only then (one of them replaces the save)
@@ -67,6 +71,7 @@ public:
     float time = 60;            // seconds until the next periodic save
     Store* allAdMod = nullptr;  // the store "AllModAd": level 1 while the ad price boost runs
     bool reviewRequest = false;
+    SaleTexts saleTexts;  // the field's sale texts now up
 
     // Every store in registration order: the crops' own, then the shops'.
     const std::vector<Store*>& Stores() const;
@@ -89,6 +94,7 @@ public:
     // The field that crops drop on: its plants, its sale texts, its count.
     void DropPlants(::DropData& data, float amount, float giantChance) override;
     void ShowSale(::DropData& data, engine::Vector3 position, bool isGiant) override;
+    std::optional<SaleTextArea> SaleTextBounds() override;
     void PlantSold() override;
     engine::GameObject* NewPlantObject() override;
     void PlantAdded() override;

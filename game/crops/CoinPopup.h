@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/math/BigInteger.h"
 #include "engine/math/Vector.h"
 #include "engine/render/Color.h"
 #include "engine/render/SpriteRenderer.h"
@@ -12,7 +13,8 @@
 class DropData;
 
 // The floating "+amount" text with a coin icon that rises from a sold plant or an interest payment, drifts
-// sideways, grows, and fades out after a while (about 3 s with the defaults).
+// sideways, grows, and fades out after a while (about 3 s with the defaults). It drifts and grows only as far
+// as the screen's visible part between the coin bar and the tab bar lets it, and stays whole there.
 class CoinPopup : public engine::Component {
 public:
     engine::TextMesh* textMesh = nullptr;    // on the same object
@@ -30,6 +32,10 @@ public:
     static CoinPopup* Create(const std::string& text, CoinType type, engine::Vector3 position, bool isGiant);
     void Setup(DropData& data, engine::Vector3 position, bool isGiant);
     void Setup(const std::string& text, CoinType type, engine::Vector3 position, bool isGiant);
+    // Shows `amount` as the text's "+amount", for a text that collects further sales.
+    void ShowAmount(const engine::BigInteger& amount);
+    // Still at full colour: the fade has not begun.
+    bool IsCollecting() const { return disapperTime >= 0; }
 
 protected:
     void Awake() override;
@@ -37,4 +43,5 @@ protected:
 
 private:
     static CoinPopup* Instantiate();
+    void KeepInArea();
 };

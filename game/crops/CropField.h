@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/math/Vector.h"
 #include "game/core/GameContext.h"
+#include "game/crops/SaleTextArea.h"
 
 class DropData;
 namespace engine {
@@ -19,8 +22,10 @@ public:
 
     // `amount` plants of the kind, each giant with the chance `giantChance`.
     virtual void DropPlants(DropData& data, float amount, float giantChance) = 0;
-    // The floating text of a sale at the plant's position.
+    // The floating text of a sale at the plant's position; sales of one coin close together share one.
     virtual void ShowSale(DropData& data, engine::Vector3 position, bool isGiant) = 0;
+    // Where sale texts may be drawn now; none while there is no camera to place them with.
+    virtual std::optional<SaleTextArea> SaleTextBounds() = 0;
     // A plant has left the field for its sale.
     virtual void PlantSold() = 0;
 

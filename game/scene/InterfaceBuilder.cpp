@@ -145,6 +145,8 @@ void SetGameManagerFields(GameManager& gameManager, const GameManagerLayout& lay
     if (layout.effectParent) {
         if (GameObject* parent = scope.Find(layout.effectParent->path)) gameManager.effectParent = parent;
     }
+    gameManager.coinBar = PartAt<engine::RectTransform>(scope, layout.coinBar);
+    gameManager.tabBar = PartAt<engine::RectTransform>(scope, layout.tabBar);
 }
 
 void SetTemplate(engine::Template& field, const std::optional<LayoutTemplateUse>& use,

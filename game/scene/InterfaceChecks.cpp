@@ -193,6 +193,8 @@ private:
         if (manager.achievementNotification) CheckReference(*manager.achievementNotification, scene);
         if (manager.achievementTab) CheckReference(*manager.achievementTab, scene);
         if (manager.effectParent) CheckReference(*manager.effectParent, scene);
+        if (manager.coinBar) CheckReference(*manager.coinBar, scene);
+        if (manager.tabBar) CheckReference(*manager.tabBar, scene);
     }
 
     void CheckEventObject() {

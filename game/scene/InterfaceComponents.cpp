@@ -23,6 +23,7 @@
 #include "game/ui/AchievementCreator.h"
 #include "game/ui/AchievementSlot.h"
 #include "game/ui/AscendButton.h"
+#include "game/ui/CoinBar.h"
 #include "game/ui/CoinDisplay.h"
 #include "game/ui/CoinStoreTab.h"
 #include "game/ui/DailyPopupWindow.h"
@@ -331,6 +332,13 @@ const std::vector<ComponentType>& ComponentTypes() {
           TextField("purchace", &UIManager::purchace), TextField("earn", &UIManager::earn),
           TextField("switch", &UIManager::_switch), ObjectField("dailyButton", &UIManager::dailyButton),
           FlagCountField("dailyUnlockFlag", &UIManager::dailyUnlockFlag)}},
+        {"CoinBar",
+         &Add<CoinBar>,
+         {FloatField("padding", &CoinBar::padding), FloatField("spacing", &CoinBar::spacing),
+          FloatField("rowHeight", &CoinBar::rowHeight),
+          FloatField("stackedRowHeight", &CoinBar::stackedRowHeight),
+          IntegerField("maxRows", &CoinBar::maxRows, 1),
+          IntegerField("minColumns", &CoinBar::minColumns, 1)}},
         {"CoinDisplay",
          &Add<CoinDisplay>,
          {CoinTypeField("coinType", &CoinDisplay::type),

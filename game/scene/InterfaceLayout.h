@@ -138,6 +138,8 @@ struct GameManagerLayout {
     std::optional<LayoutReference> achievementNotification;
     std::optional<LayoutReference> achievementTab;
     std::optional<LayoutReference> effectParent;  // where popups and sale texts go
+    std::optional<LayoutReference> coinBar;       // sale texts stay below it
+    std::optional<LayoutReference> tabBar;        // and above this one
 };
 
 // The reward-event object's popup templates.

@@ -223,6 +223,8 @@ void LayoutReader::ReadGameManager(const Json& value, const std::string& path, G
     BindPath(fields, "achievementNotification", "Image", manager.achievementNotification);
     BindPath(fields, "achievementTab", "Tab", manager.achievementTab);
     BindPath(fields, "effectParent", "", manager.effectParent);
+    BindPath(fields, "coinBar", "", manager.coinBar);
+    BindPath(fields, "tabBar", "", manager.tabBar);
     fields.Read(value, path);
 }
 

@@ -11,7 +11,8 @@ class Text;
 
 // Shows one currency's amount and icon in the head-up display, hidden (image and text disabled, the object
 // stays active) while the currency is locked. The children "Amount" and "Icon" are its parts; an image on
-// its own object, the backdrop behind them, hides with them.
+// its own object, the backdrop behind them, hides with them. When a sale of its currency is shown on the
+// field it gives a short pulse; a flood of sales pulses it now and then, never restarting a pulse under way.
 class CoinDisplay : public engine::Component {
 public:
     CoinType type = CoinType::Red;
@@ -26,6 +27,9 @@ public:
     void CoinDisplayStart();
     void OnUpdateAmount(const engine::BigInteger& value);
     void OnUpdateActive(bool active);
+    void OnSaleShown(CoinType sold);
+    // Shown while the currency is unlocked; the coin bar leaves no room for a hidden display.
+    bool IsShown() const { return shown; }
 
 protected:
     void Awake() override;
@@ -33,4 +37,6 @@ protected:
 
 private:
     bool listening = false;
+    bool shown = true;
+    double nextPulse = 0;  // game time from which a sale may pulse the counter again
 };

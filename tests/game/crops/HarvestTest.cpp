@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/math/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
@@ -24,6 +25,7 @@
 #include "game/crops/PlayerController.h"
 #include "game/crops/Upgrade.h"
 #include "game/economy/Coin.h"
+#include "game/economy/NumberFormat.h"
 #include "game/save/PlayerData.h"
 #include "game/services/EventObject.h"
 #include "game/sound/AudioManager.h"
@@ -34,6 +36,10 @@ class HarvestTest : public game::testing::GameSceneTest {
 protected:
     HarvestTest() {
         catalogue->gameData.dropDatas[0].dropTime = 1e9f;
+        // A crop of another coin, for the sale texts; its coin stays locked, so it never drops.
+        DropDataDef& cabbage = catalogue->gameData.dropDatas.emplace_back(game::testing::MakeCrop("Cabbage"));
+        cabbage.coinType = CoinType::Green;
+        cabbage.dropTime = 1e9f;
         Start();
         Frames(2);
         collector = engine.scene().Find("Collector")->GetComponent<Collector>();
@@ -238,6 +244,74 @@ TEST_F(HarvestTest, AboutHalfTheSaleTextsDriftLeft) {
     }
     EXPECT_GT(left, 70);
     EXPECT_LT(left, 130);
+}
+
+// The sale texts up on the field, oldest first.
+std::vector<CoinPopup*> SaleTextsUp(const GameManager& manager) {
+    std::vector<CoinPopup*> texts;
+    for (int i = 0; i < manager.effectParent->childCount(); ++i) {
+        engine::GameObject& child = manager.effectParent->GetChild(i);
+        CoinPopup* popup = child.GetComponent<CoinPopup>();
+        if (popup && !child.IsDestroyed()) texts.push_back(popup);
+    }
+    return texts;
+}
+
+std::string TextOf(const CoinPopup* popup) {
+    return popup->GetComponent<engine::TextMesh>()->text;
+}
+
+// Three Carrot sales, each within reach of the one before, share a text; a sale far off, one of another coin
+// and a giant one each have their own; once the text has waited a second, a sale beside it starts anew.
+TEST_F(HarvestTest, SalesOfOneCoinCloseTogetherShareOneTextWhoseAmountGrows) {
+    DropData& carrot = *GameManager::DropData().at("Carrot");
+    DropData& cabbage = *GameManager::DropData().at("Cabbage");
+    Manager().ShowSale(carrot, {0, 0, 0}, false);
+    Manager().ShowSale(carrot, {1.5f, 0.5f, 0}, false);
+    Manager().ShowSale(carrot, {3, 1, 0}, false);
+    Manager().ShowSale(carrot, {-5, 0, 0}, false);
+    Manager().ShowSale(cabbage, {0, 0, 0}, false);
+    Manager().ShowSale(carrot, {0, 0, 0}, true);
+    std::vector<CoinPopup*> texts = SaleTextsUp(Manager());
+    ASSERT_EQ(texts.size(), 4u);
+    EXPECT_EQ(TextOf(texts[0]), "+30");
+    EXPECT_EQ(TextOf(texts[1]), "+10");
+    EXPECT_EQ(TextOf(texts[2]), "+" + Extensions::IdleExtension::HumanReadableString(cabbage.Price(), false));
+    EXPECT_EQ(TextOf(texts[3]), "+1000");
+    EXPECT_FLOAT_EQ(texts[3]->transform().localScale().x, 2 * texts[0]->transform().localScale().x);
+    Frames(60);
+    Manager().ShowSale(carrot, {3, 1, 0}, false);
+    texts = SaleTextsUp(Manager());
+    ASSERT_EQ(texts.size(), 5u);
+    EXPECT_EQ(TextOf(texts[0]), "+30");
+    EXPECT_EQ(TextOf(texts[4]), "+10");
+}
+
+// Twenty sales far apart: the last twelve texts stay, the first eight are gone at once.
+TEST_F(HarvestTest, ADozenSaleTextsAtMostAreUpTheOldestLeavingFirst) {
+    DropData& carrot = *GameManager::DropData().at("Carrot");
+    std::vector<engine::Handle<engine::GameObject>> made;
+    for (int i = 0; i < 20; ++i) {
+        Manager().ShowSale(
+            carrot, {-7.5f + 3 * static_cast<float>(i % 6), -12 + 4 * static_cast<float>(i / 6), 0}, false);
+        made.push_back(SaleTextsUp(Manager()).back()->gameObject().GetHandle());
+    }
+    Frames(1);
+    EXPECT_EQ(SaleTextsUp(Manager()).size(), 12u);
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(static_cast<bool>(made[i]), i >= 8) << "text " << i;
+}
+
+// A seeded run draws the same random numbers whether its sales share texts or not: each sale draws the side
+// of a text's drift.
+TEST_F(HarvestTest, ASaleThatJoinsATextDrawsTheRandomNumberItsOwnTextWould) {
+    DropData& carrot = *GameManager::DropData().at("Carrot");
+    engine::Random::Shared().Seed(7);
+    for (int i = 0; i < 5; ++i) CoinPopup::Create("10", CoinType::Red, {0, 0, 0}, false);
+    const float afterOwnTexts = engine::Random::Shared().Value();
+    engine::Random::Shared().Seed(7);
+    for (int i = 0; i < 5; ++i) Manager().ShowSale(carrot, {0, 0, 0}, false);
+    EXPECT_EQ(TextOf(SaleTextsUp(Manager()).back()), "+50");
+    EXPECT_EQ(engine::Random::Shared().Value(), afterOwnTexts);
 }
 
 TEST_F(HarvestTest, InterestPaysAWholePercentageOfTheHoldings) {

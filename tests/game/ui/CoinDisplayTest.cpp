@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "HudSceneTest.h"
 #include "engine/core/Template.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
+#include "game/crops/SaleTexts.h"
 #include "game/economy/Coin.h"
 #include "game/save/PlayerData.h"
 #include "game/ui/CoinDisplay.h"
@@ -91,6 +95,23 @@ TEST_F(CoinDisplayTest, ADisplayAddsItsHandlersOnceAndTakesThemAllAway) {
     Frames(1);
     EXPECT_EQ(red.OnUpdateAmount.Count(), amountHandlers);
     EXPECT_EQ(red.OnUpdateUnlock.Count(), unlockHandlers);
+}
+
+// A sale of Red pulses the Red counter up to 1.15 and back within 0.2 s; sales every frame after it start no
+// second pulse until 0.6 s have passed, and a counter of another coin never moves.
+TEST_F(CoinDisplayTest, ASaleOfItsCoinPulsesTheCounterNowAndThenInAFlood) {
+    CoinDisplay& red = AddDisplay(CoinType::Red, false, false);
+    CoinDisplay& green = AddDisplay(CoinType::Green, false, false);
+    std::vector<float> scales;
+    for (int frame = 0; frame < 45; ++frame) {
+        SaleTexts::SaleShown().Invoke(CoinType::Red);
+        Frames(1);
+        scales.push_back(red.transform().localScale().x);
+        EXPECT_FLOAT_EQ(green.transform().localScale().x, 1) << "frame " << frame;
+    }
+    EXPECT_NEAR(*std::max_element(scales.begin(), scales.begin() + 12), 1.15f, 0.01f);
+    for (int frame = 14; frame < 34; ++frame) EXPECT_FLOAT_EQ(scales[frame], 1) << "frame " << frame;
+    EXPECT_GT(*std::max_element(scales.begin() + 34, scales.end()), 1.1f);
 }
 
 }  // namespace
