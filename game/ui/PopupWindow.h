@@ -22,6 +22,8 @@ public:
     static PopupWindow* instance();
     // True while a popup has hidden the store panel.
     static bool panelDisabled();
+    // The popup on screen unless it is closing: a shrinking popup takes no more taps and blocks nothing.
+    static PopupWindow* Shown();
 
     engine::Button* button1 = nullptr;   // the child "Button1", found at set-up
     engine::Button* button2 = nullptr;   // the child "Button2", found at set-up
@@ -42,6 +44,10 @@ public:
     void OnClickButton();
     // Re-shows the store panel at once and shrinks the popup away in 0.2 s, then destroys it.
     void DestroyWithAnimation();
+    // What the player's Back does: presses the button that only closes, "Button2" ("Not now", "Close"),
+    // or "Button1" when the template hides the second.
+    void Back();
+    bool IsClosing() const { return closing; }
     // Shows the rewarded ad that doubles the offline earnings; bound to the offline reward popup's ad button.
     virtual void IdleReward1();
     virtual void IdleReward2();
@@ -58,4 +64,6 @@ private:
     void TakeScreen(bool clear);
     void BindButtons();
     void SetChildText(const char* child, const std::string& text);
+
+    bool closing = false;  // set when the shrinking starts
 };
