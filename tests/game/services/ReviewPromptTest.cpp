@@ -72,9 +72,9 @@ TEST_F(ReviewPromptTest, ALaunchShowsThePromptAsAPopupInFrontThatEitherButtonClo
 TEST_F(ReviewPromptTest, APromptWaitsUntilNoPopupIsShown) {
     PopupWindow* notice = PopupWindow::CreateWithMainText(PopupTemplate("PopupWindowMessage"), "Saved");
     Launch();
-    EXPECT_EQ(PopupWindow::instance(), notice) << "the prompt does not stack on the notice";
+    ASSERT_EQ(PopupWindow::instance(), notice) << "the prompt does not stack on the notice";
     Frames(closingFrames);
-    EXPECT_EQ(PopupWindow::instance(), notice);
+    ASSERT_EQ(PopupWindow::instance(), notice);
 
     notice->OnClickButton();
     Frames(1);
