@@ -44,10 +44,9 @@ public:
     void OnClickButton();
     // Re-shows the store panel at once and shrinks the popup away in 0.2 s, then destroys it.
     void DestroyWithAnimation();
-    // What the player's Back does: presses the button that only closes, "Button2" ("Not now", "Close"),
-    // or "Button1" when the template hides the second.
+    // What the player's Back does: presses the button that only closes, "Button2" ("Not now", "OK",
+    // "Collect"), or "Button1" when the template hides the second (the loading popup's "Cancel").
     void Back();
-    bool IsClosing() const { return closing; }
     // Shows the rewarded ad that doubles the offline earnings; bound to the offline reward popup's ad button.
     virtual void IdleReward1();
     virtual void IdleReward2();
