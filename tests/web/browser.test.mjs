@@ -18,7 +18,7 @@ const upgradesTab = `${panel}/TabBar/UpgradesTab`;
 const upgradesScreen = `${panel}/---Store---/UpgradesScreen/Scroll`;
 const amountRow = `${panel}/---Store---/FarmScreen/Scroll/CoinShop/AmountRow(Clone)`;
 const store = `${panel}/---Store---`;
-const farmScreen = `${store}/FarmScreen`;
+const farmScreen = `${store}/FarmScreen/Scroll`;
 const redAmount = `${panel}/Coins/RedCoinDisplay/Amount`;
 const saveButton = `${panel}/SaveButton`;
 const tabBar = `${panel}/TabBar`;
@@ -163,10 +163,10 @@ const framesLater = async (count) => {
 };
 
 // A phone's Back is the history's back: it closes the open screen, and with nothing open it does nothing;
-// the page stays either way.
+// the page stays either way. The Farm screen, which the test before leaves open, is open again at the end,
+// as the next test wants it.
 test('the history back closes the open screen and never leaves the page', async () => {
   const address = page.url();
-  if (!(await shown(farmScreen))) await tapObject(page, farmTab);
   await settledRect(page, farmScreen);
   await page.evaluate(() => history.back());
   await waitFor(page, (storePath) => {
@@ -178,6 +178,8 @@ test('the history back closes the open screen and never leaves the page', async 
   await framesLater(30);
   assert.equal(page.url(), address);
   assert.ok(await shown(tabBar), 'the farm is still on the page');
+  await tapObject(page, farmTab);
+  await settledRect(page, farmScreen);
 });
 
 // A save that the page has stored in IndexedDB; the export saves the game as it stands.
