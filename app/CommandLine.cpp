@@ -278,6 +278,8 @@ void AddServiceOptions(CLI::App& app, CommandLine& line) {
            "Whether the network is reachable at the start (default on)")
         ->check(onOrOff);
     app.add_flag("--review-fails", line.reviewFails, "Every review request ends with an error");
+    app.add_flag("--review-prompt", line.reviewPrompt,
+                 "A launched review opens the local review prompt, as in the window");
 }
 
 void AddFormatCommand(CLI::App& app, CommandLine& line) {

@@ -52,6 +52,7 @@ struct CommandLine {
     std::optional<double> adFailureRate;       // every unit fails this share of its loads
     bool networkReachable = true;              // the network at the start (script steps may switch it)
     bool reviewFails = false;                  // every review request ends with an error
+    bool reviewPrompt = false;                 // a launched review opens the local prompt headless too
 
     // format VALUE...
     std::vector<std::string> values;

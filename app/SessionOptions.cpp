@@ -11,5 +11,6 @@ GameSession::Options SessionOptions(const CommandLine& commandLine, const PlayIn
             .services = PlatformServices::Options{.ads = inputs.ads,
                                                   .adFailureRate = commandLine.adFailureRate,
                                                   .networkReachable = commandLine.networkReachable,
-                                                  .reviewFails = commandLine.reviewFails}};
+                                                  .reviewFails = commandLine.reviewFails},
+            .reviewPrompt = commandLine.reviewPrompt};
 }

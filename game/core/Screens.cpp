@@ -10,6 +10,8 @@ public:
     void OpenPopup(const engine::Template&, const std::string&) override {}
     void OpenMessage(const engine::Template&, const std::string&) override {}
     void ClosePopup() override {}
+    void OpenWhenFree(engine::Component*, std::function<void()> open) override { open(); }
+    bool PopupShown() const override { return false; }
     void CheckDailyButton() override {}
     std::string EarnLabel() const override { return {}; }
     bool IsUnlocked(const Tab&) const override { return true; }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
 namespace engine {
+class Component;
 class GameObject;
 class Template;
 }  // namespace engine
@@ -31,6 +33,11 @@ public:
     virtual void OpenMessage(const engine::Template& popup, const std::string& text) = 0;
     // Closes the popup on screen; nothing when there is none.
     virtual void ClosePopup() = 0;
+    // For a popup nobody asked for: runs `open` once no popup is shown (now, when none is), unless `owner`,
+    // when given, is gone by then.
+    virtual void OpenWhenFree(engine::Component* owner, std::function<void()> open) = 0;
+    // Whether a popup is on screen and not closing.
+    virtual bool PopupShown() const = 0;
     // Shows the daily button while a daily reward can be taken.
     virtual void CheckDailyButton() = 0;
     // The label that begins the reward line of the ascension popups; empty when the interface has none.

@@ -104,7 +104,8 @@ void OfflineManager::PayAbsence(engine::Clock::TimePoint::duration lasted) {
     GameContext::Current().Get<InvariantCounts>().AbsencePaid();
     secondsAway = static_cast<std::int32_t>(std::min<double>(away, std::numeric_limits<std::int32_t>::max()));
     RecordPaid(away);
-    Extension::DelayFrame(*this, 1, [this] { OpenRewardPopup(); });
+    Extension::DelayFrame(*this, 1,
+                          [this] { Screens::Current().OpenWhenFree(this, [this] { OpenRewardPopup(); }); });
 }
 
 bool OfflineManager::SceneEnding() {

@@ -38,9 +38,12 @@
 #include "game/services/AdOverlay.h"
 #include "game/services/EventObject.h"
 #include "game/services/ReviewManager.h"
+#include "game/services/ReviewPrompt.h"
 #include "game/sound/AudioManager.h"
+#include "game/ui/BackKey.h"
 #include "game/ui/InterfaceActions.h"
 #include "game/ui/InterfaceScreens.h"
+#include "game/ui/PopupQueue.h"
 #include "game/ui/SaveProblemNotice.h"
 #include "game/ui/SaveTransferButton.h"
 
@@ -53,6 +56,7 @@ constexpr const char* blackHoleSprite = "blackhole";
 constexpr int blackHoleSortingOrder = -50;  // on the soil, under the crops
 constexpr const char* harvesterSprite = "harvester";
 constexpr int harvesterSortingOrder = -10;  // over the black hole, under the crops and their sale texts
+constexpr const char* reviewPromptTemplate = "PopupWindowReview";  // the local review prompt's popup
 
 engine::Template PlantTemplate(const SceneValues& values) {
     return engine::Template("Plant", [values](engine::GameObject& root) {
@@ -187,6 +191,14 @@ GameManager& AddGameManager(engine::Scene& scene, GameAssets& assets) {
     return gameManager;
 }
 
+// The popups nobody asked for wait in the queue; the local review prompt is one, drawn from the layout. The
+// player's Back closes them.
+void AddPopupQueue(engine::Scene& scene, const GameAssets& assets) {
+    scene.CreateObject("PopupQueue").AddComponent<PopupQueue>();
+    scene.CreateObject("BackKey").AddComponent<BackKey>();
+    ReviewPrompt::SetTemplate(InterfaceTemplate(assets.interface, assets.catalogue, reviewPromptTemplate));
+}
+
 // Tells the player, with the layout's message popup and texts, what the save manager finds wrong.
 void AddSaveProblemNotice(engine::Scene& scene) {
     auto& notice = scene.CreateObject("SaveProblemNotice").AddComponent<SaveProblemNotice>();
@@ -285,6 +297,7 @@ void BuildGameScene(engine::Scene& scene, GameAssets& assets) {
     if (assets.interface) {
         BuildInterface(scene, assets.interface, assets.catalogue, gameManager);
         automation.sunStoreIdLists = SunShopFirstIdLists(scene);
+        AddPopupQueue(scene, assets);
         AddSaveProblemNotice(scene);
     }
     scene.CreateObject("SaveOnQuit").AddComponent<SaveOnQuit>();

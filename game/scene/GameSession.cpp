@@ -47,5 +47,5 @@ void GameSession::FillAssets(const Options& options) {
     assets.autoplay = options.autoplay;
     if (!services) return;
     services->Provide(assets);
-    if (options.reviewPrompt) services->reviews.onLaunch = [this] { ReviewPrompt::Open(engine.scene()); };
+    if (options.reviewPrompt) services->reviews.onLaunch = [] { ReviewPrompt::Open(); };
 }

@@ -5,6 +5,7 @@
 #include "game/core/Delays.h"
 #include "game/core/GameContext.h"
 #include "game/core/GameEvents.h"
+#include "game/core/Screens.h"
 #include "game/core/SingleInstance.h"
 #include "game/progress/Flag.h"
 #include "game/save/PlayerData.h"
@@ -72,11 +73,13 @@ void ReviewManager::RequestReview() {
 }
 
 // The service's operations end in the background; each is polled once a frame. A failed request ends the
-// flow without a message or a retry.
+// flow without a message or a retry. The service may show its dialog at once, so it is asked only while no
+// popup is shown: a review request never lands on a notice the player is reading.
 void ReviewManager::RequestReviewFlow() {
     if (!service) return;
     StartRoutine([this](engine::CancellationToken token) -> engine::Routine {
         ServiceStatistics& statistics = GameContext::Current().Get<ServiceStatistics>();
+        while (Screens::Current().PopupShown()) co_await engine::NextFrame(token);
         auto request = service->RequestReviewFlow();
         while (!request->IsDone()) co_await engine::NextFrame(token);
         if (request->Error() != 0 || !request->Info()) {

@@ -1,43 +1,60 @@
 #include "game/services/ReviewPrompt.h"
 
+#include <utility>
+
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/services/Log.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
-#include "game/services/OverlayParts.h"
+#include "game/core/GameContext.h"
+#include "game/core/Screens.h"
 
 namespace {
 
-constexpr const char* promptName = "ReviewPrompt";
+struct ReviewPromptLayout {
+    engine::Template popup;
+};
+
+ReviewPromptLayout& TheLayout() {
+    return GameContext::Current().Get<ReviewPromptLayout>();
+}
+
+void OpenNow() {
+    const engine::Template& popup = TheLayout().popup;
+    if (!popup.IsSet()) {
+        engine::Log::Info("Review prompt: there is no review popup in the layout");
+        return;
+    }
+    if (engine::GameObject* prompt = Screens::Current().OpenPopup(popup))
+        prompt->AddComponent<ReviewPrompt>();
+}
+
+engine::Button* ButtonOf(engine::GameObject& prompt, const char* child) {
+    engine::GameObject* object = prompt.FindChild(child);
+    return object ? object->GetComponent<engine::Button>() : nullptr;
+}
 
 }  // namespace
 
-void ReviewPrompt::Open(engine::Scene& scene) {
-    const engine::GameObject* open = scene.Find(promptName);
-    if (open && !open->IsDestroyed()) return;
-    engine::GameObject& root = MakeOverlayCanvas(scene, promptName, sortingOrder);
-    auto& prompt = root.AddComponent<ReviewPrompt>();
-    PlaceChild(root, "Shade", {0, 0}, {1, 1}).AddComponent<engine::Image>().color = {0, 0, 0, 0.6f};
-    engine::GameObject& panel = PlaceChild(root, "Panel", {0.1f, 0.4f}, {0.9f, 0.6f});
-    panel.AddComponent<engine::Image>().color = {0.95f, 0.93f, 0.85f, 1};
-    AddLabel(PlaceChild(panel, "Title", {0.05f, 0.55f}, {0.95f, 0.9f}), "Rate the game", 64).color = {
-        0.1f, 0.1f, 0.1f, 1};
-    AddTextButton(panel, "Rate", "Rate", {0.08f, 0.1f}, {0.46f, 0.4f})
-        .GetComponent<engine::Button>()
-        ->onClick.Add({&prompt, &ReviewPrompt::Rate});
-    AddTextButton(panel, "NotNow", "Not now", {0.54f, 0.1f}, {0.92f, 0.4f})
-        .GetComponent<engine::Button>()
-        ->onClick.Add({&prompt, &ReviewPrompt::NotNow});
+void ReviewPrompt::SetTemplate(engine::Template popup) {
+    TheLayout().popup = std::move(popup);
+}
+
+void ReviewPrompt::Open() {
+    Screens::Current().OpenWhenFree(nullptr, OpenNow);
+}
+
+// The popup's own handler closes the prompt; these only tell the log what the player chose.
+void ReviewPrompt::Awake() {
+    if (engine::Button* rate = ButtonOf(gameObject(), "Button1"))
+        rate->onClick.Add({this, &ReviewPrompt::Rate});
+    if (engine::Button* notNow = ButtonOf(gameObject(), "Button2"))
+        notNow->onClick.Add({this, &ReviewPrompt::NotNow});
 }
 
 void ReviewPrompt::Rate() {
     engine::Log::Info("Review prompt: the player chose to rate the game");
-    engine::Destroy(gameObject());
 }
 
 void ReviewPrompt::NotNow() {
     engine::Log::Info("Review prompt: the player chose not now");
-    engine::Destroy(gameObject());
 }

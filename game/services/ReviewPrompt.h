@@ -1,21 +1,21 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "game/services/AdOverlay.h"
+#include "engine/core/Template.h"
 
-namespace engine {
-class Scene;
-}
-
-// The local review prompt of the window, standing in for the store's review dialog: a popup-like panel with
-// "Rate the game" and two buttons, "Rate" and "Not now", over a shade that holds back the game's touches.
-// Either button logs the answer and closes the prompt; there is no store to send a rating to.
+// The local review prompt of the window, standing in for the store's review dialog: the layout's review popup
+// ("Rate the game", with "Rate" and "Not now"), drawn and closed like every popup of the game. Nobody asked
+// for it, so it waits until no popup is shown. Either button logs the answer; there is no store to send a
+// rating to.
 class ReviewPrompt : public engine::Component {
 public:
-    static constexpr int sortingOrder = AdOverlay::sortingOrder - 1;  // an ad on screen stays in front
+    // The popup template of the prompt, set with the scene's interface; without one the prompt is a log line.
+    static void SetTemplate(engine::Template popup);
+    // Opens the prompt once no popup is shown.
+    static void Open();
 
-    // Opens the prompt in `scene`, unless one is open there already.
-    static void Open(engine::Scene& scene);
+protected:
+    void Awake() override;
 
 private:
     void Rate();

@@ -1,5 +1,8 @@
 #include "game/ui/InterfaceScreens.h"
 
+#include <utility>
+
+#include "game/ui/PopupQueue.h"
 #include "game/ui/PopupWindow.h"
 #include "game/ui/Tab.h"
 #include "game/ui/UIManager.h"
@@ -19,6 +22,18 @@ void InterfaceScreens::OpenMessage(const engine::Template& popup, const std::str
 
 void InterfaceScreens::ClosePopup() {
     PopupWindow::Destroy();
+}
+
+void InterfaceScreens::OpenWhenFree(engine::Component* owner, std::function<void()> open) {
+    if (PopupQueue* queue = PopupQueue::instance()) {
+        queue->Add(owner, std::move(open));
+        return;
+    }
+    open();
+}
+
+bool InterfaceScreens::PopupShown() const {
+    return PopupWindow::Shown() != nullptr;
 }
 
 void InterfaceScreens::CheckDailyButton() {

@@ -69,6 +69,11 @@ bool PopupWindow::panelDisabled() {
     return ThePopupState().popupPanelDisabled;
 }
 
+PopupWindow* PopupWindow::Shown() {
+    PopupWindow* popup = instance();
+    return popup && !popup->closing ? popup : nullptr;
+}
+
 PopupWindow* PopupWindow::Instantiate(const engine::Template& popupTemplate) {
     GameManager* manager = GameManager::instance();
     if (!manager || !manager->effectParent || !popupTemplate.IsSet()) {
@@ -125,12 +130,12 @@ void PopupWindow::Setup(bool clear) {
 
 // Over the open store panel the popup on screen wins and the new one is dropped; otherwise, and always for
 // a message, the new one replaces it. The dropped popup still finishes its set-up, and is gone at the end
-// of the frame.
+// of the frame. A closing popup counts as gone already: it shrinks away behind the new one.
 void PopupWindow::TakeScreen(bool clear) {
     PopupState& state = ThePopupState();
     engine::GameObject* panel = StorePanel();
     const bool panelShown = panel && panel->activeSelf();
-    PopupWindow* shown = state.popupWindow;
+    PopupWindow* shown = Shown();
     if (panelShown && !clear) {
         if (shown)
             engine::Destroy(gameObject());
@@ -175,8 +180,11 @@ void PopupWindow::OnClickButton() {
 }
 
 // Both buttons are disabled, not only the first: a second press of either would replay the tap and restart
-// the shrinking from full size.
+// the shrinking from full size. A popup that a popup opened from its button has replaced is gone already:
+// the store panel stays hidden under its successor.
 void PopupWindow::DestroyWithAnimation() {
+    if (gameObject().IsDestroyed() || closing) return;
+    closing = true;
     RestoreStorePanel();
     if (button1) button1->SetEnabled(false);
     if (button2) button2->SetEnabled(false);
@@ -184,6 +192,12 @@ void PopupWindow::DestroyWithAnimation() {
     engine::Tween::Scale(gameObject(), {0, 0, 0}, animationSeconds, engine::Ease::InBack).OnComplete([this] {
         engine::Destroy(gameObject());
     });
+}
+
+void PopupWindow::Back() {
+    if (closing) return;
+    engine::Button* close = button2 && button2->gameObject().activeSelf() ? button2 : button1;
+    if (close && close->interactable) close->onClick.Invoke();
 }
 
 void PopupWindow::IdleReward1() {

@@ -22,6 +22,8 @@ public:
     static PopupWindow* instance();
     // True while a popup has hidden the store panel.
     static bool panelDisabled();
+    // The popup on screen unless it is closing: a shrinking popup takes no more taps and blocks nothing.
+    static PopupWindow* Shown();
 
     engine::Button* button1 = nullptr;   // the child "Button1", found at set-up
     engine::Button* button2 = nullptr;   // the child "Button2", found at set-up
@@ -42,6 +44,9 @@ public:
     void OnClickButton();
     // Re-shows the store panel at once and shrinks the popup away in 0.2 s, then destroys it.
     void DestroyWithAnimation();
+    // What the player's Back does: presses the button that only closes, "Button2" ("Not now", "OK",
+    // "Collect"), or "Button1" when the template hides the second (the loading popup's "Cancel").
+    void Back();
     // Shows the rewarded ad that doubles the offline earnings; bound to the offline reward popup's ad button.
     virtual void IdleReward1();
     virtual void IdleReward2();
@@ -54,4 +59,6 @@ private:
     void TakeScreen(bool clear);
     void BindButtons();
     void SetChildText(const char* child, const std::string& text);
+
+    bool closing = false;  // set when the shrinking starts
 };

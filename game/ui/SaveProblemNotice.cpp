@@ -1,6 +1,7 @@
 #include "game/ui/SaveProblemNotice.h"
 
 #include "engine/services/Log.h"
+#include "game/core/Screens.h"
 #include "game/ui/PopupWindow.h"
 
 void SaveProblemNotice::Awake() {
@@ -27,21 +28,21 @@ void SaveProblemNotice::OnProblem(SaveManager::Problem problem) {
 }
 
 // The first update comes after the start routine that loads the save, so whatever the load set up (the
-// offline popup) is on screen by then.
+// offline popup) is on screen or waiting by then.
 void SaveProblemNotice::Update() {
     loadingFrameOver = true;
-    if (waiting.empty() || PopupWindow::instance()) return;
-    const SaveManager::Problem next = waiting.front();
-    waiting.erase(waiting.begin());
-    Show(next);
+    for (SaveManager::Problem problem : waiting) Show(problem);
+    waiting.clear();
 }
 
+// A notice waits like every popup nobody asked for: the player may be reading another.
 void SaveProblemNotice::Show(SaveManager::Problem problem) {
     if (!messagePanel.IsSet()) {
         engine::Log::Warning("There is no message popup to tell the player: " + TextOf(problem));
         return;
     }
-    PopupWindow::CreateWithMainText(messagePanel, TextOf(problem));
+    Screens::Current().OpenWhenFree(
+        this, [this, problem] { PopupWindow::CreateWithMainText(messagePanel, TextOf(problem)); });
 }
 
 const std::string& SaveProblemNotice::TextOf(SaveManager::Problem problem) const {

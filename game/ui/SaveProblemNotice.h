@@ -9,9 +9,9 @@
 #include "game/save/SaveMessages.h"
 
 // Tells the player on screen what the save manager could only log: a save set aside because it could not be
-// read, a backup taken in its place, saves that keep failing. Each is a message popup. A problem found while
-// the game loads waits until the loading frame is over and no popup is open (the offline reward comes first);
-// a failing save is told at once, over any popup.
+// read, a backup taken in its place, saves that keep failing. Each is a message popup that waits until no
+// popup is shown; a problem found while the game loads also waits until the loading frame is over (the
+// offline reward comes first).
 class SaveProblemNotice : public engine::Component {
 public:
     // Designer fields.

@@ -1,8 +1,9 @@
 // The browser page in headless Chromium on a phone's viewport (390 x 844, touch): the game starts, a tapped
-// plant is sold, a store row bought, what the game reports is what the page shows, the save popup exports and
-// imports, hiding the page saves, a reload keeps the progress, and with the server gone and the network off
-// the page still starts from its service worker's cache. Run by ./farm test after the browser build;
-// screenshots go to build/web-test/, or to the folder IDLEFARM_SCREENSHOTS names (docs/ for the README's).
+// plant is sold, a store row bought, the history's back closes the open screen without leaving the page, what
+// the game reports is what the page shows, the save popup exports and imports, hiding the page saves, a reload
+// keeps the progress, and with the server gone and the network off the page still starts from its service
+// worker's cache. Run by ./farm test after the browser build; screenshots go to build/web-test/, or to the
+// folder IDLEFARM_SCREENSHOTS names (docs/ for the README's).
 import assert from 'node:assert/strict';
 import {mkdirSync} from 'node:fs';
 import path from 'node:path';
@@ -16,6 +17,8 @@ const farmTab = `${panel}/TabBar/FarmTab`;
 const upgradesTab = `${panel}/TabBar/UpgradesTab`;
 const upgradesScreen = `${panel}/---Store---/UpgradesScreen/Scroll`;
 const amountRow = `${panel}/---Store---/FarmScreen/Scroll/CoinShop/AmountRow(Clone)`;
+const store = `${panel}/---Store---`;
+const farmScreen = `${store}/FarmScreen/Scroll`;
 const redAmount = `${panel}/Coins/RedCoinDisplay/Amount`;
 const saveButton = `${panel}/SaveButton`;
 const tabBar = `${panel}/TabBar`;
@@ -145,6 +148,38 @@ test('a store row tapped on the Farm screen buys a level, which the row shows', 
   await settledRect(page, upgradesScreen);
   await page.screenshot({path: path.join(shots, 'web-shop.png')});
   await tapObject(page, farmTab);
+});
+
+// Whether the object at this path is shown now.
+const shown = (objectPath) => page.evaluate((wanted) => {
+  const find = (objects) => objects.some((object) => object.path === wanted || find(object.children));
+  return find(window.idlefarm.interface().objects);
+}, objectPath);
+
+// Frames the page runs from now on: the game goes on.
+const framesLater = async (count) => {
+  const {frames} = await status(page);
+  await waitFor(page, (from, more) => window.idlefarm.status().frames >= from + more, 'frames', frames, count);
+};
+
+// A phone's Back is the history's back: it closes the open screen, and with nothing open it does nothing;
+// the page stays either way. The Farm screen, which the test before leaves open, is open again at the end,
+// as the next test wants it.
+test('the history back closes the open screen and never leaves the page', async () => {
+  const address = page.url();
+  await settledRect(page, farmScreen);
+  await page.evaluate(() => history.back());
+  await waitFor(page, (storePath) => {
+    const find = (objects) => objects.some((object) => object.path === storePath || find(object.children));
+    return !find(window.idlefarm.interface().objects);
+  }, 'the store panel to close', store);
+  assert.equal(page.url(), address);
+  await page.evaluate(() => history.back());
+  await framesLater(30);
+  assert.equal(page.url(), address);
+  assert.ok(await shown(tabBar), 'the farm is still on the page');
+  await tapObject(page, farmTab);
+  await settledRect(page, farmScreen);
 });
 
 // A save that the page has stored in IndexedDB; the export saves the game as it stands.

@@ -182,6 +182,14 @@ var LibraryFarmPage = {
         if (!event.repeat) farmPage.push(8, event.keyCode);
       });
       window.addEventListener('keyup', function(event) { farmPage.push(9, event.keyCode); });
+      // A phone's Back is the history's back: the page keeps an entry of its own on top, put back at every
+      // Back, so that Back stays in the game and closes what is open there, as Escape does.
+      history.pushState({farmBack: true}, '');
+      window.addEventListener('popstate', function() {
+        history.pushState({farmBack: true}, '');
+        farmPage.push(8, 27);
+        farmPage.push(9, 27);
+      });
       // A hidden page gets no animation frames: the frame that hears of it runs at once, so the game saves.
       var visibility = function(visible) {
         farmPage.push(6, visible ? 1 : 0);

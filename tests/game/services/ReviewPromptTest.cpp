@@ -2,70 +2,90 @@
 
 #include <gtest/gtest.h>
 
+#include "GameSceneTest.h"
 #include "InterfaceFixtures.h"
-
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/platform/HeadlessPlatform.h"
+#include "engine/core/Scene.h"
 #include "engine/platform/Screen.h"
 #include "engine/services/LocalReviewService.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Interface.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+#include "game/ui/PopupQueue.h"
+#include "game/ui/PopupWindow.h"
 
 namespace {
 
 using engine::GameObject;
+using game::testing::PopupTemplate;
 
-// The local review service as the window sets it up, and a full-screen button on a popup canvas under the
-// prompt.
-class ReviewPromptTest : public ::testing::Test {
+constexpr int closingFrames = 13;  // 0.2 s of 1/60 s frames, and one more
+
+// The real scene with a canvas for the popups in front of a full-screen button, the queue of popups nobody
+// asked for and the local review service as the window sets it up.
+class ReviewPromptTest : public game::testing::GameSceneTest {
 protected:
-    ReviewPromptTest() {
+    void SetUp() override {
         engine::Screen::SetSize(1080, 1920);
-        reviews.onLaunch = [this] { ReviewPrompt::Open(engine.scene()); };
-        behind = &game::testing::FullScreenButton(engine.scene(), 100);
-        engine.RunFrame();
+        Start();
+        Frames(1);
+        GameObject& canvas = engine.scene().CreateObject("Canvas");
+        engine::AddCanvas(canvas).sortingOrder = 200;
+        Manager().effectParent = &canvas;
+        engine.scene().CreateObject("PopupQueue").AddComponent<PopupQueue>();
+        ReviewPrompt::SetTemplate(PopupTemplate("PopupWindowReview"));
+        reviews.onLaunch = [] { ReviewPrompt::Open(); };
+        game::testing::FullScreenButton(engine.scene(), 100);
+        Frames(1);
     }
 
     void Launch() {
         reviews.LaunchReviewFlow(engine::ReviewInfo{});
-        engine.RunFrame();
+        Frames(1);
     }
-    GameObject* Prompt() {
-        GameObject* prompt = engine.scene().Find("ReviewPrompt");
-        return prompt && !prompt->IsDestroyed() ? prompt : nullptr;
-    }
-    int Prompts() {
-        int count = 0;
-        for (const engine::Canvas* canvas : engine::Canvas::InDrawingOrder())
-            count += canvas->gameObject().name() == "ReviewPrompt" && !canvas->gameObject().IsDestroyed();
-        return count;
+    static PopupWindow* Prompt() {
+        PopupWindow* popup = PopupWindow::Shown();
+        return popup && popup->gameObject().GetComponent<ReviewPrompt>() ? popup : nullptr;
     }
 
-    engine::HeadlessPlatform platform;
-    engine::Engine engine{platform};
     engine::LocalReviewService reviews;
-    GameObject* behind = nullptr;
 };
 
-TEST_F(ReviewPromptTest, ALaunchShowsOnePromptInFrontThatEitherButtonCloses) {
-    for (const char* answer : {"Rate", "NotNow"}) {
+TEST_F(ReviewPromptTest, ALaunchShowsThePromptAsAPopupInFrontThatEitherButtonCloses) {
+    for (const char* answer : {"Button1", "Button2"}) {
         SCOPED_TRACE(answer);
         Launch();
-        Launch();
-        ASSERT_EQ(Prompts(), 1);
-        EXPECT_EQ(Prompt()->FindChild("Panel/Title")->GetComponent<engine::Text>()->text, "Rate the game");
-        EXPECT_EQ(engine::Interface::Click(*behind).outcome, engine::ClickResult::Outcome::Covered);
-        EXPECT_TRUE(engine::Interface::Click(*Prompt()->FindChild(std::string("Panel/") + answer)).clicked());
-        engine.RunFrame();
-        EXPECT_EQ(Prompts(), 0);
-        EXPECT_TRUE(engine::Interface::Click(*behind).clicked());
+        PopupWindow* prompt = Prompt();
+        ASSERT_NE(prompt, nullptr);
+        EXPECT_EQ(prompt->gameObject().name(), "PopupWindowReview(Clone)");
+        Frames(closingFrames);
+        EXPECT_TRUE(engine::Interface::Click(*prompt->gameObject().FindChild(answer)).clicked())
+            << "in front of the game's interface";
+        Frames(closingFrames);
+        EXPECT_EQ(PopupWindow::instance(), nullptr);
     }
-    EXPECT_EQ(reviews.Launched(), 4);
+    EXPECT_EQ(reviews.Launched(), 2);
+}
+
+// A launch while a notice is open waits for it; as soon as the notice starts closing the prompt opens, and
+// a second launch then waits for the prompt.
+TEST_F(ReviewPromptTest, APromptWaitsUntilNoPopupIsShown) {
+    PopupWindow* notice = PopupWindow::CreateWithMainText(PopupTemplate("PopupWindowMessage"), "Saved");
+    Launch();
+    ASSERT_EQ(PopupWindow::instance(), notice) << "the prompt does not stack on the notice";
+    Frames(closingFrames);
+    ASSERT_EQ(PopupWindow::instance(), notice);
+
+    notice->OnClickButton();
+    Frames(1);
+    PopupWindow* prompt = Prompt();
+    ASSERT_NE(prompt, nullptr) << "a closing popup counts as closed";
+    Launch();
+    EXPECT_EQ(PopupWindow::instance(), prompt) << "one prompt at a time";
+    prompt->OnClickButton();
+    Frames(1);
+    ASSERT_NE(Prompt(), nullptr);
+    EXPECT_NE(Prompt(), prompt) << "the second launch's prompt";
 }
 
 }  // namespace

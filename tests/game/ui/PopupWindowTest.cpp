@@ -33,6 +33,12 @@ using game::testing::PopupTemplate;
 
 constexpr int closingFrames = 13;  // 0.2 s of 1/60 s frames, and one more
 
+// What a designer-bound button handler opens in the test of a popup opened from a popup's button.
+const engine::Template* replacement = nullptr;
+void OpenReplacement() {
+    PopupWindow::Create(*replacement);
+}
+
 // The real scene with the piece of interface that popups use: a canvas that holds the store panel, open,
 // and the UI manager that knows it. The scene has no screens yet, so the popups' parent is this canvas.
 class PopupWindowTest : public game::testing::GameSceneTest {
@@ -140,6 +146,44 @@ TEST_F(PopupWindowTest, WithThePanelOpenASecondPopupIsDroppedAndTheFirstStays) {
     Frames(closingFrames);
     EXPECT_TRUE(engine::Interface::Click(Child(*first, "Button2")).clicked());
     EXPECT_TRUE(storePanel->activeSelf());
+}
+
+// A closing popup counts as gone: over the open panel the next one is not dropped for it, and the shrinking
+// one finishes its animation behind the new one.
+TEST_F(PopupWindowTest, APopupOpenedWhileAnotherClosesTakesTheScreen) {
+    PopupWindow* first = PopupWindow::Create(confirmation);
+    Frames(closingFrames);
+    first->OnClickButton();
+    ASSERT_TRUE(storePanel->activeSelf());
+    EXPECT_EQ(PopupWindow::Shown(), nullptr);
+    Handle<GameObject> firstHandle = first->gameObject().GetHandle();
+    PopupWindow* second = PopupWindow::Create(confirmation);
+    Handle<GameObject> secondHandle = second->gameObject().GetHandle();
+    EXPECT_EQ(PopupWindow::instance(), second);
+    EXPECT_FALSE(storePanel->activeSelf()) << "the new popup hides the panel";
+    Frames(1);
+    EXPECT_TRUE(firstHandle) << "still shrinking";
+    EXPECT_TRUE(secondHandle);
+    Frames(closingFrames);
+    EXPECT_FALSE(firstHandle);
+    EXPECT_EQ(PopupWindow::Shown(), second);
+    EXPECT_FALSE(storePanel->activeSelf());
+}
+
+// A popup's button may open the next popup before the popup's own closing runs: the one it replaced is gone,
+// and its closing must not bring the store panel back under its successor.
+TEST_F(PopupWindowTest, APopupOpenedFromAPopupsButtonKeepsThePanelHidden) {
+    PopupWindow* confirm = PopupWindow::Create(confirmation);
+    Frames(closingFrames);
+    engine::GameObject& watch = Child(*confirm, "Button1");
+    engine::CallbackList<>& onClick = watch.GetComponent<engine::Button>()->onClick;
+    onClick.Clear();
+    replacement = &confirmation;
+    onClick.Add(engine::Callback<>(&OpenReplacement));
+    onClick.Add({confirm, &PopupWindow::OnClickButton});
+    EXPECT_TRUE(engine::Interface::Click(watch).clicked());
+    EXPECT_NE(PopupWindow::instance(), confirm);
+    EXPECT_FALSE(storePanel->activeSelf());
 }
 
 TEST_F(PopupWindowTest, AMessageNeverHidesThePanelAndAlwaysReplaces) {

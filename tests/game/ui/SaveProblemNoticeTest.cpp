@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/save/SaveManager.h"
+#include "game/ui/PopupQueue.h"
 #include "game/ui/PopupWindow.h"
 #include "game/ui/SaveProblemNotice.h"
 
@@ -22,7 +23,8 @@ using engine::GameObject;
 
 constexpr int closingFrames = 13;  // a popup shrinks away in 0.2 s of 1/60 s frames, and one more
 
-// The real scene with a canvas for the popups and the notice, made before the first frame loads the save.
+// The real scene with a canvas for the popups, the queue of popups nobody asked for and the notice, made
+// before the first frame loads the save.
 class SaveProblemNoticeTest : public game::testing::GameSceneTest {
 protected:
     void Put(const char* file, const std::string& text) { std::ofstream(folder / file) << text; }
@@ -33,6 +35,7 @@ protected:
         GameObject& canvas = engine.scene().CreateObject("Canvas");
         engine::AddCanvas(canvas);
         Manager().effectParent = &canvas;
+        canvas.AddComponent<PopupQueue>();
         auto& notice = canvas.AddComponent<SaveProblemNotice>();
         notice.messagePanel = game::testing::PopupTemplate("PopupWindowMessage");
         notice.messages = {"set aside", "backup restored", "saves failing"};
