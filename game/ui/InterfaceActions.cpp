@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/ScenePath.h"
 #include "engine/services/Log.h"
+#include "game/ui/AchievementClaimAll.h"
 #include "game/ui/AchievementSlot.h"
 #include "game/ui/CoinStoreTab.h"
 #include "game/ui/PopupWindow.h"
@@ -22,12 +23,13 @@
 namespace {
 
 // The methods the components offer to buttons.
-constexpr std::array<std::pair<std::string_view, ActionRegistry::ComponentRun>, 12> componentActions{{
+constexpr std::array<std::pair<std::string_view, ActionRegistry::ComponentRun>, 13> componentActions{{
     {"Slot.LevelUp", &RunOnNearest<Slot, &Slot::LevelUp>},
     {"CoinStoreTab.SwitchStore", &RunOnNearest<CoinStoreTab, &CoinStoreTab::SwitchStore>},
     {"Tab.OnClick", &RunOnNearest<Tab, &Tab::OnClick>},
     {"AchievementSlot.Claim", &RunOnNearest<AchievementSlot, &AchievementSlot::Claim>},
     {"AchievementSlot.TryClaim", &RunOnNearest<AchievementSlot, &AchievementSlot::TryClaim>},
+    {"AchievementClaimAll.OnClick", &RunOnNearest<AchievementClaimAll, &AchievementClaimAll::OnClick>},
     {"PopupWindow.OnClickButton", &RunOnNearest<PopupWindow, &PopupWindow::OnClickButton>},
     {"PopupWindow.DestroyWithAnimation", &RunOnNearest<PopupWindow, &PopupWindow::DestroyWithAnimation>},
     {"PopupWindow.IdleReward1", &RunOnNearest<PopupWindow, &PopupWindow::IdleReward1>},

@@ -81,6 +81,10 @@ bool PopupWindow::panelDisabled() {
     return ThePopupState().popupPanelDisabled;
 }
 
+void PopupWindow::ForgetHiddenPanel() {
+    ThePopupState().popupPanelDisabled = false;
+}
+
 PopupWindow* PopupWindow::Instantiate(const engine::Template& popupTemplate) {
     GameManager* manager = GameManager::instance();
     if (!manager || !manager->effectParent || !popupTemplate.IsSet()) {

@@ -22,6 +22,8 @@ public:
     static PopupWindow* instance();
     // True while a popup has hidden the store panel.
     static bool panelDisabled();
+    // The store panel that a popup hid has been closed meanwhile: the popup no longer shows it again.
+    static void ForgetHiddenPanel();
 
     engine::Button* button1 = nullptr;   // the child "Button1", found at set-up
     engine::Button* button2 = nullptr;   // the child "Button2", found at set-up

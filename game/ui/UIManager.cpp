@@ -14,6 +14,7 @@
 #include "game/core/SingleInstance.h"
 #include "game/save/PlayerData.h"
 #include "game/ui/InterfaceShared.h"
+#include "game/ui/PopupWindow.h"
 
 namespace {
 // The selected screen tab's subscribers, kept for the run.
@@ -72,12 +73,12 @@ void UIManager::OnDestroy() {
 }
 
 void UIManager::SwitchPanelAnimation(engine::GameObject& panel, engine::GameObject& shopType, Tab& tab) {
-    if (panel.activeSelf() && currentShop == &shopType) {
+    const bool open = panel.activeSelf() && !closing;
+    if (open && currentShop == &shopType) {
         DisablePanelAnimation(panel);
         GameManager::UIUpdate().Invoke();
         return;
     }
-    const bool open = panel.activeSelf();
     ChangeShopType(shopType);
     if (!open) EnablePanelAnimation(panel);
     OnUpdateTab().Invoke(&tab);
@@ -85,20 +86,50 @@ void UIManager::SwitchPanelAnimation(engine::GameObject& panel, engine::GameObje
     GameManager::UIUpdate().Invoke();
 }
 
+// A closed panel comes up from out of sight; one sliding out turns back from where it is.
 void UIManager::EnablePanelAnimation(engine::GameObject& panel) {
-    if (panel.activeSelf()) return;
-    panel.SetActive(true);
-    engine::Tween::LocalMoveY(panel, RestingY(panel), slideSeconds, engine::Ease::OutExpo);
+    if (panel.activeSelf() && !closing) return;
+    closing = false;
+    if (!panel.activeSelf()) {
+        engine::Transform& place = panel.transform();
+        const engine::Vector3 at = place.localPosition();
+        place.SetLocalPosition({at.x, RestingY(panel) - slideOutDistance, at.z});
+        panel.SetActive(true);
+    }
+    SlidePanel(panel, RestingY(panel));
 }
 
 void UIManager::DisablePanelAnimation(engine::GameObject& panel) {
-    if (!panel.activeSelf()) return;
-    engine::Tween::LocalMoveY(panel, RestingY(panel) - slideOutDistance, slideSeconds, engine::Ease::OutExpo);
-    Extensions::Extension::DelaySecond(*this, slideSeconds, [target = panel.GetHandle()] {
-        if (engine::GameObject* sliding = target.Get()) sliding->SetActive(false);
-    });
+    if (!panel.activeSelf() || closing) return;
+    closing = true;
+    SlidePanel(panel, RestingY(panel) - slideOutDistance);
+    Extensions::Extension::DelaySecond(*this, slideSeconds,
+                                       [this, target = panel.GetHandle(), slide = slideCount] {
+                                           if (engine::GameObject* sliding = target.Get())
+                                               FinishSlideOut(*sliding, slide);
+                                       });
     OnUpdateTab().Invoke(nullptr);
     AudioManager::Play(AudioManager::tapSound);
+}
+
+void UIManager::SlidePanel(engine::GameObject& panel, float y) {
+    panelSlide.Kill();
+    panelSlide = engine::Tween::LocalMoveY(panel, y, slideSeconds, engine::Ease::OutExpo);
+    ++slideCount;
+}
+
+// Out of sight the panel waits at its resting place, so that whatever shows it again without a slide (a
+// button of the data) shows it where it belongs, never active below the screen. A popup that hid it while
+// it slid out, or before a tab slid it in and out again, leaves it closed.
+void UIManager::FinishSlideOut(engine::GameObject& panel, int slide) {
+    if (slide != slideCount) return;
+    closing = false;
+    PopupWindow::ForgetHiddenPanel();
+    panelSlide.Kill();
+    panel.SetActive(false);
+    engine::Transform& place = panel.transform();
+    const engine::Vector3 at = place.localPosition();
+    place.SetLocalPosition({at.x, RestingY(panel), at.z});
 }
 
 void UIManager::ChangeShopType(engine::GameObject& shop) {
