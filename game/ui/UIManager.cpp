@@ -73,12 +73,12 @@ void UIManager::OnDestroy() {
 }
 
 void UIManager::SwitchPanelAnimation(engine::GameObject& panel, engine::GameObject& shopType, Tab& tab) {
-    const bool open = panel.activeSelf() && !closing;
-    if (open && currentShop == &shopType) {
+    if (panel.activeSelf() && currentShop == &shopType) {
         DisablePanelAnimation(panel);
         GameManager::UIUpdate().Invoke();
         return;
     }
+    const bool open = panel.activeSelf() && !closing;
     ChangeShopType(shopType);
     if (!open) EnablePanelAnimation(panel);
     OnUpdateTab().Invoke(&tab);
@@ -86,16 +86,11 @@ void UIManager::SwitchPanelAnimation(engine::GameObject& panel, engine::GameObje
     GameManager::UIUpdate().Invoke();
 }
 
-// A closed panel comes up from out of sight; one sliding out turns back from where it is.
+// A panel sliding out turns back from where it is.
 void UIManager::EnablePanelAnimation(engine::GameObject& panel) {
     if (panel.activeSelf() && !closing) return;
     closing = false;
-    if (!panel.activeSelf()) {
-        engine::Transform& place = panel.transform();
-        const engine::Vector3 at = place.localPosition();
-        place.SetLocalPosition({at.x, RestingY(panel) - slideOutDistance, at.z});
-        panel.SetActive(true);
-    }
+    panel.SetActive(true);
     SlidePanel(panel, RestingY(panel));
 }
 
@@ -118,18 +113,13 @@ void UIManager::SlidePanel(engine::GameObject& panel, float y) {
     ++slideCount;
 }
 
-// Out of sight the panel waits at its resting place, so that whatever shows it again without a slide (a
-// button of the data) shows it where it belongs, never active below the screen. A popup that hid it while
-// it slid out, or before a tab slid it in and out again, leaves it closed.
+// The player closed the panel: a popup that hid it before or during the slide no longer shows it again when
+// it closes, which would leave it active out of sight.
 void UIManager::FinishSlideOut(engine::GameObject& panel, int slide) {
     if (slide != slideCount) return;
     closing = false;
     PopupWindow::ForgetHiddenPanel();
-    panelSlide.Kill();
     panel.SetActive(false);
-    engine::Transform& place = panel.transform();
-    const engine::Vector3 at = place.localPosition();
-    place.SetLocalPosition({at.x, RestingY(panel), at.z});
 }
 
 void UIManager::ChangeShopType(engine::GameObject& shop) {

@@ -43,8 +43,9 @@ public:
     bool jump = false;                          // the daily button's pulse is running
     bool closing = false;                       // the panel is sliding out, to be deactivated at the end
 
-    // Called by a tab when pressed: opens, switches or (the open screen's tab again) closes the panel. A
-    // press while the panel slides out turns it back, as a press on a closed panel opens it.
+    // Called by a tab when pressed: opens, switches or (the open screen's tab again) closes the panel.
+    // Another tab pressed while the panel slides out turns it back with that tab's screen; the closing
+    // screen's own tab leaves it closing.
     void SwitchPanelAnimation(engine::GameObject& panel, engine::GameObject& shopType, Tab& tab);
     void EnablePanelAnimation(engine::GameObject& panel);
     void DisablePanelAnimation(engine::GameObject& panel);
