@@ -1,5 +1,7 @@
 #include "engine/core/GameObject.h"
 
+#include <algorithm>
+
 #include "engine/core/Scene.h"
 
 namespace engine {
@@ -19,6 +21,17 @@ GameObject* GameObject::FindChild(std::string_view path) const {
         return child->FindChild(path.substr(first.size() + 1));
     }
     return nullptr;
+}
+
+void GameObject::SetSiblingIndex(int index) {
+    if (!parentObject) return;
+    auto& siblings = parentObject->children;
+    const auto from = std::find_if(siblings.begin(), siblings.end(),
+                                   [this](const auto& child) { return child.get() == this; });
+    const auto last = static_cast<int>(siblings.size()) - 1;
+    const auto to = siblings.begin() + std::clamp(index, 0, last);
+    if (from < to) std::rotate(from, from + 1, to + 1);
+    if (to < from) std::rotate(to, from, from + 1);
 }
 
 void GameObject::SetActive(bool active) {

@@ -36,6 +36,9 @@ public:
     // The first live direct child with this name; "a/b" walks down a path of names. nullptr when there is
     // none.
     GameObject* FindChild(std::string_view path) const;
+    // Moves this object to place `index` among its parent's children (clamped to the list), keeping the
+    // order of the others; a root stays where it is. The order is the one layouts, drawing and paths follow.
+    void SetSiblingIndex(int index);
 
     bool activeSelf() const { return isActiveSelf; }
     bool activeInHierarchy() const { return isActiveInHierarchy; }

@@ -44,6 +44,7 @@ constexpr std::array<std::string_view, 13> componentActions{
     "Tab.OnClick",
     "AchievementSlot.Claim",
     "AchievementSlot.TryClaim",
+    "AchievementClaimAll.OnClick",
     "PopupWindow.OnClickButton",
     "PopupWindow.DestroyWithAnimation",
     "PopupWindow.IdleReward1",

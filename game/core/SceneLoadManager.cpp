@@ -33,8 +33,13 @@ std::int32_t SceneLoadManager::loadImage() {
     return TheCurtain().loadImage;
 }
 
+// The curtain is up from the new scene's creation: the engine draws the new scene once before its first
+// frame's Start calls, and that drawing shows it before any part has read the save (every coin at 0).
 void SceneLoadManager::Awake() {
     TakeInstance(InstanceSlot<SceneLoadManager>(), *this);
+    if (!changed() || !image) return;
+    ShowPicture(loadImage());
+    image->transform().SetLocalScale({1, 1, 1});
 }
 
 void SceneLoadManager::OnDestroy() {
@@ -65,8 +70,6 @@ void SceneLoadManager::LoadScene() {
 // The first start of the game has no curtain up, and shows none.
 void SceneLoadManager::Start() {
     if (!changed() || !image) return;
-    ShowPicture(loadImage());
-    image->transform().SetLocalScale({1, 1, 1});
     Extensions::Extension::DelaySecond(*this, holdSeconds, [this] { Close(); });
 }
 

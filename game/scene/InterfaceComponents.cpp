@@ -18,8 +18,10 @@
 #include "game/core/CatalogueFields.h"
 #include "game/core/RunRecords.h"
 #include "game/core/SceneLoadManager.h"
+#include "game/progress/AchievementManager.h"
 #include "game/progress/AscensionManager.h"
 #include "game/progress/OfflineManager.h"
+#include "game/ui/AchievementClaimAll.h"
 #include "game/ui/AchievementCreator.h"
 #include "game/ui/AchievementSlot.h"
 #include "game/ui/AscendButton.h"
@@ -388,6 +390,10 @@ const std::vector<ComponentType>& ComponentTypes() {
         {"AchievementSlot",
          &Add<AchievementSlot>,
          {PartField("costText", &AchievementSlot::costText, "Text")}},
+        {"AchievementClaimAll",
+         &Add<AchievementClaimAll>,
+         {PartField("list", &AchievementClaimAll::list, "AchievementCreator")}},
+        {"AchievementManager", &Add<AchievementManager>, {}},
         {"PopupWindow", &Add<PopupWindow>, {}},
         {"DailyPopupWindow",
          &Add<DailyPopupWindow>,

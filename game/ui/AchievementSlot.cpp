@@ -69,6 +69,10 @@ bool AchievementSlot::TryClaim() {
     return achievement && achievement->ClaimFirst();
 }
 
+bool AchievementSlot::CanClaim() const {
+    return achievement && achievement->IsUnlocked && achievement->IsCurrentAchieveCanClaim();
+}
+
 void AchievementSlot::OnUnlockUpdate() {
     if (!achievement) return;
     if (!achievement->IsUnlocked) {

@@ -28,6 +28,9 @@ public:
     void Claim();
     // Claims without refresh or sound.
     bool TryClaim();
+    // The row offers a claim (its button is white): the achievement is unlocked and its current tier can be
+    // claimed.
+    bool CanClaim() const;
     void OnUnlockUpdate();
     void ClaimUpdate();
 

@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/ScenePath.h"
 #include "engine/services/Log.h"
+#include "game/ui/AchievementClaimAll.h"
 #include "game/ui/AchievementSlot.h"
 #include "game/ui/AscendButton.h"
 #include "game/ui/CoinStoreTab.h"
@@ -29,6 +30,7 @@ constexpr std::array<std::pair<std::string_view, ActionRegistry::ComponentRun>, 
     {"Tab.OnClick", &RunOnNearest<Tab, &Tab::OnClick>},
     {"AchievementSlot.Claim", &RunOnNearest<AchievementSlot, &AchievementSlot::Claim>},
     {"AchievementSlot.TryClaim", &RunOnNearest<AchievementSlot, &AchievementSlot::TryClaim>},
+    {"AchievementClaimAll.OnClick", &RunOnNearest<AchievementClaimAll, &AchievementClaimAll::OnClick>},
     {"PopupWindow.OnClickButton", &RunOnNearest<PopupWindow, &PopupWindow::OnClickButton>},
     {"PopupWindow.DestroyWithAnimation", &RunOnNearest<PopupWindow, &PopupWindow::DestroyWithAnimation>},
     {"PopupWindow.IdleReward1", &RunOnNearest<PopupWindow, &PopupWindow::IdleReward1>},

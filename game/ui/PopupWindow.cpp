@@ -74,6 +74,10 @@ PopupWindow* PopupWindow::Shown() {
     return popup && !popup->closing ? popup : nullptr;
 }
 
+void PopupWindow::ForgetHiddenPanel() {
+    ThePopupState().popupPanelDisabled = false;
+}
+
 PopupWindow* PopupWindow::Instantiate(const engine::Template& popupTemplate) {
     GameManager* manager = GameManager::instance();
     if (!manager || !manager->effectParent || !popupTemplate.IsSet()) {

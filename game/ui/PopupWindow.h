@@ -24,6 +24,8 @@ public:
     static bool panelDisabled();
     // The popup on screen unless it is closing: a shrinking popup takes no more taps and blocks nothing.
     static PopupWindow* Shown();
+    // The store panel that a popup hid has been closed meanwhile: the popup no longer shows it again.
+    static void ForgetHiddenPanel();
 
     engine::Button* button1 = nullptr;   // the child "Button1", found at set-up
     engine::Button* button2 = nullptr;   // the child "Button2", found at set-up

@@ -14,6 +14,7 @@
 #include "game/core/SingleInstance.h"
 #include "game/save/PlayerData.h"
 #include "game/ui/InterfaceShared.h"
+#include "game/ui/PopupWindow.h"
 
 namespace {
 // The selected screen tab's subscribers, kept for the run.
@@ -77,7 +78,7 @@ void UIManager::SwitchPanelAnimation(engine::GameObject& panel, engine::GameObje
         GameManager::UIUpdate().Invoke();
         return;
     }
-    const bool open = panel.activeSelf();
+    const bool open = panel.activeSelf() && !closing;
     ChangeShopType(shopType);
     if (!open) EnablePanelAnimation(panel);
     OnUpdateTab().Invoke(&tab);
@@ -85,20 +86,40 @@ void UIManager::SwitchPanelAnimation(engine::GameObject& panel, engine::GameObje
     GameManager::UIUpdate().Invoke();
 }
 
+// A panel sliding out turns back from where it is.
 void UIManager::EnablePanelAnimation(engine::GameObject& panel) {
-    if (panel.activeSelf()) return;
+    if (panel.activeSelf() && !closing) return;
+    closing = false;
     panel.SetActive(true);
-    engine::Tween::LocalMoveY(panel, RestingY(panel), slideSeconds, engine::Ease::OutExpo);
+    SlidePanel(panel, RestingY(panel));
 }
 
 void UIManager::DisablePanelAnimation(engine::GameObject& panel) {
-    if (!panel.activeSelf()) return;
-    engine::Tween::LocalMoveY(panel, RestingY(panel) - slideOutDistance, slideSeconds, engine::Ease::OutExpo);
-    Extensions::Extension::DelaySecond(*this, slideSeconds, [target = panel.GetHandle()] {
-        if (engine::GameObject* sliding = target.Get()) sliding->SetActive(false);
-    });
+    if (!panel.activeSelf() || closing) return;
+    closing = true;
+    SlidePanel(panel, RestingY(panel) - slideOutDistance);
+    Extensions::Extension::DelaySecond(*this, slideSeconds,
+                                       [this, target = panel.GetHandle(), slide = slideCount] {
+                                           if (engine::GameObject* sliding = target.Get())
+                                               FinishSlideOut(*sliding, slide);
+                                       });
     OnUpdateTab().Invoke(nullptr);
     AudioManager::Play(AudioManager::tapSound);
+}
+
+void UIManager::SlidePanel(engine::GameObject& panel, float y) {
+    panelSlide.Kill();
+    panelSlide = engine::Tween::LocalMoveY(panel, y, slideSeconds, engine::Ease::OutExpo);
+    ++slideCount;
+}
+
+// The player closed the panel: a popup that hid it before or during the slide no longer shows it again when
+// it closes, which would leave it active out of sight.
+void UIManager::FinishSlideOut(engine::GameObject& panel, int slide) {
+    if (slide != slideCount) return;
+    closing = false;
+    PopupWindow::ForgetHiddenPanel();
+    panel.SetActive(false);
 }
 
 void UIManager::ChangeShopType(engine::GameObject& shop) {

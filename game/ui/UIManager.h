@@ -4,6 +4,7 @@
 
 #include "engine/core/CallbackList.h"
 #include "engine/core/Component.h"
+#include "engine/tween/Tween.h"
 #include "game/progress/FlagCount.h"
 
 namespace engine {
@@ -40,8 +41,11 @@ public:
     // Run-time fields.
     engine::GameObject* currentShop = nullptr;  // the screen shown in the store panel
     bool jump = false;                          // the daily button's pulse is running
+    bool closing = false;                       // the panel is sliding out, to be deactivated at the end
 
     // Called by a tab when pressed: opens, switches or (the open screen's tab again) closes the panel.
+    // Another tab pressed while the panel slides out turns it back with that tab's screen; the closing
+    // screen's own tab leaves it closing.
     void SwitchPanelAnimation(engine::GameObject& panel, engine::GameObject& shopType, Tab& tab);
     void EnablePanelAnimation(engine::GameObject& panel);
     void DisablePanelAnimation(engine::GameObject& panel);
@@ -57,6 +61,11 @@ protected:
     void OnDestroy() override;
 
 private:
+    void SlidePanel(engine::GameObject& panel, float y);
+    void FinishSlideOut(engine::GameObject& panel, int slide);
     void ExpandDailyButton();
     void ShrinkDailyButton();
+
+    engine::Tween panelSlide;  // the slide under way; a new one stops it, so that one tween moves the panel
+    int slideCount = 0;        // tells the end of a slide-out whether a later slide has turned it back
 };

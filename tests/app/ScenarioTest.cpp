@@ -4,9 +4,11 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -631,6 +633,51 @@ TEST(ScenarioTest, TheAbsencePopupListsEveryCoinPaidRainbowIncluded) {
         << "the time away is the real one, however long";
     EXPECT_NE(TextAt(shown.popup, std::string(absencePopup) + "TimeText").find("\nPaid for 24:00:00"),
               std::string::npos);
+}
+
+// The engine draws the new scene once before its first frame's calls, before any part has read the save
+// (every coin at 0): the curtain covers it from that drawing on, through the half second it stays up.
+// "Ascend" is touched at 2.5 s; the curtain is full and the scene reloads in the frame at 3 s, and it shrinks
+// from 3.5 s on.
+TEST_F(AscensionScenarioTest, TheCurtainCoversTheNewSceneFromItsFirstDrawnFrame) {
+    const fs::path sun = folder.Path() / "sun";
+    const Ending played = RunProgram(
+        {"--headless", "--dev", "--seconds", "14", "--seed", "1", "--catalogue", catalogue.string(),
+         "--script", IDLEFARM_SCRIPTS_DIR "/sun-ascension.json", "--data-dir", sun.string()});
+    ASSERT_EQ(played.exitCode, 0) << played.err;
+    const fs::path data = folder.Path() / "earth";
+    CopySave(sun, data);
+    const fs::path draw = folder.Path() / "draw.json";
+    const fs::path report = folder.Path() / "report.json";
+    std::vector<std::string> arguments = {
+        "--headless",       "--seconds",   "4",
+        "--seed",           "1",           "--catalogue",
+        catalogue.string(), "--script",    IDLEFARM_SCRIPTS_DIR "/earth-ascension-quick.json",
+        "--data-dir",       data.string(), "--report",
+        report.string(),    "--dump-draw", draw.string()};
+    // The frames from the last one of the old scene (2.983 s) to 3.483 s, each asked for just before it
+    // starts.
+    std::vector<std::string> frames;
+    for (int frame = 179; frame <= 209; ++frame) {
+        std::ostringstream at;
+        at << std::fixed << std::setprecision(4) << frame / 60.0 - 0.0005;
+        frames.push_back(at.str());
+        arguments.insert(arguments.end(), {"--dump-draw-at", at.str()});
+    }
+    const Ending run = RunProgram(arguments);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(ReadJson(report).at("ascensions").at("earth"), 1);
+
+    const auto curtainCovers = [](const Json& list) {
+        const Json& front = list.at("commands").back();
+        const Json& screen = list.at("screen");
+        return front.at("type") == "quad" && front.value("sprite", "") == "curtain_Earth" &&
+               front.at("center") == Json{screen[0].get<double>() / 2, screen[1].get<double>() / 2} &&
+               front.at("size")[0] >= screen[0] && front.at("size")[1] >= screen[1];
+    };
+    EXPECT_FALSE(curtainCovers(DumpAt(draw, frames.front()))) << "the old scene's curtain is still growing";
+    for (std::size_t i = 1; i < frames.size(); ++i)
+        EXPECT_TRUE(curtainCovers(DumpAt(draw, frames[i]))) << "the frame at " << frames[i] << " s";
 }
 
 }  // namespace

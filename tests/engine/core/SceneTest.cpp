@@ -69,6 +69,31 @@ TEST_F(SceneTest, ChildLookupFindsLiveChildrenByNameAndPath) {
     EXPECT_EQ(shop.FindChild("Row"), &newRow);
 }
 
+// Moves to the front, to the back, one step, past either end (clamped) and onto its own place.
+TEST_F(SceneTest, ASiblingIndexMovesOneChildAndKeepsTheOrderOfTheOthers) {
+    Scene& scene = engine.scene();
+    GameObject& list = scene.CreateObject("List");
+    for (const char* name : {"A", "B", "C", "D"}) scene.CreateObject(name, &list);
+    const auto order = [&list] {
+        std::string names;
+        for (int i = 0; i < list.childCount(); ++i) names += list.GetChild(i).name();
+        return names;
+    };
+    const struct {
+        const char* child;
+        int index;
+        const char* expected;
+    } moves[] = {{"C", 0, "CABD"},  {"C", 3, "ABDC"},  {"A", 1, "BADC"},
+                 {"D", -5, "DBAC"}, {"B", 99, "DACB"}, {"A", 1, "DACB"}};
+    for (const auto& move : moves) {
+        list.FindChild(move.child)->SetSiblingIndex(move.index);
+        EXPECT_EQ(order(), move.expected) << move.child << " to " << move.index;
+    }
+    GameObject& root = scene.CreateObject("Root");
+    root.SetSiblingIndex(0);
+    EXPECT_EQ(root.parent(), nullptr);
+}
+
 TEST_F(SceneTest, TheSceneCanBeUnloadedAndBuiltAgain) {
     int builds = 0;
     engine.RegisterScene("Game", [&](Scene& scene) {

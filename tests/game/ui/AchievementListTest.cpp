@@ -14,6 +14,7 @@
 #include "game/economy/Coin.h"
 #include "game/progress/Achievement.h"
 #include "game/save/PlayerData.h"
+#include "game/ui/AchievementClaimAll.h"
 #include "game/ui/AchievementCreator.h"
 #include "game/ui/AchievementSlot.h"
 #include "game/ui/InterfaceShared.h"
@@ -205,6 +206,45 @@ TEST_F(AchievementListTest, TheBadgeStaysHiddenWhileTheAchievementTabIsLocked) {
     PlayerData::GetFlag("AchievementTabUnlock")->Ascension(AscensionType::Default);
     Manager().AchievementNotificationUpdate();
     EXPECT_TRUE(badge.enabled()) << "the tab is judged by its flag's all-time score";
+}
+
+// Two tiers of Carrots can be claimed, Cabbages none, and Corn is not started: one press claims both tiers,
+// as two presses of the Carrots row would, and leaves every row where it is (Carrots first, as it was shown);
+// a press with nothing left only refuses.
+TEST_F(AchievementListTest, ClaimAllClaimsEveryTierTheRowsOfferInOnePress) {
+    AddAchievement("Cabbages", "Cabbage", 100, 2);
+    AddAchievement("Carrots", "Carrot", 10, 3);
+    AddAchievement("Corn", "Corn", 10, 3);
+    auto& badge = canvas->AddComponent<engine::Image>();
+    Manager().achievementNotification = &badge;
+    engine::GameObject& claimAll = Child(*screen, "ClaimAll", {0, 0}, {1, 0.05f});
+    auto& image = claimAll.AddComponent<engine::Image>();
+    auto& claimer = claimAll.AddComponent<AchievementClaimAll>();
+    claimer.list = content->GetComponent<AchievementCreator>();
+    claimAll.AddComponent<engine::Button>().onClick.Add({&claimer, &AchievementClaimAll::OnClick});
+    Frames(1);
+    PlayerData::AddFlagScore("Cabbage", 50);
+    PlayerData::AddFlagScore("Carrot", 150);
+    Manager().AchievementNotificationUpdate();
+    Show();
+    Frames(1);
+    EXPECT_EQ(image.color, InterfaceShared::white);
+    TakeSounds();
+
+    EXPECT_TRUE(engine::Interface::Click(claimAll).clicked());
+    EXPECT_EQ(TakeSounds(), Sounds{"Success"});
+    EXPECT_EQ(Row(0).achievement->title, "Carrots") << "shown first, and left there once claimed";
+    EXPECT_EQ(Row(0).description->text, "150 / 1000");
+    EXPECT_EQ(Row(0).button->color, InterfaceShared::grey);
+    EXPECT_FALSE(badge.enabled());
+    Frames(2);
+    EXPECT_EQ(GameManager::FindCoin(CoinType::Diamond)->Amount(), 10);
+    EXPECT_EQ(image.color, InterfaceShared::grey);
+
+    EXPECT_TRUE(engine::Interface::Click(claimAll).clicked());
+    EXPECT_EQ(TakeSounds(), Sounds{"Refusal"});
+    Frames(2);
+    EXPECT_EQ(GameManager::FindCoin(CoinType::Diamond)->Amount(), 10);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ TEST(InterfaceActions, TheInterfaceBindsExactlyTheComponentActionsTheRegistryKno
         {"Tab.OnClick", "Tab"},
         {"AchievementSlot.Claim", "AchievementSlot"},
         {"AchievementSlot.TryClaim", "AchievementSlot"},
+        {"AchievementClaimAll.OnClick", "AchievementClaimAll"},
         {"PopupWindow.OnClickButton", "PopupWindow"},
         {"PopupWindow.DestroyWithAnimation", "PopupWindow"},
         {"PopupWindow.IdleReward1", "PopupWindow"},

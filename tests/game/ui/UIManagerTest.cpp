@@ -128,6 +128,37 @@ TEST_F(StorePanelTest, AnotherTabWhileThePanelIsOpenSwitchesTheScreenWithoutSlid
     EXPECT_FLOAT_EQ(PanelY(), restingY);
 }
 
+// A few frames into the slide-out of the Farm screen: another tab turns the panel back from where it is, with
+// its own screen; the Farm tab again leaves it closing.
+TEST_F(StorePanelTest, AnotherTabDuringTheSlideOutBringsThePanelBackAndTheSameTabLeavesItClosing) {
+    struct Case {
+        const char* what;
+        Tab* second;
+        bool open;
+    };
+    const Case cases[] = {{"another tab", upgradeTab, true}, {"the same tab", farmTab, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Press(*farmTab);
+        Frames(slideFrames);
+        Press(*farmTab);
+        Frames(4);
+        const float turnedAt = PanelY();
+        Press(*c.second);
+        Frames(1);
+        EXPECT_EQ(PanelY() > turnedAt, c.open) << "moving up again";
+        Frames(slideFrames);
+        EXPECT_EQ(storePanel->activeSelf(), c.open);
+        EXPECT_FLOAT_EQ(PanelY(), c.open ? restingY : hiddenY);
+        EXPECT_EQ(ui->currentShop, c.open ? upgrade : farm);
+        EXPECT_EQ(IconColor(*upgradeTab), c.open ? InterfaceShared::white : InterfaceShared::grey);
+        EXPECT_EQ(IconColor(*farmTab), InterfaceShared::grey);
+        if (c.open) Press(*upgradeTab);
+        Frames(slideFrames);
+        ASSERT_FALSE(storePanel->activeSelf()) << "closed again for the next case";
+    }
+}
+
 TEST_F(StorePanelTest, EnableAndDisablePanelActAtOnceWithoutSoundOrSlide) {
     ui->EnablePanel(*storePanel);
     EXPECT_TRUE(storePanel->activeSelf());
