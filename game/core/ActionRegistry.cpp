@@ -38,7 +38,7 @@ constexpr std::array<std::pair<std::string_view, Kind>, 18> actions{{
 }};
 
 // The methods of the interface's components that buttons may run, "Type.Method"; the interface binds them.
-constexpr std::array<std::string_view, 13> componentActions{
+constexpr std::array<std::string_view, 14> componentActions{
     "Slot.LevelUp",
     "CoinStoreTab.SwitchStore",
     "Tab.OnClick",

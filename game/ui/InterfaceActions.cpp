@@ -24,7 +24,7 @@
 namespace {
 
 // The methods the components offer to buttons.
-constexpr std::array<std::pair<std::string_view, ActionRegistry::ComponentRun>, 13> componentActions{{
+constexpr std::array<std::pair<std::string_view, ActionRegistry::ComponentRun>, 14> componentActions{{
     {"Slot.LevelUp", &RunOnNearest<Slot, &Slot::LevelUp>},
     {"CoinStoreTab.SwitchStore", &RunOnNearest<CoinStoreTab, &CoinStoreTab::SwitchStore>},
     {"Tab.OnClick", &RunOnNearest<Tab, &Tab::OnClick>},
