@@ -23,8 +23,11 @@ NineSliceGrid NineSliceOnWindow(const NineSliceCommand& slice, const Letterbox& 
     const ScreenRect area = box.ToWindow(slice.rect);
     const SliceBorders to =
         FitSliceBorders(slice.borders, slice.borderScale * box.scale, area.width, area.height);
-    return {{area.x, area.x + to.left, area.x + area.width - to.right, area.x + area.width},
-            {area.y, area.y + to.top, area.y + area.height - to.bottom, area.y + area.height}};
+    NineSliceGrid grid{{area.x, area.x + to.left, area.x + area.width - to.right, area.x + area.width},
+                       {area.y, area.y + to.top, area.y + area.height - to.bottom, area.y + area.height}};
+    for (float& edge : grid.x) edge = std::round(edge);
+    for (float& edge : grid.y) edge = std::round(edge);
+    return grid;
 }
 
 ScreenRect TextOnWindow(const TextCommand& text, const Letterbox& box, int ascent, int width, int height) {

@@ -21,6 +21,7 @@ PixelRect ClipPixels(const ClipCommand& clip, const Letterbox& box);
 
 // A nine-slice panel on the window: the edges of its three columns and three rows in window pixels. The
 // corners keep the border's size (shrunk alike where two would overlap), the edges and the centre stretch.
+// The edges fall on whole pixels, so that neighbouring pieces meet without a seam at any panel size.
 struct NineSliceGrid {
     float x[4] = {};
     float y[4] = {};

@@ -32,6 +32,7 @@ namespace {
 constexpr float periodicSaveSeconds = 60;
 constexpr float tickSeconds = 5;
 constexpr float reviewDelaySeconds = 60;
+constexpr float saleTextSideMargin = 0.2f;  // world units, about 12 pixels of a 1080-wide screen
 }  // namespace
 
 GameManager* GameManager::instance() {
@@ -174,7 +175,8 @@ void GameManager::ShowSale(::DropData& data, engine::Vector3 position, bool isGi
     saleTexts.Show(data, position, isGiant);
 }
 
-// The visible part of the screen is its safe area; a bar that is not shown leaves its edge to the screen.
+// The visible part of the screen is its safe area; a bar that is not shown leaves its edge to the screen. The
+// sides keep a margin, for the glyphs that reach a little past the width a text is measured at.
 std::optional<SaleTextArea> GameManager::SaleTextBounds() {
     const engine::Camera* camera = engine::Camera::main();
     if (!camera) return std::nullopt;
@@ -189,7 +191,7 @@ std::optional<SaleTextArea> GameManager::SaleTextBounds() {
         top = std::min(top, coinBar->ScreenRectangle().y);
     const engine::Vector3 low = camera->ScreenToWorldPoint({visible.x, bottom, 0});
     const engine::Vector3 high = camera->ScreenToWorldPoint({visible.x + visible.width, top, 0});
-    return SaleTextArea{low.x, high.x, low.y, high.y};
+    return SaleTextArea{low.x + saleTextSideMargin, high.x - saleTextSideMargin, low.y, high.y};
 }
 
 void GameManager::PlantSold() {
