@@ -227,7 +227,7 @@ void OfflineManager::OpenRewardPopup() {
 }
 
 std::string OfflineManager::TimeLines() const {
-    std::string lines = awayLabel + " " + DurationText(secondsAway) + "\n" + countedLabel + " " +
+    std::string lines = awayLabel + " " + LongDurationText(secondsAway) + "\n" + countedLabel + " " +
                         DurationText(secondsCounted);
     if (secondsBoosted > 0) lines += "\n" + boostedLabel + " " + DurationText(secondsBoosted);
     return lines;

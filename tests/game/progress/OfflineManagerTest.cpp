@@ -176,6 +176,7 @@ TEST_F(OfflineManagerTest, ThePopupShowsWhatTheAbsencePaidAndForHowLong) {
     } cases[] = {
         {3600, seconds(7200), "Away 02:00:00\nPaid for 02:00:00\nThe price boost doubled 01:00:00"},
         {-1, hours(30), "Away 30:00:00\nPaid for 24:00:00"},
+        {-1, hours(24 * 9 + 5), "Away 9 days 05:00:00\nPaid for 24:00:00"},  // days once it is two or more
     };
     for (const auto& test : cases) {
         Boost() = test.boost;
