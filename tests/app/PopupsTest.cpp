@@ -14,6 +14,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using app::testing::DumpedObject;
 using app::testing::ReadJson;
 using app::testing::RunProgram;
 using Json = nlohmann::json;
@@ -23,20 +24,9 @@ constexpr const char* notice = "Canvas/Effects/PopupWindowMessage(Clone)";
 constexpr const char* storePanel = "Canvas/SafeAreaPanel/---Store---";
 constexpr const char* diamondShop = "Canvas/SafeAreaPanel/---Store---/DiamondScreen/Scroll/CoinShop/";
 
-std::optional<Json> Find(const Json& node, const std::string& path) {
-    if (node.value("path", "") == path) return node;
-    for (const Json& child : node.value("children", Json::array())) {
-        if (auto found = Find(child, path)) return found;
-    }
-    return std::nullopt;
-}
-
 // The dumped object at this path, searched from every root; none when it is not shown.
 std::optional<Json> Shown(const Json& dump, const std::string& path) {
-    for (const Json& root : dump.at("objects")) {
-        if (auto found = Find(root, path)) return found;
-    }
-    return std::nullopt;
+    return DumpedObject(dump, path);
 }
 
 // The names of the popups under the effect parent, in drawing order.

@@ -23,6 +23,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using app::testing::Coins;
+using app::testing::DumpAt;
+using app::testing::DumpedObject;
 using app::testing::Ending;
 using app::testing::ReadJson;
 using app::testing::ReportedCoins;
@@ -33,32 +35,13 @@ using Json = nlohmann::json;
 
 constexpr const char* farmShop = "Canvas/SafeAreaPanel/---Store---/FarmScreen/Scroll/CoinShop/";
 
-// The dumped object at this path, searched from every root.
-std::optional<Json> Find(const Json& node, const std::string& path) {
-    if (node.value("path", "") == path) return node;
-    for (const Json& child : node.value("children", Json::array())) {
-        if (auto found = Find(child, path)) return found;
-    }
-    return std::nullopt;
-}
-
 std::string TextAt(const Json& dump, const std::string& path) {
-    for (const Json& root : dump.at("objects")) {
-        if (auto found = Find(root, path)) return found->value("text", "<no text>");
-    }
-    return "<not shown>";
-}
-
-// The dump of the frame at `seconds`, written beside the final one.
-Json DumpAt(const fs::path& dump, const std::string& seconds) {
-    return ReadJson(dump.parent_path() / (dump.stem().string() + "." + seconds + ".json"));
+    const auto found = DumpedObject(dump, path);
+    return found ? found->value("text", "<no text>") : "<not shown>";
 }
 
 bool IsShown(const Json& dump, const std::string& path) {
-    for (const Json& root : dump.at("objects")) {
-        if (Find(root, path)) return true;
-    }
-    return false;
+    return DumpedObject(dump, path).has_value();
 }
 
 // A shown amount in myriad units ("1.02万") as a number.

@@ -17,6 +17,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using app::testing::DumpedObject;
 using app::testing::Ending;
 using app::testing::ReadJson;
 using app::testing::ReportedCoins;
@@ -35,20 +36,9 @@ const Json grey = {0.392, 0.392, 0.392, 1.0};
 // Lifetime totals of flags, by flag id, written into a new game's save.
 using Totals = std::map<std::string, std::string>;
 
-std::optional<Json> Find(const Json& node, const std::string& path) {
-    if (node.value("path", "") == path) return node;
-    for (const Json& child : node.value("children", Json::array())) {
-        if (auto found = Find(child, path)) return found;
-    }
-    return std::nullopt;
-}
-
 // The shown object at this path in an interface dump; a discarded value when it is not shown.
 Json Shown(const Json& dump, const std::string& path) {
-    for (const Json& root : dump.at("objects")) {
-        if (auto found = Find(root, path)) return *found;
-    }
-    return Json(Json::value_t::discarded);
+    return DumpedObject(dump, path).value_or(Json(Json::value_t::discarded));
 }
 
 // A dump names the first of siblings that share a name without an index.

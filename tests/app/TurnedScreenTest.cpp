@@ -16,6 +16,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using app::testing::DumpedObject;
 using app::testing::Ending;
 using app::testing::ReadJson;
 using app::testing::RunProgram;
@@ -23,19 +24,9 @@ using Json = nlohmann::json;
 
 constexpr const char* panel = "Canvas/SafeAreaPanel/";
 
-std::optional<Json> Find(const Json& node, const std::string& path) {
-    if (node.value("path", "") == path) return node;
-    for (const Json& child : node.value("children", Json::array())) {
-        if (auto found = Find(child, path)) return found;
-    }
-    return std::nullopt;
-}
-
 // The rectangle of the shown object at `path` in screen pixels: {x, y, width, height}.
 Json RectOf(const Json& dump, const std::string& path) {
-    for (const Json& root : dump.at("objects")) {
-        if (auto found = Find(root, path)) return found->at("rect");
-    }
+    if (auto found = DumpedObject(dump, path)) return found->at("rect");
     ADD_FAILURE() << path << " is not shown";
     return {{"x", 0}, {"y", 0}, {"width", 0}, {"height", 0}};
 }
