@@ -88,6 +88,15 @@ void RectTransform::SetSizeDelta(Vector2 size) {
     RefreshLayout();
 }
 
+void RectTransform::SetLayout(Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 offsetMin,
+                              Vector2 offsetMax) {
+    if (minAnchor != anchorMin) SetAnchorMin(anchorMin);
+    if (maxAnchor != anchorMax) SetAnchorMax(anchorMax);
+    if (pivotPoint != pivot) SetPivot(pivot);
+    if (this->offsetMin() != offsetMin) SetOffsetMin(offsetMin);
+    if (this->offsetMax() != offsetMax) SetOffsetMax(offsetMax);
+}
+
 Vector2 RectTransform::localPosition() const {
     return LocalFromAnchored(CurrentAnchoredPosition());
 }

@@ -50,6 +50,9 @@ public:
     void SetAnchoredPosition(Vector2 position);
     Vector2 sizeDelta() const { return deltaSize; }
     void SetSizeDelta(Vector2 size);
+    // Anchors, pivot and corner offsets at once, for a layout that places its children every frame: only
+    // what differs is set, so that an unchanged child stays laid out.
+    void SetLayout(Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 offsetMin, Vector2 offsetMax);
 
     // The pivot's position relative to the parent's pivot, in the parent's units.
     Vector2 localPosition() const;

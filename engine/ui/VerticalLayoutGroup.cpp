@@ -7,19 +7,6 @@
 
 namespace engine {
 
-namespace {
-
-void SetIfChanged(RectTransform& rect, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 offsetMin,
-                  Vector2 offsetMax) {
-    if (rect.anchorMin() != anchorMin) rect.SetAnchorMin(anchorMin);
-    if (rect.anchorMax() != anchorMax) rect.SetAnchorMax(anchorMax);
-    if (rect.pivot() != pivot) rect.SetPivot(pivot);
-    if (rect.offsetMin() != offsetMin) rect.SetOffsetMin(offsetMin);
-    if (rect.offsetMax() != offsetMax) rect.SetOffsetMax(offsetMax);
-}
-
-}  // namespace
-
 void VerticalLayoutGroup::Awake() {
     if (Engine::Exists()) Engine::Current().GetSystem<LayoutSystem>().Add(*this);
 }
@@ -34,7 +21,7 @@ void VerticalLayoutGroup::Arrange() {
         auto* rect = child.GetComponent<RectTransform>();
         if (!rect) continue;
         const float height = rect->size().y;
-        SetIfChanged(*rect, {0, 1}, {1, 1}, {0.5f, 1}, {paddingLeft, top - height}, {-paddingRight, top});
+        rect->SetLayout({0, 1}, {1, 1}, {0.5f, 1}, {paddingLeft, top - height}, {-paddingRight, top});
         top -= height + spacing;
     }
 }

@@ -26,20 +26,11 @@ std::vector<CoinDisplay*> ShownCounters(engine::GameObject& bar) {
     return counters;
 }
 
-void SetRect(RectTransform& rect, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 offsetMin,
-             Vector2 offsetMax) {
-    if (rect.anchorMin() != anchorMin) rect.SetAnchorMin(anchorMin);
-    if (rect.anchorMax() != anchorMax) rect.SetAnchorMax(anchorMax);
-    if (rect.pivot() != pivot) rect.SetPivot(pivot);
-    if (rect.offsetMin() != offsetMin) rect.SetOffsetMin(offsetMin);
-    if (rect.offsetMax() != offsetMax) rect.SetOffsetMax(offsetMax);
-}
-
 // Counters are pinned at the bar's top left by their centre, so that a pulse grows them about it.
 void Place(RectTransform& rect, Vector2 centre, Vector2 size) {
     const Vector2 half{size.x / 2, size.y / 2};
-    SetRect(rect, {0, 1}, {0, 1}, {0.5f, 0.5f}, {centre.x - half.x, centre.y - half.y},
-            {centre.x + half.x, centre.y + half.y});
+    rect.SetLayout({0, 1}, {0, 1}, {0.5f, 0.5f}, {centre.x - half.x, centre.y - half.y},
+                   {centre.x + half.x, centre.y + half.y});
 }
 
 RectTransform* RectOf(engine::Component* part) {
@@ -89,17 +80,17 @@ void CoinBar::SetStacked(CoinDisplay& display, bool stacked) {
     }
     const Parts& parts = kept->second;
     if (!stacked) {
-        SetRect(*icon, parts.icon.anchorMin, parts.icon.anchorMax, parts.icon.pivot, parts.icon.offsetMin,
-                parts.icon.offsetMax);
-        SetRect(*amount, parts.amount.anchorMin, parts.amount.anchorMax, parts.amount.pivot,
-                parts.amount.offsetMin, parts.amount.offsetMax);
+        icon->SetLayout(parts.icon.anchorMin, parts.icon.anchorMax, parts.icon.pivot, parts.icon.offsetMin,
+                        parts.icon.offsetMax);
+        amount->SetLayout(parts.amount.anchorMin, parts.amount.anchorMax, parts.amount.pivot,
+                          parts.amount.offsetMin, parts.amount.offsetMax);
         display.amount->alignment = parts.alignment;
         return;
     }
     const Vector2 iconSize = icon->size();
-    SetRect(*icon, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {-iconSize.x / 2, -stackMargin - iconSize.y},
-            {iconSize.x / 2, -stackMargin});
-    SetRect(*amount, {0, 0}, {1, 1}, {0.5f, 0.5f}, {stackMargin, stackMargin},
-            {-stackMargin, -2 * stackMargin - iconSize.y});
+    icon->SetLayout({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {-iconSize.x / 2, -stackMargin - iconSize.y},
+                    {iconSize.x / 2, -stackMargin});
+    amount->SetLayout({0, 0}, {1, 1}, {0.5f, 0.5f}, {stackMargin, stackMargin},
+                      {-stackMargin, -2 * stackMargin - iconSize.y});
     display.amount->alignment = engine::TextAlignment::Center;
 }
