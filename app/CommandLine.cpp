@@ -174,6 +174,13 @@ const CLI::Validator logLevelName(
     },
     "LEVEL");
 
+const CLI::Validator notationName(
+    [](const std::string& text) -> std::string {
+        if (ParseNotation(text)) return "";
+        return "must be myriad, short, scientific or engineering, not '" + text + "'";
+    },
+    "NAME");
+
 void AddLogOption(CLI::App& app, CommandLine& line) {
     app.add_option_function<std::string>(
            "--log-level", [&line](const std::string& name) { line.logLevel = logLevels.at(name); },
@@ -286,6 +293,11 @@ void AddFormatCommand(CLI::App& app, CommandLine& line) {
     auto* format =
         app.add_subcommand("format", "Print the display form of each integer VALUE (f2 set, then cleared)");
     format->add_option("values", line.values, "Integers to format")->required()->check(integerText);
+    format
+        ->add_option_function<std::string>(
+            "--notation", [&line](const std::string& name) { line.notation = *ParseNotation(name); },
+            "Notation of the amounts: myriad (default), short, scientific or engineering")
+        ->check(notationName);
     format->callback([&line] { line.command = CommandLine::Command::Format; });
 }
 

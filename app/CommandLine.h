@@ -8,6 +8,7 @@
 
 #include "engine/platform/Screen.h"
 #include "engine/services/Log.h"
+#include "game/economy/Notation.h"
 #include "game/scene/PlayStyle.h"
 
 // What the player or designer asked for on the command line.
@@ -54,8 +55,9 @@ struct CommandLine {
     bool reviewFails = false;                  // every review request ends with an error
     bool reviewPrompt = false;                 // a launched review opens the local prompt headless too
 
-    // format VALUE...
+    // format [--notation NAME] VALUE...
     std::vector<std::string> values;
+    Notation notation = Notation::Myriad;
 
     // cost: a store's base cost and growth, and the levels to price.
     std::optional<std::int64_t> base;

@@ -20,8 +20,8 @@ using Extensions::IdleExtension;
 int RunFormat(const CommandLine& commandLine) {
     for (const std::string& text : commandLine.values) {
         engine::BigInteger value = engine::BigInteger::Parse(text).value_or(engine::BigInteger());
-        fmt::print("{}\t{}\n", IdleExtension::HumanReadableString(value, true),
-                   IdleExtension::HumanReadableString(value, false));
+        fmt::print("{}\t{}\n", IdleExtension::Display(value, true, commandLine.notation),
+                   IdleExtension::Display(value, false, commandLine.notation));
     }
     return 0;
 }

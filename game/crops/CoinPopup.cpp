@@ -76,7 +76,7 @@ void CoinPopup::Awake() {
 
 void CoinPopup::Setup(DropData& data, Vector3 position, bool isGiant) {
     const engine::BigInteger amount = isGiant ? data.GiantPrice() : data.Price();
-    Setup(Extensions::IdleExtension::HumanReadableString(amount, false), data.def.coinType, position,
+    Setup(Extensions::IdleExtension::Display(amount, false), data.def.coinType, position,
           isGiant);
 }
 
@@ -92,7 +92,7 @@ void CoinPopup::Setup(const std::string& text, CoinType type, Vector3 position, 
 
 void CoinPopup::ShowAmount(const engine::BigInteger& amount) {
     if (!textMesh) return;
-    std::string shown = Extensions::IdleExtension::HumanReadableString(amount, false);
+    std::string shown = Extensions::IdleExtension::Display(amount, false);
     shown.insert(shown.begin(), '+');
     textMesh->text = std::move(shown);
 }

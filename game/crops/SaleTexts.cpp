@@ -63,7 +63,7 @@ void SaleTexts::Grow(Shown& text, const BigInteger& amount, Vector3 position) {
 
 void SaleTexts::Add(DropData& data, const BigInteger& amount, Vector3 position, bool isGiant) {
     MakeRoom();
-    const std::string text = Extensions::IdleExtension::HumanReadableString(amount, false);
+    const std::string text = Extensions::IdleExtension::Display(amount, false);
     CoinPopup* popup = CoinPopup::Create(text, data.def.coinType, position, isGiant);
     if (!popup) return;
     shown.push_back(

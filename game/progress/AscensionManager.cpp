@@ -137,7 +137,7 @@ void AscensionManager::OpenPopup(const engine::Template& popup, CoinType rewardC
                                  const BigInteger& reward) {
     std::string text = Screens::Current().EarnLabel();
     text += ": <sprite=" + std::to_string(static_cast<int>(rewardCoin)) + ">" +
-            Extensions::IdleExtension::HumanReadableString(reward, true);
+            Extensions::IdleExtension::Display(reward, true);
     Screens::Current().OpenPopup(popup, text);
 }
 

@@ -91,7 +91,7 @@ void EventObject::GetInterest(DropData& data, float rate, engine::Vector3 plant)
     BigInteger interest = InterestPercent(rate) * coin->Amount() / 100;
     coin->AddAmount(interest);
     FieldStatistics::Current().interestIncome[data.def.coinType] += interest;
-    CoinPopup::Create(Extensions::IdleExtension::HumanReadableString(interest, false), data.def.coinType,
+    CoinPopup::Create(Extensions::IdleExtension::Display(interest, false), data.def.coinType,
                       {plant.x, plant.y - 1, 0}, true);
     engine::Log::Debug("interest");
 }

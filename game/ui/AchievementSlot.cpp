@@ -33,10 +33,10 @@ std::string DoneLabel() {
 // Progress toward the current tier; unknown while locked; the done label and the total once all are claimed.
 std::string ProgressText(Achievement& achievement, Achieve* current) {
     const engine::BigInteger total = LifetimeTotal(achievement);
-    if (!current) return DoneLabel() + "  (" + IdleExtension::HumanReadableString(total, true) + ")";
+    if (!current) return DoneLabel() + "  (" + IdleExtension::Display(total, true) + ")";
     if (!achievement.IsUnlocked) return "?????";
-    return IdleExtension::HumanReadableString(total, true) + " / " +
-           IdleExtension::HumanReadableString(current->AchieveScore(), false);
+    return IdleExtension::Display(total, true) + " / " +
+           IdleExtension::Display(current->AchieveScore(), false);
 }
 
 }  // namespace

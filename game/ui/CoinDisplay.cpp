@@ -42,7 +42,7 @@ void CoinDisplay::CoinDisplayStart() {
 
 void CoinDisplay::OnUpdateAmount(const engine::BigInteger& value) {
     if (!amount) return;
-    const std::string shown = Extensions::IdleExtension::HumanReadableString(value, true);
+    const std::string shown = Extensions::IdleExtension::Display(value, true);
     amount->text = displayIcon ? diamondIconTag + shown : shown;
 }
 

@@ -59,7 +59,7 @@ void NextGoal::Refresh() {
     if (nearest != goal) Follow(nearest);
     if (goal && goalCoin && text) {
         text->text = goal->def.name + ": " +
-                     Extensions::IdleExtension::HumanReadableString(goal->Cost(), true) + " " +
+                     Extensions::IdleExtension::Display(goal->Cost(), true) + " " +
                      std::string(CoinTypeName(goalCoin->Type()));
         ShowProgress(goalCoin->Amount());
     }

@@ -15,7 +15,7 @@ constexpr std::array<CoinType, 10> lineOrder = {
 
 std::string RewardLine(CoinType type, const engine::BigInteger& amount) {
     return "<sprite=" + std::to_string(static_cast<int>(type)) + ">" +
-           Extensions::IdleExtension::HumanReadableString(amount, true);
+           Extensions::IdleExtension::Display(amount, true);
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ T* Part(const engine::GameObject& root, std::string_view path) {
 }
 
 std::string Price(Store& store) {
-    return Extensions::IdleExtension::HumanReadableString(store.Cost(), true);
+    return Extensions::IdleExtension::Display(store.Cost(), true);
 }
 
 }  // namespace

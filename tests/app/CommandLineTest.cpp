@@ -97,6 +97,36 @@ TEST(CommandLineTest, TheLargestValuesThatFitAreTaken) {
     EXPECT_EQ(ending.out, "9223372036854775807\n");
 }
 
+// format prints each value with two decimals, a tab, then without, in the notation asked for; myriad when
+// none is.
+TEST(CommandLineTest, FormatWritesTheValuesInTheNotationAskedFor) {
+    const std::vector<std::string> values = {"-5", "999", "12345", "1" + std::string(15, '0')};
+    const struct {
+        std::vector<std::string> options;
+        std::string out;
+    } cases[] = {
+        {{}, "0\t0\n999\t999\n1.23万\t1万\n1000.00兆\t1000兆\n"},
+        {{"--notation", "myriad"}, "0\t0\n999\t999\n1.23万\t1万\n1000.00兆\t1000兆\n"},
+        {{"--notation", "short"}, "0\t0\n999\t999\n12.34K\t12K\n1.00aa\t1aa\n"},
+        {{"--notation", "scientific"}, "0\t0\n999\t999\n1.23e4\t1e4\n1.00e15\t1e15\n"},
+        {{"--notation", "engineering"}, "0\t0\n999\t999\n12.34e3\t12e3\n1.00e15\t1e15\n"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> arguments = {"format"};
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        arguments.insert(arguments.end(), values.begin(), values.end());
+        const Ending ending = RunProgram(arguments);
+        EXPECT_EQ(ending.exitCode, 0) << ending.err;
+        EXPECT_EQ(ending.out, c.out);
+    }
+    const Ending wrong = RunProgram({"format", "--notation", "Short", "5"});
+    EXPECT_EQ(wrong.exitCode, 2);
+    EXPECT_NE(wrong.err.find("--notation: must be myriad, short, scientific or engineering, not 'Short'"),
+              std::string::npos)
+        << wrong.err;
+    EXPECT_EQ(wrong.out, "");
+}
+
 // The shipped catalogue and layout are checked together; a layout is checked against the shipped catalogue.
 TEST(CommandLineTest, ValidateChecksTheShippedDataAndALayout) {
     const Ending shipped = RunProgram({"validate"});

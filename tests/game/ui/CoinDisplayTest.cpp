@@ -10,6 +10,7 @@
 #include "game/core/GameManager.h"
 #include "game/crops/SaleTexts.h"
 #include "game/economy/Coin.h"
+#include "game/economy/Notation.h"
 #include "game/save/PlayerData.h"
 #include "game/ui/CoinDisplay.h"
 
@@ -61,6 +62,16 @@ TEST_F(CoinDisplayTest, TheAmountShowsInItsShortFormAfterTheDiamondIconWhenAsked
         EXPECT_EQ(displays[i]->amount->text, cases[i].shown) << CoinTypeName(cases[i].type);
         EXPECT_EQ(displays[i]->icon->spriteName, CoinOf(cases[i].type).def.icon);
     }
+}
+
+// The coin bar writes its amounts in the run's notation.
+TEST_F(CoinDisplayTest, TheAmountFollowsTheRunsNotation) {
+    CoinDisplay& display = AddDisplay(CoinType::Red, false);
+    SetDisplayNotation(Notation::Short);
+    Frames(1);
+    CoinOf(CoinType::Red).AddAmount(engine::BigInteger(12345678) - CoinOf(CoinType::Red).Amount());
+    Frames(2);
+    EXPECT_EQ(display.amount->text, "12.34M");
 }
 
 // Green is locked until its unlock flag is set: the display hides its parts and its backdrop, not itself.
