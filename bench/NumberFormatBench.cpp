@@ -68,4 +68,34 @@ BENCHMARK(HumanReadableEvictingCache)
     ->ArgName("exponent")
     ->Unit(benchmark::kMicrosecond);
 
+// Each notation beside the myriad form (notation 0), with the powers of ten cached: the same amount over and
+// over, from one that fits in 64 bits to one of 100,000 digits.
+void Notations(benchmark::State& state) {
+    const auto notation = static_cast<Notation>(state.range(0));
+    const BigInteger value = BigInteger::Pow10(static_cast<unsigned long>(state.range(1))) - 1;
+    for (auto _ : state) benchmark::DoNotOptimize(IdleExtension::Display(value, true, notation));
+}
+BENCHMARK(Notations)
+    ->ArgsProduct({{0, 1, 2, 3}, {12, 50, 1000, 100000}})
+    ->ArgNames({"notation", "exponent"})
+    ->Unit(benchmark::kMicrosecond);
+
+// Each notation with the cache of powers of ten evicted, as in HumanReadableEvictingCache.
+void NotationsEvictingCache(benchmark::State& state) {
+    const auto notation = static_cast<Notation>(state.range(0));
+    std::vector<BigInteger> values;
+    for (long groups = 0; groups < 64; ++groups) {
+        values.push_back(BigInteger::Pow10(static_cast<unsigned long>(state.range(1) + 4 * groups)));
+    }
+    std::size_t next = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(IdleExtension::Display(values[next], true, notation));
+        next = (next + 1) % values.size();
+    }
+}
+BENCHMARK(NotationsEvictingCache)
+    ->ArgsProduct({{0, 1, 2, 3}, {1000, 10000, 100000}})
+    ->ArgNames({"notation", "exponent"})
+    ->Unit(benchmark::kMicrosecond);
+
 }  // namespace
