@@ -1,10 +1,12 @@
+// The notations besides the myriad form, declared with it in NumberFormat.h.
+#include "game/economy/NumberFormat.h"
+
 #include <fmt/format.h>
 
 #include <string>
 #include <string_view>
 
 #include "game/economy/LeadingGroups.h"
-#include "game/economy/NumberFormat.h"
 
 namespace Extensions {
 namespace {
