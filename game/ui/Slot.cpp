@@ -167,10 +167,13 @@ void Slot::ShowPurchaseLabel() {
 void Slot::CostTextUpdate() {
     if (!button || !shop) return;
     if (shop->Level() < shop->def.maxLevel) {
-        const std::int32_t levels = LevelsToBuy(Balance(*shop));
+        const engine::BigInteger balance = Balance(*shop);
+        const std::int32_t levels = LevelsToBuy(balance);
         SetText(cost, type + Price(*shop, levels));
         button->gameObject().SetActive(true);
         WriteLevelLabel(levels);
+        // A new buy amount changes the price without any change of the balance.
+        button->color = shop->PriceOf(levels) <= balance ? InterfaceShared::white : InterfaceShared::grey;
         return;
     }
     if (IsSwitch(*shop)) {
