@@ -13,8 +13,8 @@ namespace engine {
 // comes up. A handler ends the repeats of the current touch with StopRepeating.
 class Button : public Component {
 public:
-    static constexpr float firstRepeat = 0.4f;
-    static constexpr float repeatInterval = 0.1f;
+    static constexpr double firstRepeat = 0.4;
+    static constexpr double repeatInterval = 0.1;
 
     CallbackList<> onClick;
     bool interactable = true;  // false: touches on it do nothing, and still go no further

@@ -24,12 +24,13 @@ void ClickSystem::LateFrame(float deltaTime) {
     Repeat(deltaTime);
 }
 
-// A touch that leaves the button pauses its repeats; coming back resumes them.
+// The repeats keep their beat while the button is covered or taking no clicks, and skip those beats.
 void ClickSystem::Repeat(float deltaTime) {
     Button* button = pressed.Get();
     if (!button || !button->repeatsWhileHeld) return;
     heldSeconds += deltaTime;
-    if (heldSeconds < nextRepeat) return;
+    // The frame nearest to each beat repeats, whatever the rounding of the frames' sum.
+    if (heldSeconds < nextRepeat - deltaTime / 2) return;
     nextRepeat += Button::repeatInterval;
     if (button->RepeatStopped() || !button->interactable || Interface::ButtonAt(lastPosition) != button)
         return;

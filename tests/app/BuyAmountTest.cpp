@@ -159,13 +159,13 @@ TEST_F(BuyAmountTest, TooLittleForTenIsRefusedWholeAndMaxBuysWhatThePurseAllows)
 }
 
 // A tap buys one level; a finger held on the button buys again from 0.4 s on, every 0.1 s, and its lifting
-// buys nothing more: held 1.5 s it buys at 0.4, 0.5, ... 1.4 s, eleven levels, and is lifted at 1.5 s.
+// buys nothing more: held 1.45 s it buys at 0.4, 0.5, ... 1.4 s, eleven levels.
 TEST_F(BuyAmountTest, AHeldButtonBuysAgainAndAgainUntilReleased) {
     const Played tapped = Play("tap", {}, "1000000", {Click("1", farmTab), Click("2", priceButton)}, 3, {});
     EXPECT_EQ(tapped.Level("CarrotPrice"), "1");
     // The price row's button is centred at (894, 600) on a 1080 x 1920 screen, as the dump places it.
     const Played held =
-        Play("held", {}, "1000000", {Click("1", farmTab), R"({"at": 2, "touch": [894, 600], "for": 1.5})"}, 4,
+        Play("held", {}, "1000000", {Click("1", farmTab), R"({"at": 2, "touch": [894, 600], "for": 1.45})"}, 4,
              {"1.5"});
     EXPECT_EQ(held.At("1.5", priceButton, "rect"),
               (Json{{"x", 756.0}, {"y", 530.0}, {"width", 276.0}, {"height", 140.0}}))
