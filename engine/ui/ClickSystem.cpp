@@ -6,7 +6,7 @@
 
 namespace engine {
 
-void ClickSystem::LateFrame(float /*deltaTime*/) {
+void ClickSystem::LateFrame(float deltaTime) {
     if (Input::touchCount() == 0) {
         if (touchDown) Release();
         return;
@@ -17,7 +17,25 @@ void ClickSystem::LateFrame(float /*deltaTime*/) {
     if (!touchDown) Press(touch.position);
     lastPosition = touch.position;
     if ((lastPosition - downPosition).Length() > dragDistance) pressed = {};
-    if (touch.phase == TouchPhase::Ended) Release();
+    if (touch.phase == TouchPhase::Ended) {
+        Release();
+        return;
+    }
+    Repeat(deltaTime);
+}
+
+// The repeats keep their beat while the button is covered or taking no clicks, and skip those beats.
+void ClickSystem::Repeat(float deltaTime) {
+    Button* button = pressed.Get();
+    if (!button || !button->repeatsWhileHeld) return;
+    heldSeconds += deltaTime;
+    // The frame nearest to each beat repeats, whatever the rounding of the frames' sum.
+    if (heldSeconds < nextRepeat - deltaTime / 2) return;
+    nextRepeat += Button::repeatInterval;
+    if (button->RepeatStopped() || !button->interactable || Interface::ButtonAt(lastPosition) != button)
+        return;
+    repeated = true;
+    button->onClick.Invoke();
 }
 
 void ClickSystem::OnSceneCleared() {
@@ -28,16 +46,21 @@ void ClickSystem::OnSceneCleared() {
 void ClickSystem::Press(Vector2 position) {
     touchDown = true;
     downPosition = position;
+    heldSeconds = 0;
+    nextRepeat = Button::firstRepeat;
+    repeated = false;
     pressed = {};
     Button* button = Interface::ButtonAt(position);
-    if (button && button->interactable) pressed = button->GetHandle<Button>();
+    if (!button || !button->interactable) return;
+    pressed = button->GetHandle<Button>();
+    button->ResumeRepeating();
 }
 
 void ClickSystem::Release() {
     touchDown = false;
     Button* button = pressed.Get();
     pressed = {};
-    if (!button || !button->interactable || Interface::ButtonAt(lastPosition) != button) return;
+    if (repeated || !button || !button->interactable || Interface::ButtonAt(lastPosition) != button) return;
     button->onClick.Invoke();
 }
 

@@ -38,8 +38,9 @@ constexpr std::array<std::pair<std::string_view, Kind>, 18> actions{{
 }};
 
 // The methods of the interface's components that buttons may run, "Type.Method"; the interface binds them.
-constexpr std::array<std::string_view, 14> componentActions{
+constexpr std::array<std::string_view, 15> componentActions{
     "Slot.LevelUp",
+    "BuyAmountButton.Choose",
     "CoinStoreTab.SwitchStore",
     "Tab.OnClick",
     "AchievementSlot.Claim",

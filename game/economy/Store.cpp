@@ -1,5 +1,6 @@
 #include "game/economy/Store.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <limits>
@@ -70,6 +71,40 @@ void Store::RaiseLevel(std::int32_t newLevel) {
     std::lock_guard lock(mutex);
     level = newLevel;
     cost.reset();
+    runningPrices.clear();
+}
+
+std::int32_t Store::LevelsWithin(std::int32_t wanted) const {
+    const std::int32_t left = def.maxLevel - Level();
+    return std::max(0, std::min({wanted, left, maxLevelsPerCall}));
+}
+
+// Rows price their purchase on every balance change, so the sums are kept until the level changes.
+void Store::ExtendRunningPrices(std::size_t count) {
+    std::lock_guard lock(mutex);
+    const std::int32_t from = level < 0 ? 0 : level;
+    while (runningPrices.size() < count) {
+        const auto next = from + static_cast<std::int32_t>(runningPrices.size());
+        BigInteger price = def.costRule.CostAt(next);
+        if (!runningPrices.empty()) price += runningPrices.back();
+        runningPrices.push_back(std::move(price));
+    }
+}
+
+BigInteger Store::PriceOf(std::int32_t levels) {
+    levels = std::clamp(levels, 0, maxLevelsPerCall);
+    if (levels == 0) return 0;
+    ExtendRunningPrices(static_cast<std::size_t>(levels));
+    std::lock_guard lock(mutex);
+    return runningPrices[static_cast<std::size_t>(levels) - 1];
+}
+
+// The sums grow only as far as the amount reaches, so a poor balance prices few levels.
+std::int32_t Store::AffordableLevels(const BigInteger& amount) {
+    const std::int32_t most = LevelsWithin(maxLevelsPerCall);
+    std::int32_t levels = 0;
+    while (levels < most && PriceOf(levels + 1) <= amount) ++levels;
+    return levels;
 }
 
 void Store::WriteLevelFlag() {
@@ -126,6 +161,26 @@ bool Store::ChargeNextLevel(Coin& coin) {
     if (!coin.AddAmountNow(-cost)) return false;
     GameContext::Current().Get<InvariantCounts>().Priced(def.coinType, cost);
     RaiseLevel(Level() + 1);
+    return true;
+}
+
+bool Store::LevelUpBy(std::int32_t levels) {
+    if (beingBought || levels < 1 || levels > LevelsWithin(levels)) return false;
+    Coin* coin = Registries::Current().FindCoin(def.coinType);
+    if (!coin || !CanBuyNextLevel(*coin) || !ChargeLevels(*coin, levels)) return false;
+    OnLevelUpdate.Invoke(Level());
+    WriteLevelFlag();
+    SaveRun::SaveSoon();
+    return true;
+}
+
+// One charge of the summed price, checked against the balance by the coin's guarded addition; the level rises
+// only when it was applied.
+bool Store::ChargeLevels(Coin& coin, std::int32_t levels) {
+    const BigInteger price = PriceOf(levels);
+    if (coin.Amount() < price || !coin.AddAmountNow(-price)) return false;
+    GameContext::Current().Get<InvariantCounts>().Priced(def.coinType, price);
+    RaiseLevel(Level() + levels);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/CallbackList.h"
 #include "engine/math/BigInteger.h"
@@ -19,7 +20,7 @@ class Coin;
 // saved and carried through prestige resets. Made once per run from its catalogue definition, which it keeps;
 // it lives for the whole run, so it keeps its state across reloads of the game scene.
 //
-// The level and the cost cache are guarded by a per-store lock: LevelUpToMax makes its first check on a
+// The level and the price caches are guarded by a per-store lock: LevelUpToMax makes its first check on a
 // worker.
 class Store {
 public:
@@ -46,6 +47,17 @@ public:
     // Buys as many levels as the balance allows, one per frame, at most 1000; true when it bought any. The
     // store is taken for as long as it runs: a second run, or a row's purchase, is refused meanwhile.
     engine::Task<bool> LevelUpToMax();
+    // The levels a purchase of `wanted` levels gets: no more than the maximum leaves, none below 0.
+    std::int32_t LevelsWithin(std::int32_t wanted) const;
+    // The sum of each of the next `levels` levels' own cost, 0 for none. At most 1000 levels.
+    engine::BigInteger PriceOf(std::int32_t levels);
+    // The levels `amount` pays for one after the other, up to the first it cannot, at most 1000 and no more
+    // than the maximum leaves.
+    std::int32_t AffordableLevels(const engine::BigInteger& amount);
+    // Buys `levels` levels (at most 1000) in one transaction: the checks of a single level, then one charge
+    // of their summed price, then the level raised by all of them and announced once. False, buying nothing,
+    // when any check fails or the charge is refused.
+    bool LevelUpBy(std::int32_t levels);
     // Whether a LevelUpToMax is buying this store now. Main loop only.
     bool IsBeingBought() const { return beingBought; }
     // True without an unlock flag or once its score reaches unlockFlagScore; else marks the store new.
@@ -74,9 +86,13 @@ private:
     void OnUnlockFlagUpdate(const engine::BigInteger& score);
     void WriteLevelFlag();
     void RaiseLevel(std::int32_t newLevel);
+    bool ChargeLevels(Coin& coin, std::int32_t levels);
+    void ExtendRunningPrices(std::size_t count);
 
     bool beingBought = false;  // a LevelUpToMax runs on it; main loop only
     mutable std::mutex mutex;  // guards level and cost
     std::int32_t level;
     std::optional<engine::BigInteger> cost;
+    // Entry i: the price of the next i + 1 levels, grown on demand; emptied with the cost cache.
+    std::vector<engine::BigInteger> runningPrices;
 };

@@ -61,6 +61,7 @@ void AddText(GameObject& object, const LayoutText& layout, const InterfaceLayout
 void AddButton(GameObject& object, const LayoutButton& layout) {
     auto& button = object.AddComponent<engine::Button>();
     button.interactable = layout.interactable;
+    button.repeatsWhileHeld = layout.repeatsWhileHeld;
     if (layout.onClick.calls.empty()) return;
     button.onClick.Add(engine::Callback<>::Keyed(
         &button, 0,

@@ -25,6 +25,7 @@
 #include "game/ui/AchievementCreator.h"
 #include "game/ui/AchievementSlot.h"
 #include "game/ui/AscendButton.h"
+#include "game/ui/BuyAmountButton.h"
 #include "game/ui/CoinBar.h"
 #include "game/ui/CoinDisplay.h"
 #include "game/ui/CoinStoreTab.h"
@@ -322,6 +323,9 @@ const std::vector<ComponentType>& ComponentTypes() {
          &Add<FitHeight>,
          {ObjectField("room", &FitHeight::room), FloatField("reserve", &FitHeight::reserve)}},
         {"SaveTransferButton", &Add<SaveTransferButton>, {}},
+        {"BuyAmountButton",
+         &Add<BuyAmountButton>,
+         {IntegerField("amount", &BuyAmountButton::amount, 0, 1000)}},
         {"VerticalLayoutGroup",
          &Add<engine::VerticalLayoutGroup>,
          {FloatField("spacing", &engine::VerticalLayoutGroup::spacing),

@@ -111,6 +111,7 @@ struct LayoutText {
 struct LayoutButton {
     LayoutActions onClick;
     bool interactable = true;
+    bool repeatsWhileHeld = false;
 };
 
 // A vertical scroll area; the paths follow the component fields' rule.

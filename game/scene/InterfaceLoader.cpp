@@ -361,6 +361,7 @@ LayoutButton LayoutReader::ReadButton(const Json& value, const std::string& path
             ReadActionList(listValue, listPath, reading.problems, ActionSource::InterfaceObject);
     });
     fields.Boolean("interactable", button.interactable);
+    fields.Boolean("repeatsWhileHeld", button.repeatsWhileHeld);
     fields.Read(value, path);
     return button;
 }

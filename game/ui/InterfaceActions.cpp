@@ -12,6 +12,7 @@
 #include "game/ui/AchievementClaimAll.h"
 #include "game/ui/AchievementSlot.h"
 #include "game/ui/AscendButton.h"
+#include "game/ui/BuyAmountButton.h"
 #include "game/ui/CoinStoreTab.h"
 #include "game/ui/PopupWindow.h"
 #include "game/ui/PurchaceButton.h"
@@ -24,8 +25,9 @@
 namespace {
 
 // The methods the components offer to buttons.
-constexpr std::array<std::pair<std::string_view, ActionRegistry::ComponentRun>, 14> componentActions{{
+constexpr std::array<std::pair<std::string_view, ActionRegistry::ComponentRun>, 15> componentActions{{
     {"Slot.LevelUp", &RunOnNearest<Slot, &Slot::LevelUp>},
+    {"BuyAmountButton.Choose", &RunOnNearest<BuyAmountButton, &BuyAmountButton::Choose>},
     {"CoinStoreTab.SwitchStore", &RunOnNearest<CoinStoreTab, &CoinStoreTab::SwitchStore>},
     {"Tab.OnClick", &RunOnNearest<Tab, &Tab::OnClick>},
     {"AchievementSlot.Claim", &RunOnNearest<AchievementSlot, &AchievementSlot::Claim>},

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/services/Log.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
@@ -18,6 +19,7 @@
 #include "game/progress/Flag.h"
 #include "game/save/PlayerData.h"
 #include "game/sound/AudioManager.h"
+#include "game/ui/BuyAmount.h"
 #include "game/ui/InterfaceShared.h"
 #include "game/ui/UIManager.h"
 
@@ -60,8 +62,19 @@ T* Part(const engine::GameObject& root, std::string_view path) {
     return child ? child->GetComponent<T>() : nullptr;
 }
 
-std::string Price(Store& store) {
-    return Extensions::IdleExtension::Display(store.Cost(), true);
+std::string Price(Store& store, std::int32_t levels = 1) {
+    const engine::BigInteger price = levels == 1 ? store.Cost() : store.PriceOf(levels);
+    return Extensions::IdleExtension::Display(price, true);
+}
+
+// Switches and rows bought once buy one level whatever the toggle says.
+bool FollowsBuyAmount(const Store& store) {
+    return !IsSwitch(store) && store.def.maxLevel != 1 && BuyAmount::Current().levels != 1;
+}
+
+engine::BigInteger Balance(const Store& store) {
+    const Coin* coin = GameManager::FindCoin(store.def.coinType);
+    return coin ? coin->Amount() : engine::BigInteger(0);
 }
 
 }  // namespace
@@ -92,6 +105,7 @@ void Slot::SetUp(Store& store) {
     title = Part<engine::Text>(row, "Title");
     description = Part<engine::Text>(row, "Description");
     button = Part<engine::Image>(row, "Button");
+    holdButton = Part<engine::Button>(row, "Button");
     cost = Part<engine::Text>(row, "Button/Cost");
     buttonText = Part<engine::Text>(row, "Button/Text");
 
@@ -106,7 +120,7 @@ void Slot::SetUp(Store& store) {
     // The Earth coin's icon is not in the cost text's own sheet.
     if (cost && store.def.coinType == CoinType::Earth) cost->UseFallbackSheet(0);
     SetText(cost, Price(store));
-    WriteLevelLabel();
+    WriteLevelLabel(1);
     if (store.def.maxLevel == 1) ShowPurchaseLabel();
 
     CostTextUpdate();
@@ -123,8 +137,15 @@ void Slot::FollowCoin() {
     if (followedCoin) followedCoin->OnUpdateAmount.Add({this, &Slot::OnUpdateCoinAmount});
 }
 
-void Slot::WriteLevelLabel() {
+// Buying many levels, the label shows how many and the level they reach: "+2 Lv.9/9".
+void Slot::WriteLevelLabel(std::int32_t levels) {
     const std::int32_t max = shop->def.maxLevel;
+    if (FollowsBuyAmount(*shop)) {
+        const std::int32_t reached = shop->Level() + levels;
+        SetText(buttonText, max == unlimitedLevel ? fmt::format("+{} Lv.{}", levels, reached)
+                                                  : fmt::format("+{} Lv.{}/{}", levels, reached, max));
+        return;
+    }
     if (max == 1) {
         SetText(buttonText, "");
         return;
@@ -146,9 +167,13 @@ void Slot::ShowPurchaseLabel() {
 void Slot::CostTextUpdate() {
     if (!button || !shop) return;
     if (shop->Level() < shop->def.maxLevel) {
-        SetText(cost, type + Price(*shop));
+        const engine::BigInteger balance = Balance(*shop);
+        const std::int32_t levels = LevelsToBuy(balance);
+        SetText(cost, type + Price(*shop, levels));
         button->gameObject().SetActive(true);
-        WriteLevelLabel();
+        WriteLevelLabel(levels);
+        // A new buy amount changes the price without any change of the balance.
+        button->color = shop->PriceOf(levels) <= balance ? InterfaceShared::white : InterfaceShared::grey;
         return;
     }
     if (IsSwitch(*shop)) {
@@ -167,7 +192,7 @@ void Slot::LevelUp() {
         AudioManager::Play(AudioManager::refusalSound);
         return;
     }
-    if (shop->IsAbleToLevelUp(true)) {
+    if (Buy()) {
         AudioManager::Play(AudioManager::successSound);
         CostTextUpdate();
         // The charge is already off the balance; the coin announces it only at the next update step.
@@ -178,7 +203,24 @@ void Slot::LevelUp() {
         FlipSwitch();
         return;
     }
+    // A held button stops repeating at the first purchase it cannot make.
+    if (holdButton) holdButton->StopRepeating();
     AudioManager::Play(AudioManager::refusalSound);
+}
+
+// One level through the single-level purchase, so that x1 buys exactly as a row always has.
+bool Slot::Buy() {
+    const std::int32_t levels = LevelsToBuy(Balance(*shop));
+    return levels == 1 ? shop->IsAbleToLevelUp(true) : shop->LevelUpBy(levels);
+}
+
+// Max buys what the balance pays for, and shows the next level when it pays for none.
+std::int32_t Slot::LevelsToBuy(const engine::BigInteger& balance) const {
+    if (!FollowsBuyAmount(*shop)) return 1;
+    const std::int32_t chosen = BuyAmount::Current().levels;
+    const std::int32_t levels =
+        chosen == BuyAmount::max ? shop->AffordableLevels(balance) : shop->LevelsWithin(chosen);
+    return std::max(levels, 1);
 }
 
 // An Earth ascension takes the level back from the flag's Earth snapshot, so the snapshot follows the switch
@@ -199,7 +241,14 @@ void Slot::OnUpdateCoinAmount(const engine::BigInteger& amount) {
         return;
     }
     if (finished) return;
-    button->color = shop->Cost() <= amount ? InterfaceShared::white : InterfaceShared::grey;
+    if (!FollowsBuyAmount(*shop)) {
+        button->color = shop->Cost() <= amount ? InterfaceShared::white : InterfaceShared::grey;
+        return;
+    }
+    const std::int32_t levels = LevelsToBuy(amount);
+    SetText(cost, type + Price(*shop, levels));
+    WriteLevelLabel(levels);
+    button->color = shop->PriceOf(levels) <= amount ? InterfaceShared::white : InterfaceShared::grey;
 }
 
 void Slot::OnDestroy() {

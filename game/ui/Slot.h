@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Component.h"
 #include "engine/math/BigInteger.h"
 
 namespace engine {
+class Button;
 class GameObject;
 class Image;
 class Text;
@@ -15,10 +17,11 @@ class Coin;
 class Store;
 
 // One store row of a shop: icon, title, description, and a buy button showing the cost in the store's
-// currency and the level. Pressing the button buys one level; the button is white while the cost is within
-// the currency's amount and grey otherwise. Stores whose id contains "Auto" become On/Off switches once
-// bought. The row's parts are found by child name: "Icon", "Title", "Description", "Button", and under
-// "Button" the texts "Cost", "Text" and "Text (1)".
+// currency and the level. Pressing the button buys the levels of the shops' buy amount (BuyAmount) in one
+// purchase, and the button then shows their summed price and the level they reach; it is white while that
+// price is within the currency's amount and grey otherwise. Held, it buys again and again until refused.
+// Stores whose id contains "Auto" become On/Off switches once bought. The row's parts are found by child
+// name: "Icon", "Title", "Description", "Button", and under "Button" the texts "Cost", "Text" and "Text (1)".
 class Slot : public engine::Component {
 public:
     Store* shop = nullptr;  // the store this row shows
@@ -27,6 +30,7 @@ public:
 
     engine::Image* icon = nullptr;
     engine::Image* button = nullptr;
+    engine::Button* holdButton = nullptr;  // the button's own press, whose repeats a refusal ends
     engine::Text* title = nullptr;
     engine::Text* description = nullptr;
     engine::Text* cost = nullptr;
@@ -52,7 +56,9 @@ protected:
 
 private:
     void FollowCoin();
-    void WriteLevelLabel();
+    void WriteLevelLabel(std::int32_t levels);
+    bool Buy();
+    std::int32_t LevelsToBuy(const engine::BigInteger& balance) const;
     void ShowPurchaseLabel();
     void FlipSwitch();
 

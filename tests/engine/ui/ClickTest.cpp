@@ -90,6 +90,38 @@ TEST_F(ClickTest, AButtonThatStopsBeingInteractableWhileHeldTakesNoClick) {
     EXPECT_TRUE(rightClicks.frames.empty());
 }
 
+// Held 57 frames (0.95 s), a repeating button clicks 0.4 s after the touch went down, then every 0.1 s (every
+// 6 frames), and not at the release; a short tap clicks once, at its release, as any button.
+TEST_F(ClickTest, AHeldButtonThatRepeatsClicksAgainAndAgainAndNotAtTheRelease) {
+    left.repeatsWhileHeld = true;
+    platform.HoldTouch(onLeft, 2, 58);
+    platform.HoldTouch(onLeft, 70, 72);
+    engine.Run(80);
+    ASSERT_EQ(leftClicks.frames.size(), 7u) << "at 0.4, 0.5, ... 0.9 s, then the tap";
+    for (std::size_t i = 1; i + 1 < leftClicks.frames.size(); ++i)
+        EXPECT_EQ(leftClicks.frames[i] - leftClicks.frames[i - 1], 6) << "repeat " << i;
+    EXPECT_EQ(leftClicks.frames.front(), 25) << "24 frames held, from frame 2";
+    EXPECT_EQ(leftClicks.frames.back(), 73) << "the tap, at its release";
+}
+
+// A handler that stops the repeats ends them for this touch only; a button covered meanwhile takes none.
+TEST_F(ClickTest, StoppedOrCoveredRepeatsClickNoMore) {
+    left.repeatsWhileHeld = true;
+    left.onClick.Add(Callback<>::Keyed(&left, 1, [this] {
+        if (leftClicks.frames.size() == 2) left.StopRepeating();
+    }));
+    platform.HoldTouch(onLeft, 2, 40);
+    platform.HoldTouch(onLeft, 45, 100);
+    platform.HoldTouch(onLeft, 115, 145);
+    engine.Run(59);
+    Image& popup = Box("Popup", root, {0, 0, 500, 1000});  // over the held button, before its first repeat
+    engine.Run(50);
+    EXPECT_EQ(leftClicks.frames, (Frames{25, 31})) << "stopped at the second, then covered";
+    popup.gameObject().SetActive(false);
+    engine.Run(40);
+    EXPECT_GT(leftClicks.frames.size(), 2u) << "the next touch repeats again";
+}
+
 // What a tap could click now: a button that takes no clicks, is covered at its centre or is hidden is left
 // out.
 TEST_F(ClickTest, TheClickableButtonsAreThoseATapAtTheirCentreWouldClick) {

@@ -111,6 +111,91 @@ TEST_F(StoreTest, TheUnlockWatchAnnouncesTheUnlockOnceAndThenLetsGo) {
     EXPECT_EQ(heard, std::vector<bool>{true});
 }
 
+// The price of many levels is each level's own cost added up, also where the cost changes its rule (past
+// level 1000 the growth below 2 doubles, from level 10000 a level costs 1).
+TEST_F(StoreTest, ThePriceOfManyLevelsAddsEachLevelsOwnCost) {
+    struct Case {
+        float growth;
+        std::int32_t from;
+        std::int32_t levels;
+    };
+    const Case cases[] = {{1.0f, 0, 3}, {0.15f, 5, 10}, {0.5f, 995, 10}, {1.0f, 9995, 10}, {0.15f, 0, 1000}};
+    for (const Case& c : cases) {
+        auto store = MakeStore("CarrotPrice", CoinType::Red, 100, c.growth, 99999);
+        store->Load(0, false);
+        store->SetLevel(c.from);
+        BigInteger sum = 0;
+        for (std::int32_t level = c.from; level < c.from + c.levels; ++level)
+            sum += store->def.costRule.CostAt(level);
+        EXPECT_EQ(store->PriceOf(c.levels), sum) << c.growth << " from " << c.from << " for " << c.levels;
+        EXPECT_EQ(store->PriceOf(1), store->Cost()) << "one level is the next level's cost";
+    }
+    auto store = MakeStore("CarrotPrice", CoinType::Red, 100, 1.0f, 99999);
+    store->Load(0, false);
+    EXPECT_EQ(store->PriceOf(3), 700);
+    EXPECT_EQ(store->PriceOf(0), 0);
+    EXPECT_EQ(store->PriceOf(5000), store->PriceOf(1000)) << "at most 1000 levels";
+    store->SetLevel(1);
+    EXPECT_EQ(store->PriceOf(3), 1400) << "the sums follow the level";
+}
+
+TEST_F(StoreTest, APurchaseOfManyLevelsStopsAtTheMaximumAndAtTheMoney) {
+    struct Case {
+        std::int32_t level;
+        std::int64_t amount;
+        std::int32_t within10;
+        std::int32_t affordable;
+    };
+    // Costs 100, 200, 400, ... up to a maximum of 9.
+    const Case cases[] = {
+        {0, 700, 9, 3}, {0, 699, 9, 2}, {0, 0, 9, 0}, {7, 1000000, 2, 2}, {9, 1000000, 0, 0}};
+    for (const Case& c : cases) {
+        auto store = MakeStore("CarrotPrice", CoinType::Red, 100, 1.0f, 9);
+        store->Load(0, false);
+        store->SetLevel(c.level);
+        EXPECT_EQ(store->LevelsWithin(10), c.within10) << "at level " << c.level;
+        EXPECT_EQ(store->AffordableLevels(c.amount), c.affordable) << c.amount << " at level " << c.level;
+    }
+    auto unlimited = MakeStore("CornPrice", CoinType::Red, 1, 1.0f, 99999);  // 1000 levels: 2^1000 - 1
+    unlimited->Load(0, false);
+    EXPECT_EQ(unlimited->LevelsWithin(5000), 1000);
+    EXPECT_EQ(unlimited->AffordableLevels(BigInteger::Pow(2, 1001)), 1000) << "at most 1000 levels";
+}
+
+TEST_F(StoreTest, LevelUpByChargesTheSummedPriceOnceAndAnnouncesTheLevelReachedOnce) {
+    auto store = MakeStore("CarrotPrice", CoinType::Red, 100, 1.0f, 9);  // 100, 200, 400, 800
+    store->Load(0, false);
+    Give(red, 1000);
+    Announcements announced;
+    store->OnLevelUpdate.Add({&announced, &Announcements::Heard});
+    EXPECT_TRUE(store->LevelUpBy(3));
+    EXPECT_EQ(store->Level(), 3);
+    EXPECT_EQ(red.Amount(), 300) << "charged at once";
+    EXPECT_EQ(announced.levels, std::vector<std::int64_t>{3});
+    EXPECT_EQ(PlayerData::GetFlagScore("CarrotPrice", AscensionType::Default), 3);
+    Frames(1);
+    EXPECT_EQ(red.Amount(), 300);
+}
+
+TEST_F(StoreTest, LevelUpByRefusesWhatItCannotBuyWhole) {
+    auto store = MakeStore("CarrotPrice", CoinType::Red, 100, 1.0f, 9);
+    store->Load(0, false);
+    Give(red, 699);
+    EXPECT_FALSE(store->LevelUpBy(3)) << "too little for the three";
+    EXPECT_FALSE(store->LevelUpBy(0));
+    Give(red, 1000000);
+    store->SetLevel(7);
+    EXPECT_FALSE(store->LevelUpBy(3)) << "past the maximum";
+    EXPECT_EQ(store->Level(), 7);
+    EXPECT_EQ(red.Amount(), 1000699);
+    std::optional<bool> bought;
+    [](Store& store, std::optional<bool>& result)
+        -> engine::Task<> { result = co_await store.LevelUpToMax(); }(*store, bought).Forget();
+    EXPECT_FALSE(store->LevelUpBy(2)) << "while a level-up-all buys it";
+    Frames(5);
+    EXPECT_EQ(store->Level(), 9);
+}
+
 TEST_F(StoreTest, LevelUpToMaxBuysWhatTheMoneyAllowsOneLevelPerFrameAndAnnouncesOnce) {
     auto store = MakeStore("CarrotPrice", CoinType::Red, 100, 1.0f);  // 100, 200, 400, 800
     store->Load(0, false);

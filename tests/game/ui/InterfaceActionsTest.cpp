@@ -16,6 +16,7 @@ namespace {
 TEST(InterfaceActions, TheInterfaceBindsExactlyTheComponentActionsTheRegistryKnows) {
     const std::vector<std::pair<std::string, std::string>> documented{
         {"Slot.LevelUp", "Slot"},
+        {"BuyAmountButton.Choose", "BuyAmountButton"},
         {"CoinStoreTab.SwitchStore", "CoinStoreTab"},
         {"Tab.OnClick", "Tab"},
         {"AchievementSlot.Claim", "AchievementSlot"},
