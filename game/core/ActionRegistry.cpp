@@ -38,7 +38,7 @@ constexpr std::array<std::pair<std::string_view, Kind>, 18> actions{{
 }};
 
 // The methods of the interface's components that buttons may run, "Type.Method"; the interface binds them.
-constexpr std::array<std::string_view, 14> componentActions{
+constexpr std::array<std::string_view, 17> componentActions{
     "Slot.LevelUp",
     "CoinStoreTab.SwitchStore",
     "Tab.OnClick",
@@ -53,6 +53,9 @@ constexpr std::array<std::string_view, 14> componentActions{
     "PurchaceButton.OnClick",
     "SaveTransferButton.Open",
     "AscendButton.OnClick",
+    "SettingsButton.Open",
+    "SettingRow.Previous",
+    "SettingRow.Next",
 };
 
 bool IsComponentAction(std::string_view name) {

@@ -16,6 +16,8 @@
 #include "game/ui/PopupWindow.h"
 #include "game/ui/PurchaceButton.h"
 #include "game/ui/SaveTransferButton.h"
+#include "game/ui/SettingRow.h"
+#include "game/ui/SettingsButton.h"
 #include "game/ui/ShopUI.h"
 #include "game/ui/Slot.h"
 #include "game/ui/Tab.h"
@@ -24,7 +26,7 @@
 namespace {
 
 // The methods the components offer to buttons.
-constexpr std::array<std::pair<std::string_view, ActionRegistry::ComponentRun>, 14> componentActions{{
+constexpr std::array<std::pair<std::string_view, ActionRegistry::ComponentRun>, 17> componentActions{{
     {"Slot.LevelUp", &RunOnNearest<Slot, &Slot::LevelUp>},
     {"CoinStoreTab.SwitchStore", &RunOnNearest<CoinStoreTab, &CoinStoreTab::SwitchStore>},
     {"Tab.OnClick", &RunOnNearest<Tab, &Tab::OnClick>},
@@ -39,6 +41,9 @@ constexpr std::array<std::pair<std::string_view, ActionRegistry::ComponentRun>, 
     {"PurchaceButton.OnClick", &RunOnNearest<PurchaceButton, &PurchaceButton::OnClick>},
     {"SaveTransferButton.Open", &RunOnNearest<SaveTransferButton, &SaveTransferButton::Open>},
     {"AscendButton.OnClick", &RunOnNearest<AscendButton, &AscendButton::OnClick>},
+    {"SettingsButton.Open", &RunOnNearest<SettingsButton, &SettingsButton::Open>},
+    {"SettingRow.Previous", &RunOnNearest<SettingRow, &SettingRow::Previous>},
+    {"SettingRow.Next", &RunOnNearest<SettingRow, &SettingRow::Next>},
 }};
 
 using PanelOperation = void (UIManager::*)(engine::GameObject&);
