@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <random>
+#include <set>
 #include <string>
+#include <thread>
 
 #include "game/settings/SettingsFile.h"
 #include "tests/engine/services/TempFolder.h"
@@ -89,6 +96,40 @@ TEST(SettingsFile, WritesWhatItReadsWithUnknownKeysKept) {
     const SettingsFile again = SettingsFile::Read(folder.Path());
     EXPECT_EQ(again.settings, read.settings);
     EXPECT_FALSE(fs::exists(folder.Path() / "settings.json.tmp"));
+}
+
+// A writer killed at any moment leaves settings that read whole, without a warning: the ones before or the
+// ones being written.
+TEST(SettingsFile, AWriterKilledAtAnyMomentLeavesTheOldSettingsOrTheNew) {
+    engine::TempFolder folder;
+    SettingsFile file;
+    file.unknownKeys["padding"] = std::string(20000, 'x');  // a file long enough to be caught halfway
+    ASSERT_TRUE(file.Write(folder.Path()));
+    std::mt19937 random(5);
+    std::uniform_int_distribution<int> delay(50, 2500);
+    std::set<int> seen;
+    for (int round = 0; round < 200; ++round) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            for (int i = 0; i < 10000; ++i) {
+                file.settings.sound = (round + i) % 101;
+                file.Write(folder.Path());
+            }
+            _exit(0);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        const SettingsFile read = SettingsFile::Read(folder.Path());
+        ASSERT_TRUE(read.warnings.empty()) << "round " << round << ": " << read.warnings[0];
+        ASSERT_EQ(read.unknownKeys["padding"], file.unknownKeys["padding"]) << "round " << round;
+        seen.insert(read.settings.sound);
+    }
+    // The kills must have landed after some completed writes too, or the test proved nothing.
+    EXPECT_GT(seen.size(), 1u);
 }
 
 }  // namespace
