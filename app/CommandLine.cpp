@@ -117,6 +117,30 @@ std::optional<CommandLine::Absence> ReadAbsence(const std::string& text) {
     return absence;
 }
 
+// "KEY=VALUE": one of the settings and a value it takes.
+std::optional<SettingsRun::Override> ReadSetting(const std::string& text, std::string& problem) {
+    const std::size_t split = text.find('=');
+    if (split == std::string::npos) {
+        problem = "must be KEY=VALUE, not '" + text + "'";
+        return std::nullopt;
+    }
+    SettingsRun::Override setting{text.substr(0, split), text.substr(split + 1)};
+    Settings checked;
+    if (const auto error = checked.SetText(setting.first, setting.second)) {
+        problem = fmt::format("'{}': {} {}", text, setting.first, *error);
+        return std::nullopt;
+    }
+    return setting;
+}
+
+const CLI::Validator settingText(
+    [](const std::string& text) -> std::string {
+        std::string problem;
+        ReadSetting(text, problem);
+        return problem;
+    },
+    "KEY=VALUE");
+
 const CLI::Validator absenceText(
     [](const std::string& text) -> std::string {
         return ReadAbsence(text) ? ""
@@ -214,6 +238,15 @@ void AddPlayOptions(CLI::App& app, CommandLine& line) {
            "Headless: leave the game for SECONDS at game second AT (default the end of --seconds); "
            "repeatable")
         ->check(absenceText);
+    app.add_option_function<std::vector<std::string>>(
+           "--settings",
+           [&line](const std::vector<std::string>& texts) {
+               std::string unused;
+               for (const std::string& text : texts) line.settings.push_back(*ReadSetting(text, unused));
+           },
+           "Play with this setting (notation, sound, music, effects, confirmDiamonds) without writing "
+           "settings.json; repeatable")
+        ->check(settingText);
     app.add_option("--kill-at", line.killAt,
                    "Headless: before the frame that starts at or after this game second, end at once as a "
                    "killed process would: no save, summary, report or final dump (exit code 4)")

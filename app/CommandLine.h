@@ -10,6 +10,7 @@
 #include "engine/services/Log.h"
 #include "game/economy/Notation.h"
 #include "game/scene/PlayStyle.h"
+#include "game/settings/SettingsRun.h"
 
 // What the player or designer asked for on the command line.
 struct CommandLine {
@@ -34,6 +35,7 @@ struct CommandLine {
     std::vector<Absence> absences;
     // Headless: the game second before whose frame the program ends at once, as a kill would end it.
     std::optional<double> killAt;
+    std::vector<SettingsRun::Override> settings;  // for this run only, over settings.json
     std::optional<std::filesystem::path> script;  // headless: timed steps of input to play
     std::optional<std::filesystem::path> dumpUi;  // headless: write what the interface shows here at the end
     std::vector<std::string> dumpUiAt;            // headless: and at these game seconds, as written

@@ -37,6 +37,7 @@
 #include "game/scene/InvariantCheck.h"
 #include "game/scene/PacingRecord.h"
 #include "game/services/ServiceStatistics.h"
+#include "game/settings/SettingsRun.h"
 
 namespace {
 
@@ -68,6 +69,7 @@ nlohmann::ordered_json ToJson(const RunSummary& summary, const RunRecords& recor
     report["levels"] = LevelsReport(records);
     report["ads"] = AdsReport(GameContext::Current().Get<ServiceStatistics>());
     report["reviews"] = ReviewsReport(GameContext::Current().Get<ServiceStatistics>());
+    report["settings"] = SettingsRun::InForce().ToJson();
     return report;
 }
 

@@ -12,5 +12,6 @@ GameSession::Options SessionOptions(const CommandLine& commandLine, const PlayIn
                                                   .adFailureRate = commandLine.adFailureRate,
                                                   .networkReachable = commandLine.networkReachable,
                                                   .reviewFails = commandLine.reviewFails},
-            .reviewPrompt = commandLine.reviewPrompt};
+            .reviewPrompt = commandLine.reviewPrompt,
+            .settings = commandLine.settings};
 }

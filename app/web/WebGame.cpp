@@ -20,6 +20,7 @@
 #include "game/save/FileIo.h"
 #include "game/save/SaveManager.h"
 #include "game/save/SaveStorage.h"
+#include "game/settings/SettingsRun.h"
 
 namespace {
 
@@ -87,8 +88,10 @@ void WebGame::Frame(double milliseconds, bool forced) {
     TopUpPlants();
     session.engine.RunFrame();
     ++frames;
-    if (SaveManager::totalSavesWritten() == savesStored) return;
+    const int settingsWritten = SettingsRun::Current().FilesWritten();
+    if (SaveManager::totalSavesWritten() == savesStored && settingsWritten == settingsStored) return;
     savesStored = SaveManager::totalSavesWritten();
+    settingsStored = settingsWritten;
     StoreSaveFolder();
 }
 

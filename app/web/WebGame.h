@@ -46,5 +46,6 @@ private:
     GameSession session;
     std::int64_t frames = 0;
     int savesStored = 0;
+    int settingsStored = 0;  // settings.json writes stored with the folder
     int keptPlants = 0;
 };

@@ -38,7 +38,7 @@ constexpr std::array<std::pair<std::string_view, Kind>, 18> actions{{
 }};
 
 // The methods of the interface's components that buttons may run, "Type.Method"; the interface binds them.
-constexpr std::array<std::string_view, 15> componentActions{
+constexpr auto componentActions = std::to_array<std::string_view>({
     "Slot.LevelUp",
     "BuyAmountButton.Choose",
     "CoinStoreTab.SwitchStore",
@@ -54,7 +54,10 @@ constexpr std::array<std::string_view, 15> componentActions{
     "PurchaceButton.OnClick",
     "SaveTransferButton.Open",
     "AscendButton.OnClick",
-};
+    "SettingsButton.Open",
+    "SettingRow.Previous",
+    "SettingRow.Next",
+});
 
 bool IsComponentAction(std::string_view name) {
     return std::find(componentActions.begin(), componentActions.end(), name) != componentActions.end();

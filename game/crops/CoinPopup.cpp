@@ -11,11 +11,11 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/draw/DrawSystem.h"
-#include "engine/math/Random.h"
 #include "engine/render/SpriteLibrary.h"
 #include "game/core/Registries.h"
 #include "game/crops/CropField.h"
 #include "game/crops/DropData.h"
+#include "game/crops/EffectsRandom.h"
 #include "game/crops/SaleTextArea.h"
 #include "game/economy/Coin.h"
 #include "game/economy/NumberFormat.h"
@@ -70,7 +70,7 @@ void CoinPopup::Awake() {
     if (engine::GameObject* child = gameObject().FindChild("Icon"))
         icon = child->GetComponent<engine::SpriteRenderer>();
     if (icon) iconColor = icon->color;
-    if (engine::Random::Shared().Value() <= 0.5f) moveXSpeed = -moveXSpeed;
+    if (EffectsRandom::Shared().Value() <= 0.5f) moveXSpeed = -moveXSpeed;
     scaleSpeed /= 1000;
 }
 

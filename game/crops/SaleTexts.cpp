@@ -6,10 +6,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "engine/math/Random.h"
 #include "game/crops/CoinPopup.h"
 #include "game/crops/DropData.h"
 #include "game/economy/NumberFormat.h"
+#include "game/settings/SettingsRun.h"
 
 using engine::BigInteger;
 using engine::Vector3;
@@ -24,19 +24,23 @@ float DistanceOnField(Vector3 a, Vector3 b) {
 
 }  // namespace
 
+// Reduced effects keep the texts that matter most, the giant sales' ones; the coin's counter answers every
+// sale whatever is shown.
 void SaleTexts::Show(DropData& data, Vector3 position, bool isGiant) {
+    if (isGiant || SettingsRun::InForce().effects == Settings::Effects::Full)
+        ShowText(data, position, isGiant);
+    SaleShown().Invoke(data.def.coinType);
+}
+
+void SaleTexts::ShowText(DropData& data, Vector3 position, bool isGiant) {
     ForgetFaded();
     const BigInteger amount = isGiant ? data.GiantPrice() : data.Price();
     Shown* text = isGiant ? nullptr : Collecting(data.def.coinType, position);
     if (text) {
-        // A new text draws the side of its drift; a joined sale draws it too, so that the seeded random
-        // source runs the same whether sales join or not.
-        engine::Random::Shared().Value();
         Grow(*text, amount, position);
     } else {
         Add(data, amount, position, isGiant);
     }
-    SaleShown().Invoke(data.def.coinType);
 }
 
 void SaleTexts::ForgetFaded() {

@@ -14,7 +14,8 @@ class DropData;
 
 // The floating texts of the field's sales. A flood of sales would bury the screen in texts, so a sale of one
 // coin near a text of that coin that is still collecting joins it, and the text's amount grows; a giant sale
-// keeps its own bigger text; and at most `maxShown` texts are up at once, the oldest leaving first.
+// keeps its own bigger text; and at most `maxShown` texts are up at once, the oldest leaving first. With the
+// effects reduced, only giant sales show a text.
 class SaleTexts {
 public:
     static constexpr int maxShown = 12;
@@ -42,6 +43,7 @@ private:
         engine::CallbackList<CoinType> saleShown;
     };
 
+    void ShowText(DropData& data, engine::Vector3 position, bool isGiant);
     void ForgetFaded();
     Shown* Collecting(CoinType type, engine::Vector3 position);
     void Grow(Shown& text, const engine::BigInteger& amount, engine::Vector3 position);

@@ -155,10 +155,13 @@ void LogFirstStart(const fs::path& folder) {
 
 }  // namespace
 
-SaveStorage::SaveStorage(fs::path folder) : folder(std::move(folder)) {}
+SaveStorage::SaveStorage(fs::path folder) : SaveStorage(std::move(folder), std::string(fileName)) {}
+
+SaveStorage::SaveStorage(fs::path folder, std::string name)
+    : folder(std::move(folder)), name(std::move(name)) {}
 
 fs::path SaveStorage::FilePath() const {
-    return folder / fileName;
+    return folder / name;
 }
 fs::path SaveStorage::BackupPath() const {
     return WithSuffix(FilePath(), ".bak");

@@ -45,6 +45,8 @@ public:
     static constexpr std::string_view fileName = "data.json";
 
     explicit SaveStorage(std::filesystem::path folder);
+    // Another file kept the same way in the folder ("settings.json"), with its own backup and temporary file.
+    SaveStorage(std::filesystem::path folder, std::string name);
 
     const std::filesystem::path& Folder() const { return folder; }
 
@@ -69,5 +71,6 @@ private:
     std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file) const;
 
     std::filesystem::path folder;
+    std::string name;
     mutable bool toldWithoutHardLinks = false;  // the log says once that the folder has no hard links
 };

@@ -2,8 +2,11 @@
 
 #include "engine/draw/DrawSystem.h"
 #include "engine/math/Random.h"
+#include "engine/services/DataDirectory.h"
 #include "game/core/RunRecords.h"
+#include "game/crops/EffectsRandom.h"
 #include "game/services/ReviewPrompt.h"
+#include "game/settings/SettingsRun.h"
 
 namespace {
 
@@ -19,16 +22,19 @@ GameSession::GameSession(engine::Platform& platform, Catalogue& catalogue, const
       sprites(options.dataFolder / "sprites"),
       slices(engine::SpriteSlices::Load(options.dataFolder / "sprites" / "slices.json")),
       assets{catalogue, playerData, sprites, options.developerMode},
-      engine(platform, options.engine) {
+      engine(platform, options.engine),
+      settings(options.settings) {
     // The random source belongs to the engine, so it is seeded once the engine is there.
     if (options.seed) engine::Random::Shared().Seed(*options.seed);
+    if (options.seed) EffectsRandom::Shared().Seed(*options.seed);
     SetUpDrawing(options);
     FillAssets(options);
 }
 
 // The run's records are made here, not with the session, so that what the caller changes in the catalogue
-// before the start is in them.
+// before the start is in them; and the settings are read here, once the caller has set the data folder.
 void GameSession::Start() {
+    SettingsRun::Current().Start(engine::DataDirectory::Path(), settings);
     RunRecords::Current().Make(assets.catalogue);
     RegisterGameScene(engine, assets);
     engine.LoadScene(gameSceneName);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/render/SpriteLibrary.h"
@@ -15,6 +16,7 @@
 #include "game/scene/InterfaceLayout.h"
 #include "game/scene/PlatformServices.h"
 #include "game/scene/PlayStyle.h"
+#include "game/settings/SettingsRun.h"
 
 namespace engine {
 class Platform;
@@ -48,6 +50,8 @@ public:
         bool reviewPrompt = false;  // a launched review also opens the local prompt; else it is a log line
         engine::Renderer* renderer = nullptr;      // none: nothing is drawn unless a list is asked for
         engine::TextMeasurer* measurer = nullptr;  // none: a fixed advance, the same on every machine
+        // Settings for this run only, over those of settings.json, which the run then never writes.
+        std::vector<SettingsRun::Override> settings = {};
     };
 
     // The platform, the catalogue, the renderer and the measurer outlive the session.
@@ -68,6 +72,8 @@ public:
     engine::Engine engine;
 
 private:
+    std::vector<SettingsRun::Override> settings;  // the options', for the start
+
     void SetUpDrawing(const Options& options);
     void FillAssets(const Options& options);
 };

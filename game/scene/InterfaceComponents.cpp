@@ -21,6 +21,7 @@
 #include "game/progress/AchievementManager.h"
 #include "game/progress/AscensionManager.h"
 #include "game/progress/OfflineManager.h"
+#include "game/settings/Settings.h"
 #include "game/ui/AchievementClaimAll.h"
 #include "game/ui/AchievementCreator.h"
 #include "game/ui/AchievementSlot.h"
@@ -39,6 +40,8 @@
 #include "game/ui/PurchaceButton.h"
 #include "game/ui/SafeAreaAdjuster.h"
 #include "game/ui/SaveTransferButton.h"
+#include "game/ui/SettingRow.h"
+#include "game/ui/SettingsButton.h"
 #include "game/ui/ShopUI.h"
 #include "game/ui/Slot.h"
 #include "game/ui/SlotSwitcher.h"
@@ -84,6 +87,16 @@ std::optional<std::string> ReadPath(const Json& value, const std::string& path, 
     if (!text) return std::nullopt;
     if (text->empty()) {
         problems.push_back({path, "must name an object (leave the field out for none)"});
+        return std::nullopt;
+    }
+    return text;
+}
+
+std::optional<std::string> ReadSettingKey(const Json& value, const std::string& path, Problems& problems) {
+    auto text = ReadText(value, path, problems);
+    if (!text) return std::nullopt;
+    if (std::find(Settings::keys.begin(), Settings::keys.end(), *text) == Settings::keys.end()) {
+        problems.push_back({path, "must be one of notation, sound, music, effects, confirmDiamonds"});
         return std::nullopt;
     }
     return text;
@@ -326,6 +339,10 @@ const std::vector<ComponentType>& ComponentTypes() {
         {"BuyAmountButton",
          &Add<BuyAmountButton>,
          {IntegerField("amount", &BuyAmountButton::amount, 0, 1000)}},
+        {"SettingsButton",
+         &Add<SettingsButton>,
+         {TemplateField("popup", &SettingsButton::popup, "PopupWindow", messagePopupParts)}},
+        {"SettingRow", &Add<SettingRow>, {ValueField("key", &SettingRow::key, ReadSettingKey)}},
         {"VerticalLayoutGroup",
          &Add<engine::VerticalLayoutGroup>,
          {FloatField("spacing", &engine::VerticalLayoutGroup::spacing),

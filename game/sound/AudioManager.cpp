@@ -7,6 +7,7 @@
 #include "engine/services/Log.h"
 #include "game/core/GameContext.h"
 #include "game/core/SingleInstance.h"
+#include "game/settings/SettingsRun.h"
 
 namespace {
 constexpr float harvestCooldown = 0.02f;
@@ -49,7 +50,9 @@ void AudioManager::PlaySound(int id) {
         engine::Log::Warning("No clip for sound " + std::to_string(id));
         return;
     }
-    source->PlayOneShot(clips[id], VolumeOf(id));
+    const int percent = SettingsRun::InForce().sound;
+    if (percent == 0) return;
+    source->PlayOneShot(clips[id], VolumeOf(id) * static_cast<float>(percent) / 100);
 }
 
 void AudioManager::Play(int id) {

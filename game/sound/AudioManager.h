@@ -7,8 +7,9 @@
 #include "engine/core/Component.h"
 
 // The single sound player: every sound is a one-shot clip chosen by a small id, at a volume fixed per id
-// (0 tap, 1 refusal, 3 success, 5 harvest). The harvest sound plays at most once every 0.02 s, so a sweep
-// that sells a hundred plants in a frame is one sound, not a hundred.
+// (0 tap, 1 refusal, 3 success, 5 harvest), scaled by the player's sound setting (0: none is played). The
+// harvest sound plays at most once every 0.02 s, so a sweep that sells a hundred plants in a frame is one
+// sound, not a hundred.
 class AudioManager : public engine::Component {
 public:
     // The live sound player; none between scenes.

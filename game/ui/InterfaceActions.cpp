@@ -17,6 +17,8 @@
 #include "game/ui/PopupWindow.h"
 #include "game/ui/PurchaceButton.h"
 #include "game/ui/SaveTransferButton.h"
+#include "game/ui/SettingRow.h"
+#include "game/ui/SettingsButton.h"
 #include "game/ui/ShopUI.h"
 #include "game/ui/Slot.h"
 #include "game/ui/Tab.h"
@@ -25,7 +27,7 @@
 namespace {
 
 // The methods the components offer to buttons.
-constexpr std::array<std::pair<std::string_view, ActionRegistry::ComponentRun>, 15> componentActions{{
+constexpr auto componentActions = std::to_array<std::pair<std::string_view, ActionRegistry::ComponentRun>>({
     {"Slot.LevelUp", &RunOnNearest<Slot, &Slot::LevelUp>},
     {"BuyAmountButton.Choose", &RunOnNearest<BuyAmountButton, &BuyAmountButton::Choose>},
     {"CoinStoreTab.SwitchStore", &RunOnNearest<CoinStoreTab, &CoinStoreTab::SwitchStore>},
@@ -41,7 +43,10 @@ constexpr std::array<std::pair<std::string_view, ActionRegistry::ComponentRun>, 
     {"PurchaceButton.OnClick", &RunOnNearest<PurchaceButton, &PurchaceButton::OnClick>},
     {"SaveTransferButton.Open", &RunOnNearest<SaveTransferButton, &SaveTransferButton::Open>},
     {"AscendButton.OnClick", &RunOnNearest<AscendButton, &AscendButton::OnClick>},
-}};
+    {"SettingsButton.Open", &RunOnNearest<SettingsButton, &SettingsButton::Open>},
+    {"SettingRow.Previous", &RunOnNearest<SettingRow, &SettingRow::Previous>},
+    {"SettingRow.Next", &RunOnNearest<SettingRow, &SettingRow::Next>},
+});
 
 using PanelOperation = void (UIManager::*)(engine::GameObject&);
 

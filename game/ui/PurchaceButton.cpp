@@ -13,6 +13,7 @@
 #include "game/save/SaveManager.h"
 #include "game/save/SaveRun.h"
 #include "game/services/EventObject.h"
+#include "game/settings/SettingsRun.h"
 #include "game/sound/AudioManager.h"
 #include "game/ui/InterfaceShared.h"
 #include "game/ui/PopupWindow.h"
@@ -38,11 +39,16 @@ bool PurchaceButton::Affordable() const {
 
 void PurchaceButton::OnClick() {
     if (!Affordable()) return;
-    if (confirmPopup.IsSet()) {
+    if (confirmPopup.IsSet() && AsksFirst()) {
         Confirm();
         return;
     }
     if (Pay()) AudioManager::Play(AudioManager::tapSound);
+}
+
+// The player may turn the question off for diamond purchases, which are the ones that have it.
+bool PurchaceButton::AsksFirst() const {
+    return type != CoinType::Diamond || SettingsRun::InForce().confirmDiamonds;
 }
 
 // The popup may outlive the row (a reload under it), so its button reaches the row through a handle; the

@@ -15,7 +15,8 @@ class Text;
 }  // namespace engine
 
 // A button with a fixed price in one currency. Pressed while affordable, it asks first when it has a confirm
-// popup: the popup names the price and what it buys, and only its first button pays. Paying takes the price
+// popup: the popup names the price and what it buys, and only its first button pays (unless the player's
+// settings turn the question off for diamonds). Paying takes the price
 // and fires the designer-bound reward at once, before the debit has settled, then a notice says what was
 // paid. Pressed while not affordable it does nothing, silently. White while the price is within the
 // currency's amount, grey otherwise.
@@ -46,6 +47,7 @@ protected:
 
 private:
     bool Affordable() const;
+    bool AsksFirst() const;
     void Confirm();
     // The price as its icon tag and amount, "<sprite=8>30".
     std::string PriceText() const;

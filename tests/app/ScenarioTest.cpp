@@ -181,9 +181,12 @@ Json* FindStore(Json& gameData, const std::string& id) {
 // a retuning of the shipped ones does not move it. The developer key Q pays 50,000 of every currency, Sun and
 // Earth too, so that the first run can buy a store of every layer before its ascension. The stores bought are
 // always unlocked here, and the White coin unlocks with the Green one, since the Sun unlocker's row is on the
-// White tab.
+// White tab. The harvester stands still with a tiny reach, so that no sale after the reload adds to the coins
+// that the ascension leaves, whatever the seed's plants do.
 Json AscensionCatalogue() {
     Json catalogue = ReadJson(IDLEFARM_DATA_DIR "/catalogue.json");
+    catalogue.at("scene")["collectorRadius"] = 0.01;
+    catalogue.at("scene")["collectorSpeed"] = 0;
     for (Json& coin : catalogue.at("coins")) {
         if (coin.at("type") == "White") coin["unlockFlagID"] = "GreenCoinUnlock";
     }

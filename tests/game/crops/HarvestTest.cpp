@@ -28,6 +28,7 @@
 #include "game/economy/NumberFormat.h"
 #include "game/save/PlayerData.h"
 #include "game/services/EventObject.h"
+#include "game/settings/SettingsRun.h"
 #include "game/sound/AudioManager.h"
 
 namespace {
@@ -301,17 +302,54 @@ TEST_F(HarvestTest, ADozenSaleTextsAtMostAreUpTheOldestLeavingFirst) {
     for (int i = 0; i < 20; ++i) EXPECT_EQ(static_cast<bool>(made[i]), i >= 8) << "text " << i;
 }
 
-// A seeded run draws the same random numbers whether its sales share texts or not: each sale draws the side
-// of a text's drift.
-TEST_F(HarvestTest, ASaleThatJoinsATextDrawsTheRandomNumberItsOwnTextWould) {
+// A seeded run draws the same random numbers whatever its sale texts show: they draw from the effects' own
+// source, with the effects full or reduced, sales joined or not.
+TEST_F(HarvestTest, SaleTextsDrawNothingFromTheGamesRandomSource) {
     DropData& carrot = *GameManager::DropData().at("Carrot");
     engine::Random::Shared().Seed(7);
-    for (int i = 0; i < 5; ++i) CoinPopup::Create("10", CoinType::Red, {0, 0, 0}, false);
-    const float afterOwnTexts = engine::Random::Shared().Value();
-    engine::Random::Shared().Seed(7);
-    for (int i = 0; i < 5; ++i) Manager().ShowSale(carrot, {0, 0, 0}, false);
-    EXPECT_EQ(TextOf(SaleTextsUp(Manager()).back()), "+50");
-    EXPECT_EQ(engine::Random::Shared().Value(), afterOwnTexts);
+    const float first = engine::Random::Shared().Value();
+    for (const Settings::Effects effects : {Settings::Effects::Full, Settings::Effects::Reduced}) {
+        SettingsRun::Current().Change([effects](Settings& settings) { settings.effects = effects; });
+        engine::Random::Shared().Seed(7);
+        for (int i = 0; i < 5; ++i) CoinPopup::Create("10", CoinType::Red, {0, 0, 0}, false);
+        for (int i = 0; i < 5; ++i) Manager().ShowSale(carrot, {0, 0, 0}, i == 4);
+        EXPECT_EQ(engine::Random::Shared().Value(), first) << EffectsName(effects);
+    }
+}
+
+// Reduced effects keep only the giant sales' texts; the coin's counter still hears of every sale.
+TEST_F(HarvestTest, ReducedEffectsShowOnlyTheGiantSalesTexts) {
+    SettingsRun::Current().Change([](Settings& settings) { settings.effects = Settings::Effects::Reduced; });
+    DropData& carrot = *GameManager::DropData().at("Carrot");
+    int heard = 0;
+    const auto listener = engine::Callback<CoinType>::Keyed(this, 0, [&heard](CoinType) { ++heard; });
+    SaleTexts::SaleShown().Add(listener);
+    Manager().ShowSale(carrot, {0, 0, 0}, false);
+    Manager().ShowSale(carrot, {-5, 0, 0}, false);
+    Manager().ShowSale(carrot, {5, 0, 0}, true);
+    SaleTexts::SaleShown().Remove(listener);
+    const std::vector<CoinPopup*> texts = SaleTextsUp(Manager());
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(TextOf(texts[0]), "+1000");
+    EXPECT_EQ(heard, 3);
+}
+
+// Each sound plays at its own volume times the sound setting; at 0 none plays at all.
+TEST_F(HarvestTest, TheSoundSettingScalesEverySoundAndZeroSilencesThem) {
+    auto& sounds = static_cast<engine::HeadlessAudio&>(engine.GetSystem<engine::AudioSystem>().backend());
+    for (const auto& [percent, volume] :
+         {std::pair{50, 0.375f}, std::pair{100, 0.75f}, std::pair{10, 0.075f}}) {
+        SettingsRun::Current().Change([percent](Settings& settings) { settings.sound = percent; });
+        sounds.Clear();
+        AudioManager::instance()->PlaySound(AudioManager::tapSound);
+        ASSERT_EQ(sounds.plays().size(), 1u) << percent;
+        EXPECT_FLOAT_EQ(sounds.plays()[0].volume, volume) << percent;
+    }
+    SettingsRun::Current().Change([](Settings& settings) { settings.sound = 0; });
+    sounds.Clear();
+    AudioManager::instance()->PlaySound(AudioManager::tapSound);
+    AudioManager::instance()->PlaySound(AudioManager::successSound);
+    EXPECT_TRUE(sounds.plays().empty());
 }
 
 TEST_F(HarvestTest, InterestPaysAWholePercentageOfTheHoldings) {

@@ -30,6 +30,9 @@ TEST(InterfaceActions, TheInterfaceBindsExactlyTheComponentActionsTheRegistryKno
         {"PurchaceButton.OnClick", "PurchaceButton"},
         {"SaveTransferButton.Open", "SaveTransferButton"},
         {"AscendButton.OnClick", "AscendButton"},
+        {"SettingsButton.Open", "SettingsButton"},
+        {"SettingRow.Previous", "SettingRow"},
+        {"SettingRow.Next", "SettingRow"},
     };
     GameContext context;
     BindInterfaceActions(context.Get<ActionRegistry::Bindings>());

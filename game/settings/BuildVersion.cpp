@@ -1,0 +1,5 @@
+#include "game/settings/BuildVersion.h"
+
+std::string_view BuildVersion() {
+    return IDLEFARM_BUILD_COMMIT;
+}
