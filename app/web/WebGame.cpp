@@ -114,6 +114,7 @@ std::string WebGame::Status() const {
                         {"mostOnField", field.mostLivePlants}};
     status["totalAmounts"] = TotalAmountsReport(RunRecords::Current());
     status["levels"] = LevelsReport(RunRecords::Current());
+    status["settings"] = SettingsRun::InForce().ToJson();
     status["field"] = FieldReport(engine::Scene::Current());
     return status.dump();
 }

@@ -95,8 +95,8 @@ std::optional<std::string> ReadPath(const Json& value, const std::string& path, 
 std::optional<std::string> ReadSettingKey(const Json& value, const std::string& path, Problems& problems) {
     auto text = ReadText(value, path, problems);
     if (!text) return std::nullopt;
-    if (std::find(Settings::keys.begin(), Settings::keys.end(), *text) == Settings::keys.end()) {
-        problems.push_back({path, "must be one of notation, sound, music, effects, confirmDiamonds"});
+    if (!Settings::IsKey(*text)) {
+        problems.push_back({path, "must be one of " + Settings::KeyList()});
         return std::nullopt;
     }
     return text;

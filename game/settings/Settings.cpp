@@ -64,13 +64,21 @@ std::string_view EffectsName(Settings::Effects effects) {
     return effectsNames.at(static_cast<std::size_t>(effects));
 }
 
+bool Settings::IsKey(std::string_view key) {
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+std::string Settings::KeyList() {
+    return NamesOf(keys);
+}
+
 std::optional<std::string> Settings::Set(std::string_view key, const nlohmann::json& value) {
     if (key == "notation") return ReadNotation(value, notation);
     if (key == "sound") return ReadVolume(value, sound);
     if (key == "music") return ReadVolume(value, music);
     if (key == "effects") return ReadEffects(value, effects);
     if (key == "confirmDiamonds") return ReadSwitch(value, confirmDiamonds);
-    return fmt::format("is not a setting (the settings are {})", NamesOf(keys));
+    return fmt::format("is not a setting (the settings are {})", KeyList());
 }
 
 // A volume is a number on the command line as in the file; every other value is a name.

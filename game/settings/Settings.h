@@ -25,6 +25,10 @@ struct Settings {
                                                           "confirmDiamonds"};
     static constexpr int volumeStep = 10;  // of the popup's volume buttons
 
+    static bool IsKey(std::string_view key);
+    // "notation, sound, music, effects, confirmDiamonds", for messages.
+    static std::string KeyList();
+
     // Sets one key from its JSON value; the reason when the key is unknown or the value not one of its own,
     // and then nothing changes.
     std::optional<std::string> Set(std::string_view key, const nlohmann::json& value);

@@ -32,9 +32,7 @@ SettingsFile SettingsFile::Parse(const fs::path& file, const std::string& text) 
         return read;
     }
     for (const auto& [key, value] : json.items()) {
-        const bool known =
-            std::find(Settings::keys.begin(), Settings::keys.end(), key) != Settings::keys.end();
-        if (!known) {
+        if (!Settings::IsKey(key)) {
             read.unknownKeys[key] = value;
             continue;
         }

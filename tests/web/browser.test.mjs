@@ -1,9 +1,9 @@
 // The browser page in headless Chromium on a phone's viewport (390 x 844, touch): the game starts, a tapped
 // plant is sold, a store row bought, the history's back closes the open screen without leaving the page, what
 // the game reports is what the page shows, the save popup exports and imports, hiding the page saves, a reload
-// keeps the progress, and with the server gone and the network off the page still starts from its service
-// worker's cache. Run by ./farm test after the browser build; screenshots go to build/web-test/, or to the
-// folder IDLEFARM_SCREENSHOTS names (docs/ for the README's).
+// keeps the progress and the settings, and with the server gone and the network off the page still starts
+// from its service worker's cache. Run by ./farm test after the browser build; screenshots go to
+// build/web-test/, or to the folder IDLEFARM_SCREENSHOTS names (docs/ for the README's).
 import assert from 'node:assert/strict';
 import {mkdirSync} from 'node:fs';
 import path from 'node:path';
@@ -224,6 +224,22 @@ test('a page hidden behind another tab saves the game and stores the save at onc
     await page.bringToFront();
   }
   await waitForGame(page);
+});
+
+// A setting changed in its popup is stored with the save's folder at once, as an entry of its own, and a
+// reload starts with it.
+test('a setting changed in the popup is kept across a reload', async () => {
+  const popup = 'Canvas/Effects/PopupWindowSettings(Clone)';
+  await storeSave();
+  const stored = await page.evaluate(() => window.idlefarm.storedSaves());
+  await tapObject(page, `${panel}/SettingsButton`);
+  await settledRect(page, `${popup}/Sound/Previous`);
+  await tapObject(page, `${popup}/Sound/Previous`);
+  await waitFor(page, () => window.idlefarm.status().settings.sound === 90, 'the sound at 90 %');
+  await waitFor(page, (count) => window.idlefarm.storedSaves() > count, 'the settings to be stored', stored);
+  await page.reload();
+  await waitForGame(page);
+  assert.equal((await status(page)).settings.sound, 90);
 });
 
 // The level is bought right before the reload, whose save has no time to reach IndexedDB: the page keeps it
