@@ -339,7 +339,7 @@ TEST_F(HarvestTest, TheSoundSettingScalesEverySoundAndZeroSilencesThem) {
     auto& sounds = static_cast<engine::HeadlessAudio&>(engine.GetSystem<engine::AudioSystem>().backend());
     for (const auto& [percent, volume] :
          {std::pair{50, 0.375f}, std::pair{100, 0.75f}, std::pair{10, 0.075f}}) {
-        SettingsRun::Current().Change([percent](Settings& settings) { settings.sound = percent; });
+        SettingsRun::Current().Change([sound = percent](Settings& settings) { settings.sound = sound; });
         sounds.Clear();
         AudioManager::instance()->PlaySound(AudioManager::tapSound);
         ASSERT_EQ(sounds.plays().size(), 1u) << percent;
