@@ -38,6 +38,7 @@
 #include "game/ui/PopupWindow.h"
 #include "game/ui/PriceAdTimeDisplay.h"
 #include "game/ui/PurchaceButton.h"
+#include "game/ui/RiseText.h"
 #include "game/ui/SafeAreaAdjuster.h"
 #include "game/ui/SaveTransferButton.h"
 #include "game/ui/SettingRow.h"
@@ -367,6 +368,9 @@ const std::vector<ComponentType>& ComponentTypes() {
          {CoinTypeField("coinType", &CoinDisplay::type),
           BooleanField("displayIcon", &CoinDisplay::displayIcon),
           BooleanField("defaultEnable", &CoinDisplay::defaultEnable)}},
+        {"RiseText",
+         &Add<RiseText>,
+         {CoinTypeField("coinType", &RiseText::type), PartField("text", &RiseText::text, "Text")}},
         {"PurchaceButton",
          &Add<PurchaceButton>,
          {Integer64Field("cost", &PurchaceButton::cost), CoinTypeField("coinType", &PurchaceButton::type),

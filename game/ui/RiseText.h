@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "game/economy/CoinType.h"
+#include "game/progress/RiseRate.h"
+
+namespace engine {
+class Text;
+}  // namespace engine
+
+// A currency's rise per second over the last minute of game time, as "+1.23万/s" in the run's notation, under
+// its counter. Empty until two whole seconds have been seen.
+class RiseText : public engine::Component {
+public:
+    // Designer fields.
+    CoinType type = CoinType::Red;
+    engine::Text* text = nullptr;
+
+protected:
+    void Update() override;
+
+private:
+    RiseRate rise;
+};

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "Program.h"
+#include "RunFiles.h"
+#include "tests/engine/services/TempFolder.h"
+
+// What the Farm screen tells at a glance, besides the amounts: how fast the main coin rises
+// and how long the price boost still runs.
+
+namespace {
+
+using app::testing::DumpAt;
+using app::testing::DumpedObject;
+using app::testing::Ending;
+using app::testing::ReadJson;
+using app::testing::RunProgram;
+using Json = nlohmann::json;
+
+constexpr const char* riseText = "Canvas/SafeAreaPanel/Coins/RedCoinDisplay/Rise";
+constexpr const char* boostTime = "Canvas/SafeAreaPanel/Coins/BoostTime";
+
+std::string TextOf(const Json& dump, const std::string& path) {
+    const std::optional<Json> object = DumpedObject(dump, path);
+    return object ? object->value("text", "<no text>") : "<not shown>";
+}
+
+// A new game's harvester sells Red from the first seconds: no rise is known before two whole seconds, and
+// then it is a positive amount a second.
+TEST(GlanceTest, TheMainCoinShowsItsRisePerSecondOnceKnown) {
+    engine::TempFolder folder;
+    const auto dump = folder.Path() / "ui.json";
+    const Ending ending =
+        RunProgram({"--headless", "--seed", "1", "--data-dir", (folder.Path() / "data").string(), "--seconds",
+                    "20", "--dump-ui", dump.string(), "--dump-ui-at", "0.5"});
+    ASSERT_EQ(ending.exitCode, 0) << ending.err;
+
+    EXPECT_EQ(TextOf(DumpAt(dump, "0.5"), riseText), "");
+    const std::string rise = TextOf(ReadJson(dump), riseText);
+    ASSERT_GE(rise.size(), 4u) << rise;
+    EXPECT_EQ(rise.front(), '+') << rise;
+    EXPECT_EQ(rise.substr(rise.size() - 2), "/s") << rise;
+    EXPECT_NE(rise, "+0/s");
+}
+
+// The price boost's time left shows on the coin bar while the boost runs (two hours from the ad at 5 s),
+// and nothing shows there without it.
+TEST(GlanceTest, TheCoinBarCountsDownThePriceBoostWhileItRuns) {
+    struct Case {
+        std::string name;
+        std::vector<std::string> script;
+        std::string pattern;
+    };
+    const std::vector<Case> cases{
+        {"no boost", {}, ""},
+        {"boost", {"--script", IDLEFARM_SCRIPTS_DIR "/price-boost.json"}, "01:59:[0-5][0-9]"},
+    };
+    for (const Case& c : cases) {
+        engine::TempFolder folder;
+        const auto dump = folder.Path() / "ui.json";
+        std::vector<std::string> arguments{"--headless", "--dev",      "--seed",
+                                           "1",          "--data-dir", (folder.Path() / "data").string(),
+                                           "--seconds",  "26",         "--ad-failure-rate",
+                                           "0",          "--dump-ui",  dump.string()};
+        arguments.insert(arguments.end(), c.script.begin(), c.script.end());
+        const Ending ending = RunProgram(arguments);
+        ASSERT_EQ(ending.exitCode, 0) << c.name << ": " << ending.err;
+        const std::string shown = TextOf(ReadJson(dump), boostTime);
+        EXPECT_TRUE(std::regex_match(shown, std::regex(c.pattern))) << c.name << ": " << shown;
+    }
+}
+
+}  // namespace
