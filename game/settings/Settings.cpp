@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "game/core/EnumNames.h"
+
 namespace {
 
 constexpr std::array<std::string_view, 2> effectsNames{"full", "reduced"};
@@ -35,11 +37,11 @@ std::optional<std::string> ReadNotation(const nlohmann::json& value, Notation& n
 }
 
 std::optional<std::string> ReadEffects(const nlohmann::json& value, Settings::Effects& effects) {
-    const auto name = std::find(effectsNames.begin(), effectsNames.end(),
-                                value.is_string() ? value.get<std::string>() : std::string());
-    if (name == effectsNames.end())
-        return fmt::format("must be one of {}, not {}", NamesOf(effectsNames), Quoted(value));
-    effects = static_cast<Settings::Effects>(name - effectsNames.begin());
+    const std::optional<Settings::Effects> read =
+        value.is_string() ? ParseEnumName<Settings::Effects>(effectsNames, value.get<std::string>())
+                          : std::nullopt;
+    if (!read) return fmt::format("must be one of {}, not {}", NamesOf(effectsNames), Quoted(value));
+    effects = *read;
     return std::nullopt;
 }
 
@@ -61,7 +63,7 @@ int Stepped(int volume, int direction) {
 }  // namespace
 
 std::string_view EffectsName(Settings::Effects effects) {
-    return effectsNames.at(static_cast<std::size_t>(effects));
+    return EnumName(effectsNames, static_cast<std::int32_t>(effects));
 }
 
 bool Settings::IsKey(std::string_view key) {

@@ -17,7 +17,7 @@
 namespace {
 
 using app::testing::DumpAt;
-using app::testing::DumpedObject;
+using app::testing::DumpedText;
 using app::testing::Ending;
 using app::testing::ReadJson;
 using app::testing::RunProgram;
@@ -25,11 +25,6 @@ using Json = nlohmann::json;
 
 constexpr const char* riseText = "Canvas/SafeAreaPanel/Coins/RedCoinDisplay/Rise";
 constexpr const char* boostTime = "Canvas/SafeAreaPanel/Coins/BoostTime";
-
-std::string TextOf(const Json& dump, const std::string& path) {
-    const std::optional<Json> object = DumpedObject(dump, path);
-    return object ? object->value("text", "<no text>") : "<not shown>";
-}
 
 // A new game's harvester sells Red from the first seconds: no rise is known before two whole seconds, and
 // then it is a positive amount a second.
@@ -41,8 +36,8 @@ TEST(GlanceTest, TheMainCoinShowsItsRisePerSecondOnceKnown) {
                     "20", "--dump-ui", dump.string(), "--dump-ui-at", "0.5"});
     ASSERT_EQ(ending.exitCode, 0) << ending.err;
 
-    EXPECT_EQ(TextOf(DumpAt(dump, "0.5"), riseText), "");
-    const std::string rise = TextOf(ReadJson(dump), riseText);
+    EXPECT_EQ(DumpedText(DumpAt(dump, "0.5"), riseText), "");
+    const std::string rise = DumpedText(ReadJson(dump), riseText);
     ASSERT_GE(rise.size(), 4u) << rise;
     EXPECT_EQ(rise.front(), '+') << rise;
     EXPECT_EQ(rise.substr(rise.size() - 2), "/s") << rise;
@@ -71,7 +66,7 @@ TEST(GlanceTest, TheCoinBarCountsDownThePriceBoostWhileItRuns) {
         arguments.insert(arguments.end(), c.script.begin(), c.script.end());
         const Ending ending = RunProgram(arguments);
         ASSERT_EQ(ending.exitCode, 0) << c.name << ": " << ending.err;
-        const std::string shown = TextOf(ReadJson(dump), boostTime);
+        const std::string shown = DumpedText(ReadJson(dump), boostTime);
         EXPECT_TRUE(std::regex_match(shown, std::regex(c.pattern))) << c.name << ": " << shown;
     }
 }

@@ -19,6 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 using app::testing::DumpAt;
 using app::testing::DumpedObject;
+using app::testing::DumpedText;
 using app::testing::Ending;
 using app::testing::ReadJson;
 using app::testing::RunProgram;
@@ -32,11 +33,6 @@ constexpr const char* tabBar = "Canvas/SafeAreaPanel/TabBar/";
 constexpr const char* sunAscendButton =
     "Canvas/SafeAreaPanel/---Store---/SunScreen/Scroll/CoinShop/SunAscensionRow(Clone)/Button";
 constexpr double greenCost = 20000;  // the Green coins' unlocker, in Red
-
-std::string TextOf(const Json& dump, const std::string& path) {
-    const std::optional<Json> object = DumpedObject(dump, path);
-    return object ? object->value("text", "<no text>") : "<not shown>";
-}
 
 Json ColorOf(const Json& dump, const std::string& path) {
     const std::optional<Json> object = DumpedObject(dump, path);
@@ -81,16 +77,16 @@ TEST_F(GuidanceTest, ANewGameShowsTheHintUntilTheFirstSaleAndTheBarTowardTheGree
     const Json atEnd = ReadJson(dump);
     const Json summary = ReadJson(report);
 
-    EXPECT_EQ(TextOf(atOne, hintText), "Touch the crops to harvest them");
-    EXPECT_EQ(TextOf(atOne, goalText), "Green coins: 2.00万 Red");
+    EXPECT_EQ(DumpedText(atOne, hintText), "Touch the crops to harvest them");
+    EXPECT_EQ(DumpedText(atOne, goalText), "Green coins: 2.00万 Red");
     EXPECT_NEAR(GoalProgress(atOne), 1000 / greenCost, 1e-4) << "a new game's 1000 Red";
 
     ASSERT_GT(summary.at("plants").at("sold").get<int>(), 0);
-    EXPECT_EQ(TextOf(atEnd, hintText), "<not shown>") << "gone after the first sale";
+    EXPECT_EQ(DumpedText(atEnd, hintText), "<not shown>") << "gone after the first sale";
     const double red = std::stod(summary.at("coins").at("Red").at("amount").get<std::string>());
     ASSERT_GT(red, 1000);
     EXPECT_NEAR(GoalProgress(atEnd), red / greenCost, 1e-4);
-    EXPECT_EQ(TextOf(atEnd, goalText), "Green coins: 2.00万 Red");
+    EXPECT_EQ(DumpedText(atEnd, goalText), "Green coins: 2.00万 Red");
 }
 
 // A save decides by the plants sold over all runs: one whose earlier runs sold shows no hint from its first
@@ -108,7 +104,7 @@ TEST_F(GuidanceTest, ASaveShowsTheHintOnlyIfNoPlantWasEverSold) {
         fs::copy_file(fs::path(IDLEFARM_SAVES_DIR) / c.save, data / "data.json");
         const Ending ending = Run(data, {"--seconds", "1"}, {"0.1"});
         ASSERT_EQ(ending.exitCode, 0) << ending.err;
-        EXPECT_EQ(TextOf(DumpAt(dump, "0.1"), hintText), c.shown) << c.save;
+        EXPECT_EQ(DumpedText(DumpAt(dump, "0.1"), hintText), c.shown) << c.save;
     }
 }
 
@@ -141,10 +137,10 @@ TEST_F(GuidanceTest, ALockedTabTellsHowItOpensAndTheFarmTabLooksOpen) {
     ASSERT_EQ(ending.exitCode, 0) << ending.err;
 
     const Json start = DumpAt(dump, "0.9");
-    EXPECT_EQ(TextOf(start, noticeText), "<not shown>");
+    EXPECT_EQ(DumpedText(start, noticeText), "<not shown>");
     for (const Case& c : cases) {
         const Json seen = DumpAt(dump, c.seen);
-        EXPECT_EQ(TextOf(seen, noticeText), c.told) << c.tab;
+        EXPECT_EQ(DumpedText(seen, noticeText), c.told) << c.tab;
         EXPECT_FALSE(DumpedObject(seen, "Canvas/SafeAreaPanel/---Store---")) << c.tab << " opens no screen";
         EXPECT_NE(ColorOf(start, std::string(tabBar) + "FarmTab"),
                   ColorOf(start, std::string(tabBar) + c.tab))
@@ -153,11 +149,12 @@ TEST_F(GuidanceTest, ALockedTabTellsHowItOpensAndTheFarmTabLooksOpen) {
                   ColorOf(start, std::string(tabBar) + c.tab + "/Image"))
             << c.tab;
     }
-    EXPECT_EQ(TextOf(DumpAt(dump, "8.4"), noticeText), "<not shown>") << "three seconds after the last touch";
+    EXPECT_EQ(DumpedText(DumpAt(dump, "8.4"), noticeText), "<not shown>")
+        << "three seconds after the last touch";
 
     const Json farmOpen = DumpAt(dump, "9.5");
     EXPECT_TRUE(DumpedObject(farmOpen, "Canvas/SafeAreaPanel/---Store---/FarmScreen"));
-    EXPECT_EQ(TextOf(farmOpen, noticeText), "<not shown>") << "an open tab tells nothing";
+    EXPECT_EQ(DumpedText(farmOpen, noticeText), "<not shown>") << "an open tab tells nothing";
     EXPECT_FALSE(DumpedObject(farmOpen, goalPanel)) << "hidden while a screen is open";
     EXPECT_TRUE(DumpedObject(DumpAt(dump, "11"), goalPanel)) << "back once the screen is closed";
 }
@@ -188,7 +185,7 @@ TEST_F(GuidanceTest, TheAscendButtonIsGreyAndSaysWhyWhileTheUnlockerIsNotBought)
 
     EXPECT_EQ(ColorOf(DumpAt(dump, "6.9"), sunAscendButton), grey);
     const Json refused = DumpAt(dump, "7.5");
-    EXPECT_EQ(TextOf(refused, noticeText),
+    EXPECT_EQ(DumpedText(refused, noticeText),
               "The Sun ascension opens when you buy Sun ascension in the Farm shop");
     EXPECT_FALSE(DumpedObject(refused, "Canvas/Effects/PopupWindowSun(Clone)")) << "no popup opens";
 }

@@ -50,6 +50,11 @@ std::optional<nlohmann::json> DumpedObject(const nlohmann::json& dump, const std
     return std::nullopt;
 }
 
+std::string DumpedText(const nlohmann::json& dump, const std::string& path) {
+    const auto found = DumpedObject(dump, path);
+    return found ? found->value("text", "<no text>") : "<not shown>";
+}
+
 nlohmann::json DumpAt(const std::filesystem::path& dump, const std::string& seconds) {
     return ReadJson(dump.parent_path() / (dump.stem().string() + "." + seconds + ".json"));
 }

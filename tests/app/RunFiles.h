@@ -22,6 +22,9 @@ Coins SavedCoins(const nlohmann::json& save);
 Coins ReportedCoins(const nlohmann::json& report);
 // The shown object at this path in an interface dump, searched from every root; none when it is not shown.
 std::optional<nlohmann::json> DumpedObject(const nlohmann::json& dump, const std::string& path);
+// The text of the shown object at this path: "<no text>" when it has none, "<not shown>" when it is not
+// shown.
+std::string DumpedText(const nlohmann::json& dump, const std::string& path);
 // The dump that --dump-ui-at wrote at `seconds`, beside the final one `dump`.
 nlohmann::json DumpAt(const std::filesystem::path& dump, const std::string& seconds);
 

@@ -25,6 +25,7 @@ namespace fs = std::filesystem;
 using app::testing::Coins;
 using app::testing::DumpAt;
 using app::testing::DumpedObject;
+using app::testing::DumpedText;
 using app::testing::Ending;
 using app::testing::ReadJson;
 using app::testing::ReportedCoins;
@@ -34,11 +35,6 @@ using engine::BigInteger;
 using Json = nlohmann::json;
 
 constexpr const char* farmShop = "Canvas/SafeAreaPanel/---Store---/FarmScreen/Scroll/CoinShop/";
-
-std::string TextAt(const Json& dump, const std::string& path) {
-    const auto found = DumpedObject(dump, path);
-    return found ? found->value("text", "<no text>") : "<not shown>";
-}
 
 bool IsShown(const Json& dump, const std::string& path) {
     return DumpedObject(dump, path).has_value();
@@ -78,20 +74,20 @@ TEST(ScenarioTest, TheFirstMinutesThroughTheInterface) {
                                                std::tuple{"ChanceRow(Clone)", "CarrotChance", 10},
                                                std::tuple{"PriceRow(Clone)", "CarrotPrice", 30}}) {
         ASSERT_TRUE(levels.contains(store)) << store << " was bought through its row";
-        EXPECT_EQ(TextAt(ui, std::string(farmShop) + row + "/Button/Text"),
+        EXPECT_EQ(DumpedText(ui, std::string(farmShop) + row + "/Button/Text"),
                   "Lv." + std::to_string(levels.at(store).get<int>()) + "/" + std::to_string(maxLevel));
     }
-    EXPECT_EQ(TextAt(ui, std::string(farmShop) + "AmountRow(Clone)[1]/Title"), "Red berry yield")
+    EXPECT_EQ(DumpedText(ui, std::string(farmShop) + "AmountRow(Clone)[1]/Title"), "Red berry yield")
         << "the next crop's rows are shown once the Carrot sales unlock it";
 
     EXPECT_EQ(levels.value("GreenCoinUnlock", 0), 1);
     EXPECT_TRUE(summary.at("coins").at("Green").at("unlock").get<bool>());
-    EXPECT_EQ(TextAt(ui, std::string(farmShop) + "StoreRow(Clone)/Description"), "Done");
-    EXPECT_EQ(TextAt(ui, std::string(farmShop) + "StoreRow(Clone)/Button"), "<not shown>");
+    EXPECT_EQ(DumpedText(ui, std::string(farmShop) + "StoreRow(Clone)/Description"), "Done");
+    EXPECT_EQ(DumpedText(ui, std::string(farmShop) + "StoreRow(Clone)/Button"), "<not shown>");
 
     EXPECT_EQ(summary.at("coins").at("Diamond").at("amount"), "5") << "the first Carrot tier pays 5 diamonds";
     for (const char* coin : {"Red", "Green", "Diamond"}) {
-        EXPECT_EQ(TextAt(ui, std::string("Canvas/SafeAreaPanel/Coins/") + coin + "CoinDisplay/Amount"),
+        EXPECT_EQ(DumpedText(ui, std::string("Canvas/SafeAreaPanel/Coins/") + coin + "CoinDisplay/Amount"),
                   Shown(summary, coin))
             << coin;
     }
@@ -140,16 +136,16 @@ TEST(ScenarioTest, TheDiamondScreenAndTheDailyRewardPayThroughTheirPopups) {
     ASSERT_EQ(ending.exitCode, 0) << ending.err;
     const Json summary = ReadJson(report);
 
-    const double before = MyriadValue(TextAt(DumpAt(dump, "5.4"), redAmount));
-    const double after = MyriadValue(TextAt(DumpAt(dump, "5.6"), redAmount));
+    const double before = MyriadValue(DumpedText(DumpAt(dump, "5.4"), redAmount));
+    const double after = MyriadValue(DumpedText(DumpAt(dump, "5.6"), redAmount));
     EXPECT_GT(after, 4 * before) << "an hour of the field's earnings, confirmed at 5.5 s, is worth far more "
                                     "than the coins of a new game";
 
-    EXPECT_EQ(TextAt(DumpAt(dump, "12"), "AdOverlay/Countdown"), "Reward in 11 s")
+    EXPECT_EQ(DumpedText(DumpAt(dump, "12"), "AdOverlay/Countdown"), "Reward in 11 s")
         << "the diamond ad of 15 s, confirmed at 8 s, plays in front of everything";
-    EXPECT_EQ(TextAt(DumpAt(dump, "48"), std::string(diamondShop) + "PermaPriceBoost/Time"), "01:59:55")
+    EXPECT_EQ(DumpedText(DumpAt(dump, "48"), std::string(diamondShop) + "PermaPriceBoost/Time"), "01:59:55")
         << "the boost of 2 hours, paid as the ad ends at 43 s, counts down on its row";
-    EXPECT_EQ(TextAt(DumpAt(dump, "181.5"), "Canvas/Effects/PopupWindowDailyConfirm(Clone)/Text2"),
+    EXPECT_EQ(DumpedText(DumpAt(dump, "181.5"), "Canvas/Effects/PopupWindowDailyConfirm(Clone)/Text2"),
               "Watch an ad to earn 30 diamonds today!");
     EXPECT_FALSE(IsShown(ReadJson(dump), "Canvas/SafeAreaPanel/DailyButton")) << "taken for today";
 
@@ -367,7 +363,7 @@ void CheckAscension(const AscensionStage& stage, const AscensionRuns& runs) {
     EXPECT_EQ(rewards[0].at("coin"), stage.rewardCoin);
     const BigInteger reward = *BigInteger::Parse(rewards[0].at("reward").get<std::string>());
     EXPECT_GT(reward, 0);
-    EXPECT_EQ(TextAt(runs.popupDump, stage.popup + "/Text3"),
+    EXPECT_EQ(DumpedText(runs.popupDump, stage.popup + "/Text3"),
               "Earn: " + stage.rewardIcon + Extensions::IdleExtension::HumanReadableString(reward, true))
         << "the popup shows the reward that is paid";
     EXPECT_EQ(runs.report.at("milestones").back().at("event"), "ascension");
@@ -382,7 +378,7 @@ void CheckAscension(const AscensionStage& stage, const AscensionRuns& runs) {
 
     const Coins coins = CoinsAfter(SavedCoins(runs.before), stage.earth, stage.rewardCoin, reward);
     EXPECT_EQ(ReportedCoins(runs.report), coins) << "after the reload";
-    EXPECT_EQ(TextAt(runs.shown, "Canvas/SafeAreaPanel/Coins/" + stage.rewardCoin + "CoinDisplay/Amount"),
+    EXPECT_EQ(DumpedText(runs.shown, "Canvas/SafeAreaPanel/Coins/" + stage.rewardCoin + "CoinDisplay/Amount"),
               Shown(runs.report, stage.rewardCoin.c_str()));
     EXPECT_EQ(ReportedCoins(runs.restarted), coins)
         << "a start from the save killed right after the ascension";
@@ -510,21 +506,21 @@ TEST(ScenarioTest, ADiamondPurchaseIsConfirmedFirstAndAnnouncedOncePaid) {
     ASSERT_EQ(ending.exitCode, 0) << ending.err;
 
     const Json asked = DumpAt(dump, "5.5");
-    EXPECT_EQ(TextAt(asked, std::string(purchaseConfirm) + "Text3"), "<sprite=8>30");
-    const std::string buys = TextAt(asked, std::string(purchaseConfirm) + "MainText");
+    EXPECT_EQ(DumpedText(asked, std::string(purchaseConfirm) + "Text3"), "<sprite=8>30");
+    const std::string buys = DumpedText(asked, std::string(purchaseConfirm) + "MainText");
     EXPECT_EQ(buys.rfind("An hour of earnings\n<sprite=2>", 0), 0u) << buys;
-    EXPECT_EQ(TextAt(asked, diamondAmount), "100") << "nothing is taken while the question is open";
+    EXPECT_EQ(DumpedText(asked, diamondAmount), "100") << "nothing is taken while the question is open";
 
     const Json refused = DumpAt(dump, "6.5");
     EXPECT_FALSE(IsShown(refused, std::string(purchaseConfirm) + "MainText"));
     EXPECT_FALSE(IsShown(refused, std::string(purchaseNotice) + "MainText"));
-    EXPECT_EQ(TextAt(refused, diamondAmount), "100") << "a no pays nothing";
+    EXPECT_EQ(DumpedText(refused, diamondAmount), "100") << "a no pays nothing";
 
-    const std::string askedAgain = TextAt(DumpAt(dump, "7.5"), std::string(purchaseConfirm) + "MainText");
+    const std::string askedAgain = DumpedText(DumpAt(dump, "7.5"), std::string(purchaseConfirm) + "MainText");
     const Json paid = DumpAt(dump, "8.5");
-    EXPECT_EQ(TextAt(paid, std::string(purchaseNotice) + "MainText"), "Paid <sprite=8>30\n" + askedAgain);
-    EXPECT_EQ(TextAt(paid, diamondAmount), "70");
-    EXPECT_EQ(TextAt(ReadJson(dump), diamondAmount), "70") << "one purchase, one price";
+    EXPECT_EQ(DumpedText(paid, std::string(purchaseNotice) + "MainText"), "Paid <sprite=8>30\n" + askedAgain);
+    EXPECT_EQ(DumpedText(paid, diamondAmount), "70");
+    EXPECT_EQ(DumpedText(ReadJson(dump), diamondAmount), "70") << "one purchase, one price";
 }
 
 constexpr const char* absencePopup = "Canvas/Effects/PopupWindowOfflineReward(Clone)/";
@@ -555,13 +551,13 @@ TEST(ScenarioTest, TheAbsencePopupSaysHowLongTheGameWasLeftAndThatWhatItPaidWasA
     const AbsenceShown shown = PlayAbsence(folder.Path(), {"--seconds", "7", "--away", "108000@5"}, "6");
     ASSERT_EQ(shown.offline.size(), 1u);
     const std::string red = shown.offline[0].at("paid").at("Red");
-    EXPECT_EQ(TextAt(shown.popup, std::string(absencePopup) + "TimeText"),
+    EXPECT_EQ(DumpedText(shown.popup, std::string(absencePopup) + "TimeText"),
               "Away for 30:00:00\nPaid for 24:00:00");
-    EXPECT_EQ(TextAt(shown.popup, std::string(absencePopup) + "RewardText"),
+    EXPECT_EQ(DumpedText(shown.popup, std::string(absencePopup) + "RewardText"),
               "<sprite=2>" + Extensions::IdleExtension::HumanReadableString(*BigInteger::Parse(red), true));
-    EXPECT_EQ(TextAt(shown.popup, std::string(absencePopup) + "AddedText"), "Added to your coins");
-    EXPECT_EQ(TextAt(shown.popup, std::string(absencePopup) + "Button1/Text"), "Watch ad x2");
-    EXPECT_EQ(TextAt(shown.popup, std::string(absencePopup) + "Button2/Text"), "Close");
+    EXPECT_EQ(DumpedText(shown.popup, std::string(absencePopup) + "AddedText"), "Added to your coins");
+    EXPECT_EQ(DumpedText(shown.popup, std::string(absencePopup) + "Button1/Text"), "Watch ad x2");
+    EXPECT_EQ(DumpedText(shown.popup, std::string(absencePopup) + "Button2/Text"), "Close");
 }
 
 // The price ad watched, then thirty hours away: a day is paid for, and the two hours of boost left (less the
@@ -578,7 +574,7 @@ TEST(ScenarioTest, TheAbsencePopupSaysHowMuchOfTheTimePaidThePriceBoostDoubled) 
     ASSERT_GT(boosted, 7000) << "the boost of two hours ran through the absence";
     ASSERT_LE(boosted, 7200);
     const int left = boosted - 3600;
-    EXPECT_EQ(TextAt(shown.popup, std::string(absencePopup) + "TimeText"),
+    EXPECT_EQ(DumpedText(shown.popup, std::string(absencePopup) + "TimeText"),
               "Away for 30:00:00\nPaid for 24:00:00\nThe price boost doubled 01:" +
                   std::string(left / 60 < 10 ? "0" : "") + std::to_string(left / 60) + ":" +
                   std::string(left % 60 < 10 ? "0" : "") + std::to_string(left % 60));
@@ -614,10 +610,10 @@ TEST(ScenarioTest, TheAbsencePopupListsEveryCoinPaidRainbowIncluded) {
         lines += "<sprite=" + std::to_string(sprite) + ">" +
                  Extensions::IdleExtension::HumanReadableString(amount, true);
     }
-    EXPECT_EQ(TextAt(shown.popup, std::string(absencePopup) + "RewardText"), lines);
-    EXPECT_EQ(TextAt(shown.popup, std::string(absencePopup) + "TimeText").substr(0, 9), "Away for ")
+    EXPECT_EQ(DumpedText(shown.popup, std::string(absencePopup) + "RewardText"), lines);
+    EXPECT_EQ(DumpedText(shown.popup, std::string(absencePopup) + "TimeText").substr(0, 9), "Away for ")
         << "the time away is the real one, however long";
-    EXPECT_NE(TextAt(shown.popup, std::string(absencePopup) + "TimeText").find("\nPaid for 24:00:00"),
+    EXPECT_NE(DumpedText(shown.popup, std::string(absencePopup) + "TimeText").find("\nPaid for 24:00:00"),
               std::string::npos);
 }
 
