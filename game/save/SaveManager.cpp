@@ -155,6 +155,7 @@ void SaveManager::StartFirstGame(const std::filesystem::path& source, SaveFile f
 void SaveManager::SaveNewFile() {
     if (playerData) playerData->Initialize();
     ResetCoinsAndStores();
+    OnNewGame.Invoke();
     makingNewFile = true;
     GameEvents::Current().save.Invoke();
     GameEvents::Current().load.Invoke();
@@ -179,6 +180,7 @@ std::optional<std::string> SaveManager::Import(std::string_view text) {
     ++SaveRun::Current().savesWritten;
     Log::Info("Imported a save");
     Apply(std::move(*parsed));
+    OnImported.Invoke();
     return std::nullopt;
 }
 

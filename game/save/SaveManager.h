@@ -41,6 +41,8 @@ public:
     // Raised at a load that set the save aside or took the backup, and once when saves have failed three
     // times in a row (again only after a save has succeeded).
     engine::CallbackList<Problem> OnProblem;
+    engine::CallbackList<> OnNewGame;   // a new game was made, before it is written
+    engine::CallbackList<> OnImported;  // another save was imported and loaded in place of this one
     ::PlayerData* playerData = nullptr;  // designer reference, set before Awake
     int savesWritten = 0;                // saves of this manager that reached the disk
 
