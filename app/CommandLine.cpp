@@ -283,7 +283,7 @@ void AddPlayOptions(CLI::App& app, CommandLine& line) {
     app.add_option("--dump-draw", line.dumpDraw, "Write the draw list of the last frame to this JSON file")
         ->check(fileName);
     app.add_option("--dump-draw-at", line.dumpDrawAt,
-                   "Headless: also write the draw list at these game seconds (repeatable)")
+                   "Also write the draw list at these game seconds (repeatable)")
         ->check(FiniteNumber<double>("double"));
     app.add_option("--screenshot", line.screenshot,
                    "Run headless and draw the last frame into this PNG file, at the --window size")
@@ -403,9 +403,6 @@ void CheckTogether(const CommandLine& line) {
     CheckTimes(line.dumpUiAt, "--dump-ui-at", line.seconds);
     if (!line.dumpDrawAt.empty() && !line.dumpDraw)
         throw CLI::ValidationError("--dump-draw-at", "needs --dump-draw FILE, whose name the lists take");
-    // The window writes only the list of its last frame.
-    if (!line.dumpDrawAt.empty() && !line.headless)
-        throw CLI::ValidationError("--dump-draw-at", "needs --headless");
     CheckTimes(line.dumpDrawAt, "--dump-draw-at", line.seconds);
     if (!line.screenshotAt.empty() && !line.screenshot)
         throw CLI::ValidationError("--screenshot-at",

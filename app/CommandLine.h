@@ -47,7 +47,7 @@ struct CommandLine {
         540;  // the window's size when it opens, which is the game's screen; also a screenshot's
     int windowHeight = 960;
     std::optional<std::filesystem::path> dumpDraw;    // write the draw list of the last frame here as JSON
-    std::vector<std::string> dumpDrawAt;              // headless: and at these game seconds, as written
+    std::vector<std::string> dumpDrawAt;              // and at these game seconds, as written
     std::optional<std::filesystem::path> screenshot;  // headless: draw the last frame into this PNG
     std::vector<std::string> screenshotAt;            // and at these game seconds, as written
     // The simulated ad network and the local review service.

@@ -25,10 +25,6 @@
 #include "engine/core/Time.h"
 #include "engine/draw/DrawSystem.h"
 #include "engine/platform/Screen.h"
-#include "engine/backends/sdl/SdlAudio.h"
-#include "engine/backends/sdl/SdlPlatform.h"
-#include "engine/backends/sdl/SdlRenderer.h"
-#include "engine/backends/sdl/TtfFont.h"
 #include "engine/services/Log.h"
 #include "game/scene/GameSession.h"
 
@@ -47,6 +43,12 @@ std::unique_ptr<engine::AudioBackend> OpenSound() {
 void QuitAtTheTime(engine::Engine& engine, const CommandLine& commandLine) {
     if (!commandLine.secondsGiven || engine.IsQuitting()) return;
     if (engine::Time::time() >= commandLine.seconds) engine.Quit();
+}
+
+// The window counts its frames as a script does, at 60 a second, so a list asked for at a step's time shows
+// what that step did.
+void AfterFrame(std::vector<TimedOutputs>& outputs, std::int64_t frame) {
+    for (TimedOutputs& output : outputs) output.AfterFrame(frame);
 }
 
 }  // namespace
@@ -96,6 +98,7 @@ int RunWindow(const CommandLine& commandLine, const PlayInputs& inputs, engine::
         }
         engine.RunFrame();
         ++frames;
+        if (engine.IsRunning()) AfterFrame(outputs, frames);
     }
 
     const std::optional<std::string> notSaved = ProgressNotSaved(frames > 0);

@@ -1,5 +1,6 @@
 #include "game/progress/AutomationManager.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -43,6 +44,11 @@ AutomationManager* AutomationManager::instance() {
 bool AutomationManager::BlackHoleOpen() {
     const AutomationManager* manager = instance();
     return manager && manager->IsBlackHoleOpen;
+}
+
+bool AutomationManager::IsBuying() const {
+    if (!cycleStarted || (!isCalculate && !inPass)) return false;
+    return std::find(groupReached.begin(), groupReached.end(), true) != groupReached.end();
 }
 
 void AutomationManager::Awake() {
@@ -131,9 +137,12 @@ void AutomationManager::AddSunGroup() {
 
 // The endless cycle. A pass that has begun runs to its end; isCalculate is asked only between two passes.
 engine::Routine AutomationManager::CalculateTask(engine::CancellationToken ct) {
+    cycleStarted = true;
     while (true) {
+        inPass = true;
         for (std::int32_t group = oneOffGroup; group >= 0; --group) {
             const Picked picked = co_await PickStores(CheckOf(group, group == oneOffGroup));
+            groupReached[group] = picked.reached;
             MarkLockedStoresNew(picked.locked);
             for (Store* store : picked.unlocked) {
                 co_await engine::NextFrame(ct);
@@ -141,6 +150,7 @@ engine::Routine AutomationManager::CalculateTask(engine::CancellationToken ct) {
                 if (bought && Registries::Current().sceneRunning) GameEvents::Current().slotUpdate.Invoke();
             }
         }
+        inPass = false;
         co_await engine::WaitSeconds(1, ct);
         co_await engine::WaitUntil([this] { return isCalculate; }, ct);
     }
@@ -164,6 +174,7 @@ engine::Task<AutomationManager::Picked> AutomationManager::PickStores(GroupCheck
     if (check.startsPass) engine::Log::Info("Calculate");
     Picked picked;
     if (check.group.empty() || check.unlock.id.empty() || !check.unlock.IsAchieved()) co_return picked;
+    picked.reached = true;
     for (Store* store : check.group) {
         if (!store->IsUnlockedWithoutMarking()) {
             picked.locked.push_back(store);

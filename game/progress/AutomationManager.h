@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -58,6 +59,13 @@ public:
     std::map<std::int32_t, StoreList> stores;    // the automation groups, built after each load
     bool isCalculate = true;                     // false holds the cycle between two passes (ads, absences)
 
+    // Whether automation is buying now, as the coin bar's mark shows it: the cycle has started, the latest
+    // look of the cycle at some group found its threshold reached and the group not empty, and the cycle is
+    // not held (isCalculate) or is still in the pass it had begun. A group's look is the one of the pass in
+    // progress once the pass has reached it, else the one of the pass before. Reads only what the cycle
+    // recorded: it changes nothing of a run.
+    bool IsBuying() const;
+
     // Registered on the game manager's Loaded list: takes the black hole's saved state, builds the groups,
     // then starts the cycle.
     void Loaded();
@@ -80,6 +88,7 @@ private:
     struct Picked {
         StoreList unlocked;
         StoreList locked;
+        bool reached = false;  // the group is not empty and its threshold is reached
     };
 
     engine::Routine AutoLevelUp(engine::CancellationToken ct);
@@ -93,4 +102,8 @@ private:
     static void MarkLockedStoresNew(const StoreList& locked);
 
     std::shared_ptr<Flag> blackHoleFlag;  // the flag the switch handler sits on
+    // What the cycle last found of each group, by group number, and where it stands: for IsBuying.
+    std::array<bool, oneOffGroup + 1> groupReached{};
+    bool cycleStarted = false;
+    bool inPass = false;
 };

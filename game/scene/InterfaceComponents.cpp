@@ -26,6 +26,7 @@
 #include "game/ui/AchievementCreator.h"
 #include "game/ui/AchievementSlot.h"
 #include "game/ui/AscendButton.h"
+#include "game/ui/AutomationMark.h"
 #include "game/ui/BuyAmountButton.h"
 #include "game/ui/CoinBar.h"
 #include "game/ui/CoinDisplay.h"
@@ -425,6 +426,7 @@ const std::vector<ComponentType>& ComponentTypes() {
          {TextField("text", &DailyPopupWindow::text), TextField("text2", &DailyPopupWindow::text2),
           NameField("adType", &DailyPopupWindow::adType, adTypes)},
          "PopupWindow"},
+        {"AutomationMark", &Add<AutomationMark>, {ObjectField("mark", &AutomationMark::mark)}},
         {"PriceAdTimeDisplay",
          &Add<PriceAdTimeDisplay>,
          {PartField("time", &PriceAdTimeDisplay::time, "Text"),
