@@ -2,11 +2,15 @@
 // network, counted from the browser's own network events. The bytes are a fact of the build (the files as
 // compressed, the server's headers), not a timing.
 import assert from 'node:assert/strict';
+import {readFileSync} from 'node:fs';
+import path from 'node:path';
 import {after, before, test} from 'node:test';
 
-import {launchBrowser, phone, recordNetwork, startServer, waitFor, waitForGame} from './page.mjs';
+import {launchBrowser, pageFolder, phone, recordNetwork, startServer, waitFor, waitForGame} from './page.mjs';
 
 const budget = 1.6e6;
+// The addresses the service worker caches, as the build stamped them into it.
+const cached = JSON.parse(readFileSync(path.join(pageFolder, 'sw.js'), 'utf8').match(/const files = (\[.*\]);/)[1]);
 let server;
 let browser;
 let answers;
@@ -23,6 +27,10 @@ before(async () => {
     const registration = await navigator.serviceWorker.getRegistration();
     return registration && registration.active && registration.active.state === 'activated';
   }, 'the service worker to be installed and active');
+  // The worker's network events come on a session of their own, maybe after the page saw it active.
+  await until(() => cached.every((address) => answers.some((answer) => answer.asker === 'service_worker' &&
+                                                           answer.url === new URL(address, server.url).href)),
+              'the service worker\'s answers for the files it caches');
 });
 
 after(async () => {
@@ -32,6 +40,13 @@ after(async () => {
 
 // The page's file an address names: the page is index.html.
 const fileOf = (url) => new URL(url).pathname.replace(/\/$/, '/index.html');
+
+async function until(condition, what) {
+  for (const end = Date.now() + 60000; !condition();) {
+    if (Date.now() > end) throw new Error(`waiting for ${what}`);
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+}
 
 test('a first visit transfers the page in at most 1.6 MB, its big files gzip-compressed', () => {
   const total = answers.reduce((sum, answer) => sum + answer.bytes, 0);
