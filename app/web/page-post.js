@@ -98,6 +98,13 @@
     element('transfer-close').addEventListener('click', function() { element('transfer').hidden = true; });
   }
 
+  // Offline after the first visit, where the page is a secure context (https, or localhost). Only once the
+  // game has started: the worker caches every file, and the page's own downloads of the wasm and the data are
+  // finished by then, so the worker's requests find them in the browser's cache instead of fetching them again.
+  function registerServiceWorker() {
+    if ('serviceWorker' in navigator && window.isSecureContext) navigator.serviceWorker.register('sw.js');
+  }
+
   Module.postRun = Module.postRun || [];
   Module.postRun.push(function() {
     view.ready = true;
@@ -105,12 +112,9 @@
     listen();
     // The program's first frame runs in the next animation frame, before this one: time from the navigation.
     requestAnimationFrame(function() { view.firstFrameMilliseconds = performance.now(); });
+    registerServiceWorker();
   });
 
-  // Offline after the first visit, where the page is a secure context (https, or localhost).
-  if ('serviceWorker' in navigator && window.isSecureContext) {
-    window.addEventListener('load', function() { navigator.serviceWorker.register('sw.js'); });
-  }
   // Ask the browser not to clear the save when it runs short of room.
   if (navigator.storage && navigator.storage.persist) navigator.storage.persist();
 })();

@@ -4,35 +4,39 @@
 // page's animation frames pace them; the time of one frame unpaced, the frame loop's own work (the game's step,
 // the draw list and its WebGL calls) and then with its picture finished, against the native build's
 // (bench_interface's FrameWithPlants/1, the step without drawing, and bench_draw's AcceleratedRenderer/300, a
-// drawn and presented frame, when build/release has them); the page's files compressed (gzip -9), and the time from
-// the navigation to the first frame, with an empty cache and from the service worker's.
+// drawn and presented frame, when build/release has them); the page's files and their gzip copies, the bytes a
+// first visit transfers (the service worker's install included), and the time from the navigation to the
+// first frame, with an empty cache and from the service worker's.
 import {spawnSync} from 'node:child_process';
-import {existsSync, readdirSync, readFileSync, statSync} from 'node:fs';
+import {existsSync, readdirSync, statSync} from 'node:fs';
 import path from 'node:path';
-import {gzipSync} from 'node:zlib';
 
-import {launchBrowser, pageFolder, root, startServer, status, tapObject, waitFor, waitForGame} from './page.mjs';
+import {launchBrowser, pageFolder, recordNetwork, root, startServer, status, tapObject, waitFor,
+        waitForGame} from './page.mjs';
 
 const plants = 300;
 const window540 = {width: 540, height: 960, deviceScaleFactor: 1, isMobile: true, hasTouch: true};
 
+// Each file of the page, and its gzip copy as the build wrote it (what the server sends a browser).
 function compressedSizes() {
   const sizes = {};
   for (const name of readdirSync(pageFolder).sort()) {
     const file = path.join(pageFolder, name);
-    if (!statSync(file).isFile() || name.startsWith('idlefarm-headless')) continue;
-    const bytes = readFileSync(file);
-    sizes[name] = {bytes: bytes.length, gzip9: gzipSync(bytes, {level: 9}).length};
+    if (!statSync(file).isFile() || name.startsWith('idlefarm-headless') || name.endsWith('.gz')) continue;
+    const compressed = `${file}.gz`;
+    sizes[name] = {bytes: statSync(file).size, gzip: existsSync(compressed) ? statSync(compressed).size : null};
   }
   return sizes;
 }
 
 // A native benchmark's real time per iteration in ms, when the release build has it and a display is there
-// (xvfb-run, as for the accelerated renderer).
+// (xvfb-run, as for the accelerated renderer; its server kept across the benchmark's windows, as ./farm bench
+// runs it).
 function nativeMilliseconds(program, filter) {
   const file = path.join(root, 'build/release/bench', program);
   if (!existsSync(file)) return null;
-  const run = spawnSync('xvfb-run', ['-a', file, `--benchmark_filter=${filter}`, '--benchmark_format=json',
+  const display = ['-a', '-s', '-noreset -screen 0 1280x1024x24'];
+  const run = spawnSync('xvfb-run', [...display, file, `--benchmark_filter=${filter}`, '--benchmark_format=json',
                                      '--benchmark_min_time=2'], {encoding: 'utf8'});
   if (run.status !== 0) return null;
   const found = JSON.parse(run.stdout).benchmarks.find((each) => each.run_type === 'iteration' && !each.error_occurred);
@@ -111,10 +115,16 @@ async function main() {
   try {
     const page = await browser.newPage();
     await page.setViewport(window540);
+    const answers = await recordNetwork(browser, page);
     await page.goto(server.url);
     await waitForGame(page);
     const coldFirstFrame = await page.evaluate(() => window.idlefarm.firstFrameMilliseconds);
     await waitFor(page, () => navigator.serviceWorker.controller !== null, 'the service worker');
+    const firstVisit = {
+      bytes: answers.reduce((sum, answer) => sum + answer.bytes, 0),
+      requests: answers.length,
+      filesSent: answers.filter((answer) => answer.status === 200).length,
+    };
     await page.reload();
     await waitForGame(page);
     const cachedFirstFrame = await page.evaluate(() => window.idlefarm.firstFrameMilliseconds);
@@ -141,9 +151,10 @@ async function main() {
       drawnFrameRatio: drawNative && Number((frame.rastered / drawNative).toFixed(2)),
       frameWorkRatio: interfaceNative && Number((frame.unpaced / interfaceNative).toFixed(2)),
       firstFrameMilliseconds: {emptyCache: Math.round(coldFirstFrame), serviceWorkerCache: Math.round(cachedFirstFrame)},
+      firstVisit,
       files: compressedSizes(),
     };
-    report.totalGzip9 = Object.values(report.files).reduce((sum, file) => sum + file.gzip9, 0);
+    report.totalGzip = Object.values(report.files).reduce((sum, file) => sum + (file.gzip ?? file.bytes), 0);
     console.log(JSON.stringify(report, null, 2));
   } finally {
     await browser.close();

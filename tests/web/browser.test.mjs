@@ -262,7 +262,8 @@ test('with the server stopped and the network off, the page starts from its cach
   await waitFor(page, async () => {
     const names = (await caches.keys()).filter((name) => name.startsWith('idlefarm-'));
     if (names.length !== 1) return false;
-    return (await (await caches.open(names[0])).keys()).length >= 8;
+    // The page, its script, wasm and data, the manifest and the two icons.
+    return (await (await caches.open(names[0])).keys()).length >= 7;
   }, 'the game\'s files in the cache');
   const levelBefore = await level('CarrotAmount');
   await storeSave();

@@ -13,9 +13,10 @@ export const pageFolder = process.env.IDLEFARM_WEB_PAGE || path.join(root, 'buil
 export const phone = {width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true};
 const limit = 60000;
 
-// tools/serve-web.py on a free port of this machine only; resolves to its address and a stop function.
-export function startServer() {
-  const server = spawn('python3', [path.join(root, 'tools/serve-web.py'), pageFolder, '--port', '0', '--local'],
+// tools/serve-web.py serving the folder (the built page unless told) on a free port of this machine only;
+// resolves to its address and a stop function.
+export function startServer(folder = pageFolder) {
+  const server = spawn('python3', [path.join(root, 'tools/serve-web.py'), folder, '--port', '0', '--local'],
                        {stdio: ['ignore', 'pipe', 'ignore']});
   return new Promise((resolve, reject) => {
     let output = '';
@@ -144,4 +145,39 @@ export async function settledRect(page, objectPath) {
     return status.frames - before.frame >= 10 ? found.rect : false;
   }, `${objectPath} to stand still`, objectPath);
   return handle.jsonValue();
+}
+
+// Every answer the browser receives over the network from now on, for the page and for the service workers
+// (which puppeteer leaves unwatched: a browser-wide session attaches to each before it runs): the URL, who
+// asked, the status the server sent (a 304 sends no body), the encoding and the bytes transferred, headers
+// included.
+export async function recordNetwork(browser, page) {
+  const answers = [];
+  const watch = async (session, asker) => {
+    const responses = new Map();
+    const note = (requestId, what) => responses.set(requestId, {...responses.get(requestId), ...what});
+    session.on('Network.requestWillBeSent', ({requestId, request}) => note(requestId, {url: request.url}));
+    session.on('Network.responseReceived', ({requestId, response}) => {
+      note(requestId, {encoding: response.headers['Content-Encoding'] || null});
+    });
+    // The status as sent: for a revalidated file, responseReceived gives the cached answer's 200.
+    session.on('Network.responseReceivedExtraInfo', ({requestId, statusCode}) => {
+      note(requestId, {status: statusCode});
+    });
+    session.on('Network.loadingFinished', ({requestId, encodedDataLength}) => {
+      const response = responses.get(requestId);
+      if (response && response.url) answers.push({...response, asker, bytes: encodedDataLength});
+    });
+    await session.send('Network.enable');
+  };
+  const browserSession = await browser.target().createCDPSession();
+  browserSession.on('Target.attachedToTarget', async ({sessionId, targetInfo}) => {
+    const session = browserSession.connection().session(sessionId);
+    await watch(session, targetInfo.type);
+    await session.send('Runtime.runIfWaitingForDebugger');
+  });
+  await browserSession.send('Target.setAutoAttach', {autoAttach: true, waitForDebuggerOnStart: true, flatten: true,
+                                                     filter: [{type: 'service_worker'}]});
+  await watch(await page.createCDPSession(), 'page');
+  return answers;
 }
