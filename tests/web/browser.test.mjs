@@ -242,6 +242,18 @@ test('a setting changed in the popup is kept across a reload', async () => {
   assert.equal((await status(page)).settings.sound, 90);
 });
 
+// The statistics are stored with the save's folder, as an entry of their own: after a reload the time
+// played over all runs goes on from where it was, not from zero.
+test('the statistics are kept across a reload', async () => {
+  await storeSave();
+  const played = (await status(page)).stats.playedSeconds.all;
+  assert.ok(played > 0, `time played ${played}`);
+  await page.reload();
+  await waitForGame(page);
+  await waitFor(page, (before) => window.idlefarm.status().stats.playedSeconds.all > before,
+                'the time played to go on past its value before the reload', played);
+});
+
 // The level is bought right before the reload, whose save has no time to reach IndexedDB: the page keeps it
 // in localStorage while it closes.
 test('a reload right after a purchase plays on from it', async () => {
