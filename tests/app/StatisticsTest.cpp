@@ -35,10 +35,11 @@ Json OpenStatistics(double at) {
 
 // The storm save's absence popup closed, then a Sun ascension.
 Json AscendOnTheSunScreen() {
-    return {Click(0.5, "Canvas/Effects/PopupWindowOfflineReward(Clone)/Button2"),
-            Click(1, "Canvas/SafeAreaPanel/TabBar/SunTab"),
-            Click(2, "Canvas/SafeAreaPanel/---Store---/SunScreen/Scroll/CoinShop/SunAscensionRow(Clone)/Button"),
-            Click(2.5, "Canvas/Effects/PopupWindowSun(Clone)/Button1")};
+    return {
+        Click(0.5, "Canvas/Effects/PopupWindowOfflineReward(Clone)/Button2"),
+        Click(1, "Canvas/SafeAreaPanel/TabBar/SunTab"),
+        Click(2, "Canvas/SafeAreaPanel/---Store---/SunScreen/Scroll/CoinShop/SunAscensionRow(Clone)/Button"),
+        Click(2.5, "Canvas/Effects/PopupWindowSun(Clone)/Button1")};
 }
 
 Json Joined(Json first, const Json& second) {
@@ -64,15 +65,16 @@ protected:
     Ending Run(int seconds, const Json& script, std::vector<std::string> arguments = {}) const {
         fs::create_directories(data);
         std::ofstream(folder.Path() / "script.json") << script.dump();
-        arguments.insert(arguments.end(), {"--headless", "--seed", "1", "--seconds", std::to_string(seconds),
-                                           "--data-dir", data.string(), "--report", report.string(),
-                                           "--dump-ui", dump.string(), "--script",
-                                           (folder.Path() / "script.json").string()});
+        arguments.insert(arguments.end(),
+                         {"--headless", "--seed", "1", "--seconds", std::to_string(seconds), "--data-dir",
+                          data.string(), "--report", report.string(), "--dump-ui", dump.string(), "--script",
+                          (folder.Path() / "script.json").string()});
         return RunProgram(arguments);
     }
     void UseStormSave() const {
         fs::create_directories(data);
-        fs::copy_file(IDLEFARM_SAVES_DIR "/storm.json", data / "data.json", fs::copy_options::overwrite_existing);
+        fs::copy_file(IDLEFARM_SAVES_DIR "/storm.json", data / "data.json",
+                      fs::copy_options::overwrite_existing);
     }
     void WriteStatistics(const std::string& text) const { std::ofstream(stats, std::ios::binary) << text; }
     Json Stats() const { return ReadJson(report)["stats"]; }
@@ -102,9 +104,10 @@ TEST_F(StatisticsTest, ANewGameStartsTheStatisticsAtZero) {
 // the report, with a warning naming the file; what the flags hold is shown.
 TEST_F(StatisticsTest, ASaveWithoutStatisticsShowsWhatIsUnknownAsADash) {
     UseStormSave();
-    const Ending ending = Run(3, Joined(Json{Click(0.5, "Canvas/Effects/PopupWindowOfflineReward(Clone)/Button2")},
-                                        OpenStatistics(1)),
-                              {"--dump-ui-at", "2"});
+    const Ending ending = Run(
+        3,
+        Joined(Json{Click(0.5, "Canvas/Effects/PopupWindowOfflineReward(Clone)/Button2")}, OpenStatistics(1)),
+        {"--dump-ui-at", "2"});
     ASSERT_EQ(ending.exitCode, 0) << ending.err;
     EXPECT_NE(ending.err.find(stats.string() + " is missing"), std::string::npos) << ending.err;
     const Json read = Stats();
