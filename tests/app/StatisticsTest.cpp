@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -86,18 +87,28 @@ protected:
     fs::path dump = folder.Path() / "ui.json";
 };
 
-// A first start counts everything from zero and writes it beside the save.
+// A first start counts everything from zero and writes it beside the save; the popup shows it as it goes.
 TEST_F(StatisticsTest, ANewGameStartsTheStatisticsAtZero) {
-    const Ending ending = Run(3, Json::array());
+    const Ending ending = Run(4, OpenStatistics(0.5), {"--dump-ui-at", "1.5", "--dump-ui-at", "3.5"});
     ASSERT_EQ(ending.exitCode, 0) << ending.err;
     const Json read = Stats();
     EXPECT_EQ(read["giantsSold"], (Json{{"run", 0}, {"all", 0}}));
     EXPECT_EQ(read["longestAbsenceSeconds"], 0.0);
     EXPECT_EQ(read["ascensions"], Json::array());
-    EXPECT_NEAR(read["playedSeconds"]["all"].get<double>(), 3, 0.1);
+    EXPECT_NEAR(read["playedSeconds"]["all"].get<double>(), 4, 0.1);
     EXPECT_EQ(read["coins"]["Red"]["all"], read["coins"]["Red"]["run"]);
     EXPECT_EQ(ReadJson(stats)["playedSeconds"]["all"].is_number(), true);
     EXPECT_EQ(ending.err.find("stats.json"), std::string::npos) << "a new game has nothing to warn of";
+
+    // The open popup follows the time played.
+    const auto timePlayed = [this](const std::string& at) {
+        const Json shown = DumpAt(dump, at);
+        return LineOf(DumpedText(shown, std::string(popup) + "/Run"),
+                      DumpedText(shown, std::string(popup) + "/Names"), "Time played");
+    };
+    EXPECT_EQ(timePlayed("1.5"), "00:00:01");
+    EXPECT_EQ(timePlayed("3.5"), "00:00:03");
+    EXPECT_EQ(DumpedText(DumpAt(dump, "3.5"), std::string(popup) + "/Ascensions/List"), "-");
 }
 
 // A save with a game but no statistics: what the save cannot tell is unknown, "-" in the popup and null in
