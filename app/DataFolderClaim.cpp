@@ -11,16 +11,19 @@
 #include "engine/services/DataDirectory.h"
 #include "engine/services/Log.h"
 #include "game/save/SaveStorage.h"
+#include "game/stats/StatisticsFile.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// What the game keeps in its data folder: the save with its backup, temporary and set-aside files, the log
-// with its older files, and the lock.
+// What the game keeps in its data folder: the save and the statistics with their backups, temporary and
+// set-aside files, the log with its older files, and the lock.
 bool IsFolderFile(const std::string& name) {
-    const std::string save(SaveStorage::fileName);
-    if (name == save || name.starts_with(save + ".")) return true;
+    for (const std::string kept :
+         {std::string(SaveStorage::fileName), std::string(StatisticsFile::fileName)}) {
+        if (name == kept || name.starts_with(kept + ".")) return true;
+    }
     return name == DataFolderLock::fileName || (name.starts_with("idlefarm.") && name.ends_with(".log"));
 }
 
@@ -54,7 +57,7 @@ std::optional<std::string> OutputOverFolderFile(const CommandLine& commandLine, 
         if (*file && ReplacesAFolderFile(**file, folder))
             return fmt::format(
                 "{}: {} would overwrite one of the data folder's own files (the save, its backup, the "
-                "log or the lock); name another file",
+                "statistics, the log or the lock); name another file",
                 option, (*file)->string());
     }
     return std::nullopt;

@@ -38,6 +38,7 @@
 #include "game/scene/PacingRecord.h"
 #include "game/services/ServiceStatistics.h"
 #include "game/settings/SettingsRun.h"
+#include "game/stats/StatisticsSummary.h"
 
 namespace {
 
@@ -70,6 +71,7 @@ nlohmann::ordered_json ToJson(const RunSummary& summary, const RunRecords& recor
     report["ads"] = AdsReport(GameContext::Current().Get<ServiceStatistics>());
     report["reviews"] = ReviewsReport(GameContext::Current().Get<ServiceStatistics>());
     report["settings"] = SettingsRun::InForce().ToJson();
+    report["stats"] = StatisticsSummary::Now().ToJson();
     return report;
 }
 

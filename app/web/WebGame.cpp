@@ -21,6 +21,8 @@
 #include "game/save/SaveManager.h"
 #include "game/save/SaveStorage.h"
 #include "game/settings/SettingsRun.h"
+#include "game/stats/StatisticsRun.h"
+#include "game/stats/StatisticsSummary.h"
 
 namespace {
 
@@ -89,9 +91,13 @@ void WebGame::Frame(double milliseconds, bool forced) {
     session.engine.RunFrame();
     ++frames;
     const int settingsWritten = SettingsRun::Current().FilesWritten();
-    if (SaveManager::totalSavesWritten() == savesStored && settingsWritten == settingsStored) return;
+    const int statsWritten = StatisticsRun::Current().FilesWritten();
+    if (SaveManager::totalSavesWritten() == savesStored && settingsWritten == settingsStored &&
+        statsWritten == statsStored)
+        return;
     savesStored = SaveManager::totalSavesWritten();
     settingsStored = settingsWritten;
+    statsStored = statsWritten;
     StoreSaveFolder();
 }
 
@@ -115,6 +121,7 @@ std::string WebGame::Status() const {
     status["totalAmounts"] = TotalAmountsReport(RunRecords::Current());
     status["levels"] = LevelsReport(RunRecords::Current());
     status["settings"] = SettingsRun::InForce().ToJson();
+    status["stats"] = StatisticsSummary::Now().ToJson();
     status["field"] = FieldReport(engine::Scene::Current());
     return status.dump();
 }

@@ -47,5 +47,6 @@ private:
     std::int64_t frames = 0;
     int savesStored = 0;
     int settingsStored = 0;  // settings.json writes stored with the folder
+    int statsStored = 0;     // stats.json writes stored with the folder
     int keptPlants = 0;
 };

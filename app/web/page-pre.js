@@ -1,5 +1,5 @@
 // Before the program starts (--pre-js): the save folder. The desktop's save files (data.json, its backup,
-// settings.json) live in /save, kept in the browser's IndexedDB, each file an entry of its own: it is read
+// settings.json, stats.json) live in /save, kept in the browser's IndexedDB, each file an entry of its own: it is read
 // back before main, and stored after every frame that saved. IndexedDB stores all the folder's changes in one transaction, so closing the tab, reloading or
 // losing power leaves either the last stored folder or the one before it, never a mix; the last save also
 // waits in localStorage until it is stored.

@@ -57,6 +57,7 @@ constexpr auto componentActions = std::to_array<std::string_view>({
     "SettingsButton.Open",
     "SettingRow.Previous",
     "SettingRow.Next",
+    "StatisticsButton.Open",
 });
 
 bool IsComponentAction(std::string_view name) {

@@ -9,6 +9,7 @@
 #include "game/crops/FieldStatistics.h"
 #include "game/economy/Coin.h"
 #include "game/save/PlayerData.h"
+#include "game/stats/StatisticsRun.h"
 
 using engine::BigInteger;
 
@@ -199,6 +200,7 @@ engine::Task<> DropData::Sell(engine::Handle<engine::GameObject> plant, bool isG
     CountSale(amount);
     if (CropField* field = CropField::Current(); field && plant) field->ShowSale(*this, position, isGiant);
     if (!isGiant) co_return;
+    StatisticsRun::Current().CountGiantSold();
     for (EventStore* store : EventStores) store->OnGiantSold(*this, position);
 }
 

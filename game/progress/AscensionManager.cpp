@@ -22,6 +22,7 @@
 #include "game/progress/Flag.h"
 #include "game/save/PlayerData.h"
 #include "game/sound/AudioManager.h"
+#include "game/stats/StatisticsRun.h"
 
 using engine::BigInteger;
 
@@ -179,6 +180,7 @@ void AscensionManager::Ascend(AscensionType layer, CoinType rewardCoin, const Bi
             payment.emplace(coin->AddAmountTask(reward));
         GameContext::Current().Get<InvariantCounts>().AscensionRewardPaid();
         Reset(layer);
+        StatisticsRun::Current().CountAscension(layer, reward);
         PlayerData::AddFlagScore(layer == AscensionType::Sun ? "SunAscension" : "EarthAscension", 1);
         if (payment) co_await *payment;
         GameEvents::Current().save.Invoke();

@@ -24,6 +24,7 @@
 #include "game/progress/Absence.h"
 #include "game/progress/AutomationManager.h"
 #include "game/save/PlayerData.h"
+#include "game/stats/StatisticsRun.h"
 
 using Extensions::Extension;
 
@@ -104,6 +105,7 @@ void OfflineManager::PayAbsence(engine::Clock::TimePoint::duration lasted) {
     GameContext::Current().Get<InvariantCounts>().AbsencePaid();
     secondsAway = static_cast<std::int32_t>(std::min<double>(away, std::numeric_limits<std::int32_t>::max()));
     RecordPaid(away);
+    StatisticsRun::Current().CountAbsencePaid(time);
     Extension::DelayFrame(*this, 1,
                           [this] { Screens::Current().OpenWhenFree(this, [this] { OpenRewardPopup(); }); });
 }

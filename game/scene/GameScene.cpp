@@ -40,6 +40,7 @@
 #include "game/services/ReviewManager.h"
 #include "game/services/ReviewPrompt.h"
 #include "game/sound/AudioManager.h"
+#include "game/stats/StatisticsKeeper.h"
 #include "game/ui/BackKey.h"
 #include "game/ui/InterfaceActions.h"
 #include "game/ui/InterfaceScreens.h"
@@ -159,6 +160,7 @@ void AddAudio(engine::Scene& scene, const std::filesystem::path& soundFolder) {
 void AddSaveManager(engine::Scene& scene, GameAssets& assets) {
     auto& saveManager = scene.CreateObject("SaveManager").AddComponent<SaveManager>();
     saveManager.playerData = &assets.playerData;
+    scene.CreateObject("StatisticsKeeper").AddComponent<StatisticsKeeper>().saveManager = &saveManager;
 }
 
 // A coin icon is one unit across beside a sale text on the field, however many pixels it is drawn with.

@@ -7,6 +7,7 @@
 #include "game/crops/EffectsRandom.h"
 #include "game/services/ReviewPrompt.h"
 #include "game/settings/SettingsRun.h"
+#include "game/stats/StatisticsRun.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ GameSession::GameSession(engine::Platform& platform, Catalogue& catalogue, const
 // before the start is in them; and the settings are read here, once the caller has set the data folder.
 void GameSession::Start() {
     SettingsRun::Current().Start(engine::DataDirectory::Path(), settings);
+    StatisticsRun::Current().Start(engine::DataDirectory::Path());
     RunRecords::Current().Make(assets.catalogue);
     RegisterGameScene(engine, assets);
     engine.LoadScene(gameSceneName);

@@ -47,6 +47,8 @@
 #include "game/ui/ShopUI.h"
 #include "game/ui/Slot.h"
 #include "game/ui/SlotSwitcher.h"
+#include "game/ui/StatisticsButton.h"
+#include "game/ui/StatisticsWindow.h"
 #include "game/ui/Tab.h"
 #include "game/ui/UIManager.h"
 
@@ -327,6 +329,7 @@ const std::vector<LayoutPart> purchaseConfirmParts = {
     {"Button1", "Button"}, {"Button2", "Button"}, {"MainText", "Text"}, {"Text3", "Text"}};
 const std::vector<LayoutPart> messagePopupParts = {
     {"Button1", "Button"}, {"Button2", "Button"}, {"MainText", "Text"}};
+const std::vector<LayoutPart> statisticsPopupParts = {{"Button1", "Button"}, {"Button2", "Button"}};
 const std::vector<LayoutPart> rewardPopupParts = {
     {"Button1", "Button"}, {"Button2", "Button"}, {"RewardText", "Text"}, {"TimeText", "Text"}};
 
@@ -345,6 +348,15 @@ const std::vector<ComponentType>& ComponentTypes() {
          &Add<SettingsButton>,
          {TemplateField("popup", &SettingsButton::popup, "PopupWindow", messagePopupParts)}},
         {"SettingRow", &Add<SettingRow>, {ValueField("key", &SettingRow::key, ReadSettingKey)}},
+        {"StatisticsButton",
+         &Add<StatisticsButton>,
+         {TemplateField("popup", &StatisticsButton::popup, "StatisticsWindow", statisticsPopupParts)}},
+        {"StatisticsWindow",
+         &Add<StatisticsWindow>,
+         {PartField("names", &StatisticsWindow::names, "Text"),
+          PartField("run", &StatisticsWindow::run, "Text"), PartField("all", &StatisticsWindow::all, "Text"),
+          PartField("absence", &StatisticsWindow::absence, "Text"),
+          PartField("ascensions", &StatisticsWindow::ascensions, "Text")}},
         {"VerticalLayoutGroup",
          &Add<engine::VerticalLayoutGroup>,
          {FloatField("spacing", &engine::VerticalLayoutGroup::spacing),

@@ -21,6 +21,7 @@
 #include "game/ui/SettingsButton.h"
 #include "game/ui/ShopUI.h"
 #include "game/ui/Slot.h"
+#include "game/ui/StatisticsButton.h"
 #include "game/ui/Tab.h"
 #include "game/ui/UIManager.h"
 
@@ -46,6 +47,7 @@ constexpr auto componentActions = std::to_array<std::pair<std::string_view, Acti
     {"SettingsButton.Open", &RunOnNearest<SettingsButton, &SettingsButton::Open>},
     {"SettingRow.Previous", &RunOnNearest<SettingRow, &SettingRow::Previous>},
     {"SettingRow.Next", &RunOnNearest<SettingRow, &SettingRow::Next>},
+    {"StatisticsButton.Open", &RunOnNearest<StatisticsButton, &StatisticsButton::Open>},
 });
 
 using PanelOperation = void (UIManager::*)(engine::GameObject&);

@@ -2,7 +2,6 @@
 
 #include "engine/core/Component.h"
 #include "game/economy/CoinType.h"
-#include "game/progress/RiseRate.h"
 
 namespace engine {
 class Text;
@@ -18,7 +17,4 @@ public:
 
 protected:
     void Update() override;
-
-private:
-    RiseRate rise;
 };

@@ -385,6 +385,7 @@ TEST_F(HeadlessRunTest, ADataFolderThatCannotBeUsedOrAnOutputOverItsFilesIsRefus
         {{"--report", link.string()}, "--report: " + link.string() + " would overwrite"},
         {{"--dump-ui", (data / "data.json.bak").string()}, "--dump-ui: "},
         {{"--dump-draw", (data / "idlefarm.log").string()}, "--dump-draw: "},
+        {{"--dump-ui", (data / "stats.json").string()}, "--dump-ui: "},
     };
     for (const auto& c : outputs) {
         std::vector<std::string> arguments = Headless(1, data);

@@ -94,6 +94,19 @@ test('a tapped plant is sold, and its coins are added and shown', async () => {
   await redShownAsAmount();
 });
 
+// The statistics are stored with the save's folder, as an entry of their own: after a reload the time
+// played over all runs goes on from where it was, not from zero. It runs before the import below, after which
+// the time played over all runs is no longer known.
+test('the statistics are kept across a reload', async () => {
+  await storeSave();
+  const played = (await status(page)).stats.playedSeconds.all;
+  assert.ok(played > 0, `time played ${played}`);
+  await page.reload();
+  await waitForGame(page);
+  await waitFor(page, (before) => window.idlefarm.status().stats.playedSeconds.all > before,
+                'the time played to go on past its value before the reload', played);
+});
+
 test('the save popup refuses a text that is no save and keeps the farm, and imports another save', async () => {
   await tapObject(page, saveButton);
   await waitFor(page, () => !document.getElementById('transfer').hidden, 'the save popup');

@@ -33,6 +33,7 @@ TEST(InterfaceActions, TheInterfaceBindsExactlyTheComponentActionsTheRegistryKno
         {"SettingsButton.Open", "SettingsButton"},
         {"SettingRow.Previous", "SettingRow"},
         {"SettingRow.Next", "SettingRow"},
+        {"StatisticsButton.Open", "StatisticsButton"},
     };
     GameContext context;
     BindInterfaceActions(context.Get<ActionRegistry::Bindings>());
