@@ -68,6 +68,7 @@ void CoinBar::SetStacked(CoinDisplay& display, bool stacked) {
     RectTransform* icon = RectOf(display.icon);
     RectTransform* amount = RectOf(display.amount);
     if (!icon || !amount) return;
+    display.stacked = stacked;
     auto kept = designed.find(&display);
     if (kept == designed.end()) {
         const auto partRect = [](const RectTransform& rect) {

@@ -30,6 +30,8 @@ public:
     void OnSaleShown(CoinType sold);
     // Shown while the currency is unlocked; the coin bar leaves no room for a hidden display.
     bool IsShown() const { return shown; }
+    // Set by the coin bar: the icon above the amount, which then takes the counter's lower line.
+    bool stacked = false;
 
 protected:
     void Awake() override;

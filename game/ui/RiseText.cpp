@@ -2,15 +2,29 @@
 
 #include <cmath>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
 #include "game/economy/NumberFormat.h"
 #include "game/progress/RiseRate.h"
+#include "game/ui/CoinDisplay.h"
+
+namespace {
+
+bool CounterStacked(const engine::GameObject& object) {
+    const engine::GameObject* parent = object.parent();
+    const CoinDisplay* counter = parent ? parent->GetComponent<CoinDisplay>() : nullptr;
+    return counter && counter->stacked;
+}
+
+}  // namespace
 
 void RiseText::Update() {
     RiseRate& rise = RiseRate::Current();
     rise.Sample(static_cast<std::int64_t>(std::floor(engine::Time::time())));
     if (!text) return;
     const auto perSecond = rise.PerSecond(type);
-    text->text = perSecond ? "+" + Extensions::IdleExtension::Display(*perSecond, false) + "/s" : "";
+    text->text = perSecond && !CounterStacked(gameObject())
+                     ? "+" + Extensions::IdleExtension::Display(*perSecond, false) + "/s"
+                     : "";
 }

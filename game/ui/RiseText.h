@@ -8,7 +8,8 @@ class Text;
 }  // namespace engine
 
 // A currency's rise per second over the last minute of game time, as "+1.23万/s" in the run's notation, under
-// its counter. Empty until two whole seconds have been seen.
+// its counter. Empty until two whole seconds have been seen, and while the coin bar stacks its counter (the
+// counter that is its parent), whose amount then takes the line the rise is on.
 class RiseText : public engine::Component {
 public:
     // Designer fields.

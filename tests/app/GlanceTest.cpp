@@ -48,6 +48,20 @@ TEST(GlanceTest, TheMainCoinShowsItsRisePerSecondOnceKnown) {
     EXPECT_NE(rise, "+0/s");
 }
 
+// With every coin unlocked the coin bar stacks each icon above its amount, which then takes the line the
+// rise would be on: the rise stays empty rather than written over the amount.
+TEST(GlanceTest, AStackedCounterShowsNoRiseOverItsAmount) {
+    engine::TempFolder folder;
+    const auto data = folder.Path() / "data";
+    std::filesystem::create_directories(data);
+    std::filesystem::copy_file(IDLEFARM_SAVES_DIR "/storm.json", data / "data.json");
+    const auto dump = folder.Path() / "ui.json";
+    const Ending ending = RunProgram({"--headless", "--seed", "1", "--data-dir", data.string(), "--seconds",
+                                      "10", "--dump-ui", dump.string()});
+    ASSERT_EQ(ending.exitCode, 0) << ending.err;
+    EXPECT_EQ(DumpedText(ReadJson(dump), riseText), "");
+}
+
 // The price boost's time left shows on the coin bar while the boost runs (two hours from the ad at 5 s),
 // and nothing shows there without it.
 TEST(GlanceTest, TheCoinBarCountsDownThePriceBoostWhileItRuns) {
