@@ -64,7 +64,7 @@ void SaveTransferPanel::ExportFile() {
         Tell(fmt::format(save_transfer_texts::notExported, *problem));
         return;
     }
-    Tell(fmt::format(save_transfer_texts::exported, export_file::PathIn(folder).string()));
+    Tell(fmt::format(save_transfer_texts::exported, export_file::fileName));
 }
 
 void SaveTransferPanel::ImportFile() {

@@ -20,7 +20,7 @@ std::string StartOverAndSay() {
     const SaveStorage::StartOver done = manager->StartOver();
     if (done.problem) return fmt::format(save_transfer_texts::notStartedOver, *done.problem);
     if (done.setAside.empty()) return std::string(save_transfer_texts::startedOverWithoutSave);
-    return fmt::format(save_transfer_texts::startedOver, done.setAside.back().string());
+    return fmt::format(save_transfer_texts::startedOver, done.setAside.back().filename().string());
 }
 
 }  // namespace

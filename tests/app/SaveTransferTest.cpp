@@ -107,7 +107,7 @@ TEST_F(SaveTransferTest, TheExportFileIsTheSave) {
     EXPECT_EQ(Contents(data / "export.json"), Contents(data / "data.json"));
     EXPECT_EQ(Levels(ReadJson(data / "export.json")), fieldLevels);
     EXPECT_EQ(NoticeAt("2.5"),
-              "The save is exported as " + (data / "export.json").string() + ": keep it somewhere safe.");
+              "The save is exported as export.json in the data folder: keep it somewhere safe.");
 }
 
 // Another save in the export file's place: asked, then played on from, and it is the save from then on.
@@ -135,7 +135,7 @@ TEST_F(SaveTransferTest, WhatCannotBeImportedChangesNothingAndSaysWhy) {
         {"missing file",
          std::nullopt,
          {Click(2, Transfer("ImportFile"))},
-         refused + "there is no file " + (data / "export.json").string() + "."},
+         refused + "there is no export.json in the data folder."},
         {"broken file",
          "{\"storeSaveDatas\": [",
          {Click(2, Transfer("ImportFile")), Click(3, importYes)},
@@ -196,8 +196,8 @@ TEST_F(SaveTransferTest, StartingOverSetsTheFarmAsideAndStartsANewGame) {
         EXPECT_EQ(Levels(ReadJson(file)), fieldLevels) << name;
     }
     EXPECT_TRUE(AllZero(Levels(ReadJson(data / "data.json"))));
-    EXPECT_TRUE(NoticeAt("4").starts_with("A new farm has started. The farm before it is kept as " +
-                                          (data / startOverTag).string()))
+    EXPECT_TRUE(NoticeAt("4").starts_with(
+        std::string("A new farm has started. The farm before it is kept as ") + startOverTag))
         << NoticeAt("4");
     const Ending next = Run(2, Json::array(), "1");
     ASSERT_EQ(next.exitCode, 0) << next.err;
