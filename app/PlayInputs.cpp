@@ -68,7 +68,7 @@ std::optional<AdSettings> LoadAdsOrReport(const CommandLine& commandLine) {
 
 // The window and a screenshot keep the screen at the --window size, and their clipboard is the system's, so
 // only a headless run can change either.
-std::optional<std::string> ScreenStepRefused(const Script& script, const CommandLine& commandLine) {
+std::optional<std::string> HeadlessStepRefused(const Script& script, const CommandLine& commandLine) {
     if (commandLine.headless && !commandLine.screenshot) return std::nullopt;
     for (std::size_t i = 0; i < script.steps.size(); ++i) {
         const ScriptStep::Kind kind = script.steps[i].kind;
@@ -88,7 +88,7 @@ std::optional<Script> LoadScriptOrReport(const CommandLine& commandLine) {
         fmt::print(stderr, "idlefarm: {}\n", *problem);
         return std::nullopt;
     }
-    if (auto refused = ScreenStepRefused(std::get<Script>(loaded), commandLine)) {
+    if (auto refused = HeadlessStepRefused(std::get<Script>(loaded), commandLine)) {
         fmt::print(stderr, "idlefarm: {}\n", *refused);
         return std::nullopt;
     }
