@@ -66,15 +66,17 @@ std::optional<AdSettings> LoadAdsOrReport(const CommandLine& commandLine) {
     return load.settings;
 }
 
-// The window and a screenshot keep the screen at the --window size, so only a headless run can change it.
-std::optional<std::string> ScreenStepRefused(const Script& script, const CommandLine& commandLine) {
+// The window and a screenshot keep the screen at the --window size, and their clipboard is the system's, so
+// only a headless run can change either.
+std::optional<std::string> HeadlessStepRefused(const Script& script, const CommandLine& commandLine) {
     if (commandLine.headless && !commandLine.screenshot) return std::nullopt;
     for (std::size_t i = 0; i < script.steps.size(); ++i) {
-        if (script.steps[i].kind != ScriptStep::Kind::Screen) continue;
+        const ScriptStep::Kind kind = script.steps[i].kind;
+        if (kind != ScriptStep::Kind::Screen && kind != ScriptStep::Kind::Clipboard) continue;
         return fmt::format(
-            "the script {}: step {} has a \"screen\", which only a --headless run without "
+            "the script {}: step {} has a \"{}\", which only a --headless run without "
             "--screenshot can change",
-            commandLine.script->string(), i);
+            commandLine.script->string(), i, kind == ScriptStep::Kind::Screen ? "screen" : "clipboard");
     }
     return std::nullopt;
 }
@@ -86,7 +88,7 @@ std::optional<Script> LoadScriptOrReport(const CommandLine& commandLine) {
         fmt::print(stderr, "idlefarm: {}\n", *problem);
         return std::nullopt;
     }
-    if (auto refused = ScreenStepRefused(std::get<Script>(loaded), commandLine)) {
+    if (auto refused = HeadlessStepRefused(std::get<Script>(loaded), commandLine)) {
         fmt::print(stderr, "idlefarm: {}\n", *refused);
         return std::nullopt;
     }

@@ -21,7 +21,8 @@ namespace {
 using Json = nlohmann::json;
 
 // What a step's fields must be: "at" and exactly one action.
-constexpr std::string_view actions[] = {"click", "touch", "key", "window", "network", "closeAd", "screen"};
+constexpr std::string_view actions[] = {"click",   "touch",   "key",    "window",
+                                        "network", "closeAd", "screen", "clipboard"};
 
 const std::map<std::string, engine::Key, std::less<>>& KeysByName() {
     static const std::map<std::string, engine::Key, std::less<>> keys = [] {
@@ -63,6 +64,14 @@ std::optional<std::string> ReadScreen(const Json& value, ScriptStep& step) {
     return std::nullopt;
 }
 
+std::optional<std::string> ReadClipboard(const Json& value, ScriptStep& step) {
+    if (value.contains("for")) return "has \"for\", which only a touch takes";
+    if (!value["clipboard"].is_string()) return "has a \"clipboard\" that is not a text";
+    step.kind = ScriptStep::Kind::Clipboard;
+    step.text = value["clipboard"].get<std::string>();
+    return std::nullopt;
+}
+
 // The step's problem, or nothing; fills `step` as it goes.
 std::optional<std::string> ReadStep(const Json& value, ScriptStep& step) {
     if (!value.is_object()) return "is not an object";
@@ -73,7 +82,7 @@ std::optional<std::string> ReadStep(const Json& value, ScriptStep& step) {
         if (!known)
             return fmt::format(
                 "has an unknown field \"{}\" (steps take at, click, touch, for, key, window, network, "
-                "closeAd, screen)",
+                "closeAd, screen, clipboard)",
                 name);
     }
     if (!value.contains("at") || !value["at"].is_number() || value["at"].get<double>() < 0)
@@ -82,8 +91,8 @@ std::optional<std::string> ReadStep(const Json& value, ScriptStep& step) {
     int given = 0;
     for (std::string_view action : actions) given += static_cast<int>(value.contains(action));
     if (given != 1)
-        return "needs exactly one of \"click\", \"touch\", \"key\", \"window\", \"network\", \"closeAd\" "
-               "and \"screen\"";
+        return "needs exactly one of \"click\", \"touch\", \"key\", \"window\", \"network\", \"closeAd\", "
+               "\"screen\" and \"clipboard\"";
     if (value.contains("network")) {
         if (value.contains("for")) return "has \"for\", which only a touch takes";
         if (!value["network"].is_boolean()) return "has a \"network\" that is not true or false";
@@ -92,6 +101,7 @@ std::optional<std::string> ReadStep(const Json& value, ScriptStep& step) {
         return std::nullopt;
     }
     if (value.contains("screen")) return ReadScreen(value, step);
+    if (value.contains("clipboard")) return ReadClipboard(value, step);
     if (value.contains("closeAd")) {
         if (value.contains("for")) return "has \"for\", which only a touch takes";
         if (value["closeAd"] != true) return "has a \"closeAd\" that is not true";
@@ -209,6 +219,10 @@ void ScheduleScript(const Script& script, engine::HeadlessPlatform& platform, fl
         }
         if (step.kind == ScriptStep::Kind::Screen) {
             platform.ResizeScreen(frame, step.screenWidth, step.screenHeight);
+            continue;
+        }
+        if (step.kind == ScriptStep::Kind::Clipboard) {
+            platform.CopyToClipboard(frame, step.text);
             continue;
         }
         const std::int64_t frames =

@@ -23,9 +23,10 @@
 // network step ({"at": 4, "network": false}) makes the network unreachable or reachable again; a closeAd
 // step ({"at": 5, "closeAd": true}) closes the ad on screen before its end, as its close button does. A
 // screen step ({"at": 6, "screen": [1920, 1080]}) turns or resizes the headless screen to W x H pixels, all
-// of it safe.
+// of it safe. A clipboard step ({"at": 7, "clipboard": "text"}) puts the text on the headless clipboard, as
+// another program copying it would.
 struct ScriptStep {
-    enum class Kind { Click, Touch, Key, Window, Network, CloseAd, Screen };
+    enum class Kind { Click, Touch, Key, Window, Network, CloseAd, Screen, Clipboard };
     // What happens to the window: headless, the focus, pause and quit events it would cause.
     enum class WindowChange { FocusLost, FocusGained, Minimised, Restored, Closed };
     Kind kind = Kind::Touch;
@@ -38,6 +39,7 @@ struct ScriptStep {
     bool reachable = true;  // Network
     int screenWidth = 0;    // Screen, in pixels
     int screenHeight = 0;
+    std::string text;  // Clipboard
 };
 
 struct Script {

@@ -31,6 +31,8 @@ ScriptEvents::ScriptEvents(const Script& script, float frameTime) {
                 break;  // not input: ScriptServiceSteps plays them
             case ScriptStep::Kind::Screen:
                 break;  // refused before a window run: the window keeps its screen
+            case ScriptStep::Kind::Clipboard:
+                break;  // refused before a window run: the system's clipboard is the player's
             case ScriptStep::Kind::Touch: {
                 const std::int64_t frames =
                     step.duration > 0 ? std::max<std::int64_t>(1, FrameAt(step.duration, frameTime) - 1) : 1;

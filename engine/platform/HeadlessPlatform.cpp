@@ -1,5 +1,7 @@
 #include "engine/platform/HeadlessPlatform.h"
 
+#include <utility>
+
 #include "engine/platform/Screen.h"
 
 namespace engine {
@@ -36,6 +38,10 @@ void HeadlessPlatform::ResizeScreen(std::int64_t frame, int width, int height) {
     script[frame].screen = {width, height};
 }
 
+void HeadlessPlatform::CopyToClipboard(std::int64_t frame, std::string text) {
+    script[frame].clipboard = std::move(text);
+}
+
 void HeadlessPlatform::PollEvents(std::int64_t frame, Input::State& input,
                                   std::vector<ApplicationEvent>& events) {
     input.BeginFrame();
@@ -44,11 +50,17 @@ void HeadlessPlatform::PollEvents(std::int64_t frame, Input::State& input,
     if (found == script.end()) return;
     const Step& step = found->second;
     if (step.screen) Screen::SetSize(step.screen->first, step.screen->second);
+    if (step.clipboard) clipboard = step.clipboard;
     for (Key key : step.keysUp) input.Release(key);
     for (Key key : step.keysDown) input.Press(key);
     ApplyTouch(input, step);
     events.insert(events.end(), step.events.begin(), step.events.end());
     script.erase(found);
+}
+
+bool HeadlessPlatform::SetClipboardText(const std::string& text) {
+    clipboard = text;
+    return true;
 }
 
 // A touch that ends and another that begins in the same frame is the finger moving to a new place.

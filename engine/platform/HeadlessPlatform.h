@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -31,9 +32,14 @@ public:
     // The screen becomes `width` x `height` pixels, all of it safe, as a rotation or a resized window makes
     // it.
     void ResizeScreen(std::int64_t frame, int width, int height);
+    // The clipboard holds `text` from `frame` on, as if another program had copied it.
+    void CopyToClipboard(std::int64_t frame, std::string text);
 
     void PollEvents(std::int64_t frame, Input::State& input, std::vector<ApplicationEvent>& events) override;
     float FrameTime(int) override { return frameTime; }
+    // A clipboard of the run's own, empty at the start.
+    std::optional<std::string> ClipboardText() override { return clipboard; }
+    bool SetClipboardText(const std::string& text) override;
 
 private:
     struct Step {
@@ -41,6 +47,7 @@ private:
         std::vector<Key> keysUp;
         std::vector<ApplicationEvent> events;
         std::optional<std::pair<int, int>> screen;  // width and height
+        std::optional<std::string> clipboard;       // the text copied in this frame
         bool touchBegins = false;
         bool touchEnds = false;
         Vector2 touchPosition;
@@ -49,6 +56,7 @@ private:
 
     float frameTime;
     std::map<std::int64_t, Step> script;
+    std::optional<std::string> clipboard;
 };
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/platform/Input.h"
@@ -28,6 +30,11 @@ public:
     virtual float FrameTime(int targetFrameRate) = 0;
     // Called at the end of every frame, after drawing.
     virtual void Present() {}
+
+    // The text on the system clipboard; nothing when it holds no text or the platform has no clipboard.
+    virtual std::optional<std::string> ClipboardText() { return std::nullopt; }
+    // Puts the text on the clipboard; false when the platform has none or it refused the text.
+    virtual bool SetClipboardText(const std::string&) { return false; }
 };
 
 }  // namespace engine

@@ -57,6 +57,11 @@ constexpr auto componentActions = std::to_array<std::string_view>({
     "SettingsButton.Open",
     "SettingRow.Previous",
     "SettingRow.Next",
+    "SaveTransferPanel.CopySave",
+    "SaveTransferPanel.PasteSave",
+    "SaveTransferPanel.ExportFile",
+    "SaveTransferPanel.ImportFile",
+    "StartOverButton.Ask",
     "StatisticsButton.Open",
 });
 

@@ -169,6 +169,9 @@ std::string SaveManager::ExportText() {
 
 std::optional<std::string> SaveManager::Import(std::string_view text) {
     if (!playerData) return "the game has no player data";
+    if (text.size() > maxImportBytes)
+        return fmt::format("this text is {} bytes long, longer than any save ({} at most)", text.size(),
+                           maxImportBytes);
     std::string error;
     std::optional<SaveFile> parsed = SaveFile::Parse(text, error, LevelFlagIds());
     if (!parsed) return "this is not a save of the game: " + error;
@@ -182,6 +185,21 @@ std::optional<std::string> SaveManager::Import(std::string_view text) {
     Apply(std::move(*parsed));
     OnImported.Invoke();
     return std::nullopt;
+}
+
+SaveStorage::StartOver SaveManager::StartOver() {
+    if (!playerData) return {{}, "the game has no player data"};
+    Save();
+    if (Fallback().lastWriteFailed) return {{}, "the game could not be saved first"};
+    SaveStorage::StartOver moved = Storage().SetAsideForStartOver();
+    for (const std::filesystem::path& file : moved.setAside)
+        Log::Info("Set aside " + file.string() + " to start over");
+    if (moved.problem) {
+        Log::Error("Starting over failed: " + *moved.problem);
+        return moved;
+    }
+    SaveNewFile();
+    return moved;
 }
 
 std::filesystem::path SaveManager::Path() const {

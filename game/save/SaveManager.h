@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -41,8 +42,8 @@ public:
     // Raised at a load that set the save aside or took the backup, and once when saves have failed three
     // times in a row (again only after a save has succeeded).
     engine::CallbackList<Problem> OnProblem;
-    engine::CallbackList<> OnNewGame;   // a new game was made, before it is written
-    engine::CallbackList<> OnImported;  // another save was imported and loaded in place of this one
+    engine::CallbackList<> OnNewGame;    // a new game was made, before it is written
+    engine::CallbackList<> OnImported;   // another save was imported and loaded in place of this one
     ::PlayerData* playerData = nullptr;  // designer reference, set before Awake
     int savesWritten = 0;                // saves of this manager that reached the disk
 
@@ -58,6 +59,13 @@ public:
     // written in place of the save (which becomes the backup, as at every save), and loaded. A text that
     // cannot be read, that holds no game, or that cannot be written changes nothing: the reason is returned.
     std::optional<std::string> Import(std::string_view text);
+    // A new game in place of this one, which is kept: the game is saved, its save and backup are set aside
+    // (SaveStorage::SetAsideForStartOver), and a new game is made. When the game cannot be saved first or a
+    // file cannot be set aside, no new game starts: the problem says why.
+    SaveStorage::StartOver StartOver();
+
+    // Longer texts are refused by Import: a save of the whole catalogue is far shorter.
+    static constexpr std::size_t maxImportBytes = 4 * 1024 * 1024;
 
     std::filesystem::path Path() const;
     // The data directory, unless a folder was set here.

@@ -4,6 +4,7 @@
 #include <ctime>
 #include <mutex>
 #include <system_error>
+#include <variant>
 
 #include <fmt/format.h>
 
@@ -17,6 +18,7 @@ using engine::Log;
 namespace {
 
 constexpr std::string_view kCorruptTag = ".corrupt-";
+constexpr std::string_view kStartOverTag = ".before-start-over-";
 
 // One writer or reader at a time across the process, whatever SaveStorage objects exist.
 std::mutex& FilesMutex() {
@@ -53,24 +55,44 @@ int SaveStorage::AddName(const fs::path& file, const fs::path& name) const {
     return file_io::CopySynced(file, name);
 }
 
-// Gives the file the name "<name>.corrupt-<UTC time>", with a counter when that name is taken, never
-// replacing anything, then removes the old name. The new path, or nothing (logged) when it could not be
-// moved.
-std::optional<fs::path> SaveStorage::SetAside(const fs::path& file) const {
-    const fs::path stem = WithSuffix(file, std::string(kCorruptTag) + UtcStamp());
+// Gives the file the name "<name><tag><UTC time>", with a counter when that name is taken, never replacing
+// anything, then removes the old name.
+std::variant<fs::path, std::string> SaveStorage::MoveAside(const fs::path& file, std::string_view tag) const {
+    const fs::path stem = WithSuffix(file, std::string(tag) + UtcStamp());
     for (int attempt = 1; attempt < 1000; ++attempt) {
         const fs::path target = attempt == 1 ? stem : WithSuffix(stem, fmt::format("-{}", attempt));
         const int error = AddName(file, target);
         if (error == EEXIST) continue;
-        if (error != 0) {
-            Log::Error(file_io::Describe("set aside", file, error));
-            return std::nullopt;
-        }
+        if (error != 0) return file_io::Describe("set aside", file, error);
         file_io::Remove(file);
         return target;
     }
-    Log::Error("cannot set aside " + file.string() + ": too many files set aside this second");
+    return "cannot set aside " + file.string() + ": too many files set aside this second";
+}
+
+// An unreadable file goes aside as "<name>.corrupt-<UTC time>". The new path, or nothing (logged) when it
+// could not be moved.
+std::optional<fs::path> SaveStorage::SetAside(const fs::path& file) const {
+    auto moved = MoveAside(file, kCorruptTag);
+    if (auto* target = std::get_if<fs::path>(&moved)) return *target;
+    Log::Error(std::get<std::string>(moved));
     return std::nullopt;
+}
+
+SaveStorage::StartOver SaveStorage::SetAsideForStartOver() {
+    std::lock_guard lock(FilesMutex());
+    StartOver result;
+    for (const fs::path& file : {BackupPath(), FilePath()}) {
+        std::error_code error;
+        if (!fs::exists(fs::symlink_status(file, error))) continue;
+        auto moved = MoveAside(file, kStartOverTag);
+        if (auto* problem = std::get_if<std::string>(&moved)) {
+            result.problem = *problem;
+            return result;
+        }
+        result.setAside.push_back(std::get<fs::path>(moved));
+    }
+    return result;
 }
 
 namespace {
@@ -178,12 +200,16 @@ std::optional<std::string> SaveStorage::NonRegularFile() const {
 }
 
 bool SaveStorage::Write(std::string_view text) {
+    return !WriteWithReason(text);
+}
+
+std::optional<std::string> SaveStorage::WriteWithReason(std::string_view text) {
     std::lock_guard lock(FilesMutex());
-    const std::optional<std::string> problem = WriteLocked(text);
-    if (!problem) return true;
+    std::optional<std::string> problem = WriteLocked(text);
+    if (!problem) return std::nullopt;
     file_io::Remove(TemporaryPath());
     Log::Error("Saving failed: " + *problem);
-    return false;
+    return problem;
 }
 
 std::optional<std::string> SaveStorage::WriteLocked(std::string_view text) const {

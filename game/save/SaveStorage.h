@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 // The save file on disk, kept so that a save is never lost: "data.json" in one folder, with the save before
@@ -16,8 +17,9 @@
 // previous files as they were and is logged; the caller plays on and tries again at its next save.
 //
 // A read takes "data.json", else the backup. A file that cannot be read or used is never deleted: it is set
-// aside as "<name>.corrupt-<UTC time>". A "data.json" that would start a new game gives way to a backup that
-// holds one. One reader or writer at a time in the process.
+// aside as "<name>.corrupt-<UTC time>" (and a save the player starts over from as
+// "<name>.before-start-over-<UTC time>"). A "data.json" that would start a new game gives way to a backup
+// that holds one. One reader or writer at a time in the process.
 class SaveStorage {
 public:
     enum class Outcome {
@@ -61,7 +63,20 @@ public:
 
     // Creates the folder when it is missing. False, with the failure logged, when the save was not written.
     bool Write(std::string_view text);
+    // As Write; the reason the text was not written, or nothing.
+    std::optional<std::string> WriteWithReason(std::string_view text);
     Reading Read(const Check& check);
+
+    // What a start over did with the files of the game it replaces.
+    struct StartOver {
+        std::vector<std::filesystem::path> setAside;  // under their new names
+        std::optional<std::string> problem;           // why a file could not be moved
+    };
+    // Sets the backup, then the file, aside as "<name>.before-start-over-<UTC time>" for a new game to take
+    // their place: the backup too, since a new game's file gives way to a backup that holds a game. The
+    // backup goes first, so a kill between the two leaves the file to play on from. Missing files are left
+    // out; a file that could not be moved stops the rest.
+    StartOver SetAsideForStartOver();
 
 private:
     // The reason the save was not written, or nothing.
@@ -69,6 +84,9 @@ private:
     std::optional<std::string> KeepCurrentAsBackup() const;
     int AddName(const std::filesystem::path& file, const std::filesystem::path& name) const;
     std::optional<std::filesystem::path> SetAside(const std::filesystem::path& file) const;
+    // The new path, or why the file could not be moved.
+    std::variant<std::filesystem::path, std::string> MoveAside(const std::filesystem::path& file,
+                                                               std::string_view tag) const;
 
     std::filesystem::path folder;
     std::string name;

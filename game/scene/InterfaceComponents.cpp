@@ -42,11 +42,13 @@
 #include "game/ui/RiseText.h"
 #include "game/ui/SafeAreaAdjuster.h"
 #include "game/ui/SaveTransferButton.h"
+#include "game/ui/SaveTransferPanel.h"
 #include "game/ui/SettingRow.h"
 #include "game/ui/SettingsButton.h"
 #include "game/ui/ShopUI.h"
 #include "game/ui/Slot.h"
 #include "game/ui/SlotSwitcher.h"
+#include "game/ui/StartOverButton.h"
 #include "game/ui/StatisticsButton.h"
 #include "game/ui/StatisticsWindow.h"
 #include "game/ui/Tab.h"
@@ -348,6 +350,15 @@ const std::vector<ComponentType>& ComponentTypes() {
          &Add<SettingsButton>,
          {TemplateField("popup", &SettingsButton::popup, "PopupWindow", messagePopupParts)}},
         {"SettingRow", &Add<SettingRow>, {ValueField("key", &SettingRow::key, ReadSettingKey)}},
+        {"SaveTransferPanel",
+         &Add<SaveTransferPanel>,
+         {TemplateField("messagePopup", &SaveTransferPanel::messagePopup, "PopupWindow", messagePopupParts),
+          TemplateField("importConfirm", &SaveTransferPanel::importConfirm, "PopupWindow",
+                        messagePopupParts)}},
+        {"StartOverButton",
+         &Add<StartOverButton>,
+         {TemplateField("messagePopup", &StartOverButton::messagePopup, "PopupWindow", messagePopupParts),
+          TemplateField("confirm", &StartOverButton::confirm, "PopupWindow", messagePopupParts)}},
         {"StatisticsButton",
          &Add<StatisticsButton>,
          {TemplateField("popup", &StatisticsButton::popup, "StatisticsWindow", statisticsPopupParts)}},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -22,7 +23,9 @@
 #include "game/ui/CoinStoreTab.h"
 #include "game/ui/PopupWindow.h"
 #include "game/ui/PurchaceButton.h"
+#include "game/ui/SaveTransferPanel.h"
 #include "game/ui/Slot.h"
+#include "game/ui/StartOverButton.h"
 
 namespace {
 
@@ -53,6 +56,21 @@ bool OnAd(const engine::GameObject& object) {
             return canvas->sortingOrder == AdOverlay::sortingOrder;
     }
     return false;
+}
+
+// The settings' save buttons replace the whole game (an import, a start over) or write files beside it: a
+// player in a hurry never taps them, and a game replaced under the storm would break its ledgers.
+bool HandlesTheSave(const engine::GameObject& object) {
+    if (object.GetComponent<StartOverButton>()) return true;
+    const engine::GameObject* panel = object.parent();
+    return panel && panel->GetComponent<SaveTransferPanel>();
+}
+
+// The buttons on screen that the storm may tap or scroll to.
+std::vector<engine::Button*> StormButtons() {
+    std::vector<engine::Button*> buttons = engine::Interface::ClickableButtons();
+    std::erase_if(buttons, [](const engine::Button* button) { return HandlesTheSave(button->gameObject()); });
+    return buttons;
 }
 
 // How much more often than any other button a player in a hurry goes for this one: the places where a
@@ -215,7 +233,7 @@ void StormPlayer::RushToAscend(std::int64_t frame) {
 
 // Once, twice or three times at once, or again a few frames later.
 void StormPlayer::PlanTaps(std::int64_t frame) {
-    engine::Button* button = PickWeighted(engine::Interface::ClickableButtons(), MayConfirm());
+    engine::Button* button = PickWeighted(StormButtons(), MayConfirm());
     if (!button) return;
     if (InRow(button->gameObject(), "AscensionRow")) SpendFirst(*button);
     const engine::Handle<engine::Button> handle = button->GetHandle<engine::Button>();
@@ -263,7 +281,7 @@ void StormPlayer::SpendFirst(const engine::Button& ascensionButton) {
 
 // The list of a button on screen goes to a random place, as the wheel would put it.
 void StormPlayer::ScrollSomeList() const {
-    const std::vector<engine::Button*> buttons = engine::Interface::ClickableButtons();
+    const std::vector<engine::Button*> buttons = StormButtons();
     if (buttons.empty()) return;
     engine::ScrollRect* scroll =
         ScrollAbove(buttons[Dice().Index(static_cast<int>(buttons.size()))]->gameObject());

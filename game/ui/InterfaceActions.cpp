@@ -17,10 +17,12 @@
 #include "game/ui/PopupWindow.h"
 #include "game/ui/PurchaceButton.h"
 #include "game/ui/SaveTransferButton.h"
+#include "game/ui/SaveTransferPanel.h"
 #include "game/ui/SettingRow.h"
 #include "game/ui/SettingsButton.h"
 #include "game/ui/ShopUI.h"
 #include "game/ui/Slot.h"
+#include "game/ui/StartOverButton.h"
 #include "game/ui/StatisticsButton.h"
 #include "game/ui/Tab.h"
 #include "game/ui/UIManager.h"
@@ -47,6 +49,11 @@ constexpr auto componentActions = std::to_array<std::pair<std::string_view, Acti
     {"SettingsButton.Open", &RunOnNearest<SettingsButton, &SettingsButton::Open>},
     {"SettingRow.Previous", &RunOnNearest<SettingRow, &SettingRow::Previous>},
     {"SettingRow.Next", &RunOnNearest<SettingRow, &SettingRow::Next>},
+    {"SaveTransferPanel.CopySave", &RunOnNearest<SaveTransferPanel, &SaveTransferPanel::CopySave>},
+    {"SaveTransferPanel.PasteSave", &RunOnNearest<SaveTransferPanel, &SaveTransferPanel::PasteSave>},
+    {"SaveTransferPanel.ExportFile", &RunOnNearest<SaveTransferPanel, &SaveTransferPanel::ExportFile>},
+    {"SaveTransferPanel.ImportFile", &RunOnNearest<SaveTransferPanel, &SaveTransferPanel::ImportFile>},
+    {"StartOverButton.Ask", &RunOnNearest<StartOverButton, &StartOverButton::Ask>},
     {"StatisticsButton.Open", &RunOnNearest<StatisticsButton, &StatisticsButton::Open>},
 });
 

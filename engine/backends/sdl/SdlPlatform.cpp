@@ -227,4 +227,22 @@ void SdlPlatform::Present() {
     if (left > 0) SDL_Delay(static_cast<std::uint32_t>(left * 1000));
 }
 
+// SDL hands back an empty text both for an empty clipboard and for one it could not read, and a copy that the
+// caller must free.
+std::optional<std::string> SdlPlatform::ClipboardText() {
+    if (!SDL_HasClipboardText()) return std::nullopt;
+    char* copied = SDL_GetClipboardText();
+    if (!copied) return std::nullopt;
+    std::string text(copied);
+    SDL_free(copied);
+    if (text.empty()) return std::nullopt;
+    return text;
+}
+
+bool SdlPlatform::SetClipboardText(const std::string& text) {
+    if (SDL_SetClipboardText(text.c_str()) == 0) return true;
+    Log::Warning(std::string("The clipboard took no text: ") + SDL_GetError());
+    return false;
+}
+
 }  // namespace engine

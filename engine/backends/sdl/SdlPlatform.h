@@ -52,6 +52,9 @@ public:
     void PollEvents(std::int64_t frame, Input::State& input, std::vector<ApplicationEvent>& events) override;
     float FrameTime(int targetFrameRate) override;
     void Present() override;
+    // The system clipboard, through SDL.
+    std::optional<std::string> ClipboardText() override;
+    bool SetClipboardText(const std::string& text) override;
 
 private:
     static constexpr std::int64_t mousePointer = -1;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -312,6 +315,68 @@ TEST_F(SaveImportTest, ASaveThatCannotBeWrittenIsRefusedAndTheGamePlaysOn) {
     const std::optional<std::string> problem = Manager().Import(other);
     EXPECT_EQ(problem, "the save could not be written; nothing was changed");
     EXPECT_EQ(PlayerData::GetFlagScore("Farm", AscensionType::Default), 3);
+}
+
+// Hard links that work for the first `linksLeft` calls, then fail with EIO: a save that succeeds, then a
+// rename that does not.
+int linksLeft = 0;
+int LinkThenFail(const char* from, const char* to) {
+    if (linksLeft-- > 0) return ::link(from, to);
+    errno = EIO;
+    return -1;
+}
+
+struct NewGames {
+    int count = 0;
+    void Count() { ++count; }
+};
+
+class StartOverTest : public SaveImportTest {
+protected:
+    void CountNewGames() { Manager().OnNewGame.Add(engine::Callback<>(&newGames, &NewGames::Count)); }
+    NewGames newGames;
+};
+
+// The save as it stands and the backup go aside under names of their own, and the new game is the save.
+TEST_F(StartOverTest, TheFarmIsSetAsideAndANewGameIsTheSave) {
+    AddManager(folder.Path());
+    Exported(2);
+    const std::string own = Exported(3);
+    CountNewGames();
+
+    const SaveStorage::StartOver done = Manager().StartOver();
+    ASSERT_EQ(done.problem, std::nullopt);
+    ASSERT_EQ(done.setAside.size(), 2u);
+    EXPECT_TRUE(done.setAside[0].filename().string().starts_with("data.json.bak.before-start-over-"));
+    EXPECT_TRUE(done.setAside[1].filename().string().starts_with("data.json.before-start-over-"));
+    std::string text;
+    ASSERT_EQ(file_io::ReadAll(done.setAside[1], text), 0);
+    EXPECT_EQ(text, own);
+    EXPECT_EQ(newGames.count, 1);
+    EXPECT_EQ(PlayerData::GetFlagScore("Farm", AscensionType::Default), 0);
+    EXPECT_FALSE(fs::exists(Manager().Path().string() + ".bak")) << "no backup holds the old farm";
+    Manager().Load();
+    EXPECT_EQ(PlayerData::GetFlagScore("Farm", AscensionType::Default), 0);
+}
+
+TEST_F(StartOverTest, AFileThatCannotBeSetAsideStartsNoNewGame) {
+    AddManager(folder.Path());
+    Exported(3);
+    CountNewGames();
+    for (int saved : {0, 1}) {
+        linksLeft = saved;  // 0: the save before fails; 1: the save works and the first rename fails
+        file_io::SetLinkCall(&LinkThenFail);
+        const SaveStorage::StartOver done = Manager().StartOver();
+        file_io::SetLinkCall(nullptr);
+        EXPECT_TRUE(done.problem) << saved;
+        EXPECT_TRUE(done.setAside.empty()) << saved;
+        EXPECT_EQ(newGames.count, 0) << saved;
+        EXPECT_EQ(PlayerData::GetFlagScore("Farm", AscensionType::Default), 3) << saved;
+        Manager().Save();  // the failed save is made good, as the next save would
+        std::string text;
+        ASSERT_EQ(file_io::ReadAll(Manager().Path(), text), 0);
+        EXPECT_EQ(text, SaveFile::ToText(data)) << saved;
+    }
 }
 
 }  // namespace

@@ -33,6 +33,11 @@ TEST(InterfaceActions, TheInterfaceBindsExactlyTheComponentActionsTheRegistryKno
         {"SettingsButton.Open", "SettingsButton"},
         {"SettingRow.Previous", "SettingRow"},
         {"SettingRow.Next", "SettingRow"},
+        {"SaveTransferPanel.CopySave", "SaveTransferPanel"},
+        {"SaveTransferPanel.PasteSave", "SaveTransferPanel"},
+        {"SaveTransferPanel.ExportFile", "SaveTransferPanel"},
+        {"SaveTransferPanel.ImportFile", "SaveTransferPanel"},
+        {"StartOverButton.Ask", "StartOverButton"},
         {"StatisticsButton.Open", "StatisticsButton"},
     };
     GameContext context;
