@@ -1,5 +1,6 @@
 #include "game/ui/PopupWindow.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -8,6 +9,7 @@
 #include "engine/services/Log.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameContext.h"
 #include "game/core/GameManager.h"
@@ -121,7 +123,10 @@ void PopupWindow::Setup(bool clear) {
     if (name != silentPopupName) PlayTap();
     if (name != unanimatedPopupName) {
         transform().SetLocalScale({0, 0, 0});
-        engine::Tween::Scale(gameObject(), {1, 1, 1}, animationSeconds, engine::Ease::OutBack);
+        engine::Tween::Scale(gameObject(), FittedScale(), animationSeconds, engine::Ease::OutBack)
+            .OnComplete([this] { grown = true; });
+    } else {
+        grown = true;
     }
     // A dropped popup taps and starts growing like any other, but its children are gone already.
     if (gameObject().IsDestroyed()) return;
@@ -192,10 +197,27 @@ void PopupWindow::DestroyWithAnimation() {
     RestoreStorePanel();
     if (button1) button1->SetEnabled(false);
     if (button2) button2->SetEnabled(false);
-    transform().SetLocalScale({1, 1, 1});
+    transform().SetLocalScale(FittedScale());
     engine::Tween::Scale(gameObject(), {0, 0, 0}, animationSeconds, engine::Ease::InBack).OnComplete([this] {
         engine::Destroy(gameObject());
     });
+}
+
+void PopupWindow::Update() {
+    if (grown && !closing) transform().SetLocalScale(FittedScale());
+}
+
+engine::Vector3 PopupWindow::FittedScale() const {
+    const auto* own = gameObject().GetComponent<engine::RectTransform>();
+    const engine::GameObject* parent = gameObject().parent();
+    const auto* room = parent ? parent->GetComponent<engine::RectTransform>() : nullptr;
+    if (!own || !room) return {1, 1, 1};
+    const engine::Vector2 size = own->size();
+    const engine::Vector2 roomSize = room->size();
+    float scale = 1;
+    if (size.x > 0) scale = std::min(scale, roomSize.x / size.x);
+    if (size.y > 0) scale = std::min(scale, roomSize.y / size.y);
+    return {scale, scale, 1};
 }
 
 void PopupWindow::Back() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/math/Vector.h"
 
 namespace engine {
 class Button;
@@ -15,7 +16,8 @@ class Text;
 // the texts "Text3", "MainText" and "RewardText", placed under the game manager's effect parent. At most one
 // is on screen. One opened over the store panel hides that panel until it starts closing or is destroyed.
 // It grows in when it opens and shrinks away when it closes; either button closes it, while the buttons'
-// own designer-bound handlers do the actual work.
+// own designer-bound handlers do the actual work. One taller or wider than the room its parent gives it (a
+// phone turned to landscape) is drawn smaller, whole, so that its buttons stay on the screen.
 class PopupWindow : public engine::Component {
 public:
     // The popup on screen; none when no popup is open.
@@ -54,6 +56,7 @@ public:
     virtual void IdleReward2();
 
 protected:
+    void Update() override;
     void OnDestroy() override;
 
 private:
@@ -61,6 +64,9 @@ private:
     void TakeScreen(bool clear);
     void BindButtons();
     void SetChildText(const char* child, const std::string& text);
+    // The scale at which the whole popup fits its parent's rectangle: 1, or less where the room is smaller.
+    engine::Vector3 FittedScale() const;
 
     bool closing = false;  // set when the shrinking starts
+    bool grown = false;    // set when the growing ends; the popup then follows its room's changes
 };

@@ -193,4 +193,36 @@ TEST(PopupsTest, CancelOnTheLoadingPopupShowsNoAdAndPaysNothing) {
     EXPECT_EQ(report.at("coins").at("Diamond").at("amount"), "100") << "the key's 100, no ad's 10";
 }
 
+// The tallest popups, the settings and the statistics, fit a phone turned to landscape whole, drawn smaller,
+// and keep their size where there is room: their close buttons stay on the screen.
+TEST(PopupsTest, APopupTallerThanTheScreenIsDrawnSmallerAndWhole) {
+    struct Case {
+        std::string screen;
+        float width, height;
+        bool scaledDown;
+    };
+    const std::vector<Case> cases{{"1920x1080", 1920, 1080, true}, {"1080x1920", 1080, 1920, false}};
+    const std::string settings = std::string(effects) + "PopupWindowSettings(Clone)";
+    const std::string statistics = std::string(effects) + "PopupWindowStatistics(Clone)";
+    for (const Case& c : cases) {
+        PopupRun run(Json::array({Click(1, "Canvas/SafeAreaPanel/SettingsButton"),
+                                  Click(3, settings + "/Statistics")}),
+                     {"--seconds", "5", "--screen", c.screen}, {"2", "4"});
+        run.Run();
+        for (const auto& [at, popup] : {std::pair{"2", settings}, std::pair{"4", statistics}}) {
+            const auto shown = Shown(run.DumpAt(at), popup);
+            ASSERT_TRUE(shown) << c.screen << ": " << popup;
+            EXPECT_EQ(shown->at("scale")[0].get<float>() < 1, c.scaledDown) << c.screen << ": " << popup;
+            for (const std::string& part : {popup, popup + "/Button2"}) {
+                const Json rect = Shown(run.DumpAt(at), part)->at("rect");
+                const float x = rect.at("x"), y = rect.at("y"), w = rect.at("width"), h = rect.at("height");
+                EXPECT_GE(x, 0) << c.screen << ": " << part;
+                EXPECT_GE(y, 0) << c.screen << ": " << part;
+                EXPECT_LE(x + w, c.width + 0.5f) << c.screen << ": " << part;
+                EXPECT_LE(y + h, c.height + 0.5f) << c.screen << ": " << part;
+            }
+        }
+    }
+}
+
 }  // namespace
