@@ -10,18 +10,21 @@
 
 #include "engine/services/DataDirectory.h"
 #include "engine/services/Log.h"
+#include "game/save/ExportFile.h"
 #include "game/save/SaveStorage.h"
+#include "game/settings/SettingsFile.h"
 #include "game/stats/StatisticsFile.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// What the game keeps in its data folder: the save and the statistics with their backups, temporary and
-// set-aside files, the log with its older files, and the lock.
+// What the game keeps in its data folder: the save, the settings, the statistics and the exported save with
+// their backups, temporary and set-aside files, the log with its older files, and the lock.
 bool IsFolderFile(const std::string& name) {
     for (const std::string kept :
-         {std::string(SaveStorage::fileName), std::string(StatisticsFile::fileName)}) {
+         {std::string(SaveStorage::fileName), std::string(SettingsFile::fileName),
+          std::string(StatisticsFile::fileName), std::string(export_file::fileName)}) {
         if (name == kept || name.starts_with(kept + ".")) return true;
     }
     return name == DataFolderLock::fileName || (name.starts_with("idlefarm.") && name.ends_with(".log"));
@@ -57,7 +60,7 @@ std::optional<std::string> OutputOverFolderFile(const CommandLine& commandLine, 
         if (*file && ReplacesAFolderFile(**file, folder))
             return fmt::format(
                 "{}: {} would overwrite one of the data folder's own files (the save, its backup, the "
-                "statistics, the log or the lock); name another file",
+                "settings, the statistics, the exported save, the log or the lock); name another file",
                 option, (*file)->string());
     }
     return std::nullopt;

@@ -390,6 +390,8 @@ TEST_F(HeadlessRunTest, ADataFolderThatCannotBeUsedOrAnOutputOverItsFilesIsRefus
         {{"--dump-ui", (data / "data.json.bak").string()}, "--dump-ui: "},
         {{"--dump-draw", (data / "idlefarm.log").string()}, "--dump-draw: "},
         {{"--dump-ui", (data / "stats.json").string()}, "--dump-ui: "},
+        {{"--report", (data / "settings.json").string()}, "--report: "},
+        {{"--dump-draw", (data / "export.json").string()}, "--dump-draw: "},
     };
     for (const auto& c : outputs) {
         std::vector<std::string> arguments = Headless(1, data);
