@@ -268,6 +268,30 @@ test('a reload right after a purchase plays on from it', async () => {
   assert.equal(await level('CarrotAmount'), levelBefore + 1);
 });
 
+// Start over in the page: the farm goes aside in the page's storage under its own name, a new game starts, and
+// a reload plays on from the new game.
+test('start over sets the farm aside in the page and a reload keeps the new game', async () => {
+  const popup = 'Canvas/Effects/PopupWindowSettings(Clone)';
+  const confirm = 'Canvas/Effects/PopupWindowStartOverConfirm(Clone)';
+  assert.ok(await level('CarrotAmount') > 0, 'a farm with a bought level to lose');
+  await tapObject(page, `${panel}/SettingsButton`);
+  await settledRect(page, `${popup}/StartOver`);
+  await tapObject(page, `${popup}/StartOver`);
+  await settledRect(page, `${confirm}/Button1`);
+  await tapObject(page, `${confirm}/Button1`);
+  await waitFor(page, () => (window.idlefarm.status().levels.CarrotAmount || 0) === 0, 'a new game');
+  const setAside = await page.evaluate(
+      () => FS.readdir('/save').filter((name) => name.startsWith('data.json.before-start-over-')));
+  assert.ok(setAside.length >= 1, `the farm set aside, in ${setAside}`);
+  await storeSave();
+  await page.reload();
+  await waitForGame(page);
+  assert.equal(await level('CarrotAmount'), 0);
+  const kept = await page.evaluate(
+      () => FS.readdir('/save').filter((name) => name.startsWith('data.json.before-start-over-')));
+  assert.deepEqual(kept, setAside);
+});
+
 test('with the server stopped and the network off, the page starts from its cache and keeps the save',
      async () => {
   await waitFor(page, () => navigator.serviceWorker && navigator.serviceWorker.controller !== null,

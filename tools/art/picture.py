@@ -2,11 +2,14 @@
 
 Shapes are given in the picture's own design grid; `unit` scales that grid, outlines included, to the file's
 pixels, so that a crop drawn on a 32-pixel grid comes out three times as large with outlines three times as
-thick. The PNG carries no time stamps or other chunks that change from run to run.
+thick. The PNG carries no time stamps or other chunks that change from run to run, and its pixels are
+deflated at zlib's best level, which makes the page's download smaller.
 """
 
 import shutil
+import struct
 import subprocess
+import zlib
 from pathlib import Path
 
 from art.palette import OUTLINE
@@ -128,7 +131,32 @@ class Picture:
             "-strip", "-define", "png:exclude-chunks=date,time", f"PNG32:{target}",
         ]
         subprocess.run(command, check=True)
+        deflate_best(target)
         return target
+
+
+def _chunk(kind, data):
+    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+
+def deflate_best(path):
+    """Deflates the PNG's image data again at level 9 in one chunk; the pixels and other chunks stay."""
+    data = path.read_bytes()
+    head, position, chunks, pixels = data[:8], 8, [], b""
+    while position < len(data):
+        (length,) = struct.unpack(">I", data[position:position + 4])
+        kind = data[position + 4:position + 8]
+        body = data[position + 8:position + 8 + length]
+        position += 12 + length
+        if kind == b"IDAT":
+            pixels += body
+            if chunks and chunks[-1] == (b"IDAT", None):
+                continue
+            body = None
+        chunks.append((kind, body))
+    packed = zlib.compress(zlib.decompress(pixels), 9)
+    out = head + b"".join(_chunk(kind, packed if body is None else body) for kind, body in chunks)
+    path.write_bytes(out)
 
 
 class _Group:
