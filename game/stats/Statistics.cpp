@@ -1,14 +1,24 @@
 #include "game/stats/Statistics.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 using Json = nlohmann::ordered_json;
 
+// Seconds to the millisecond: frame times are floats, whose sums print with meaningless digits.
+Json Written(double seconds) {
+    return std::round(seconds * 1000) / 1000;
+}
+
+Json Written(std::int64_t count) {
+    return count;
+}
+
 template <typename T>
 Json Nullable(const std::optional<T>& value) {
-    return value ? Json(*value) : Json();
+    return value ? Written(*value) : Json();
 }
 
 template <typename T>
