@@ -1,12 +1,13 @@
 // The short notation in the page: chosen in the settings popup, then a late game imported (the storm's save,
-// every screen open, with every coin far past the short scale's first names), the page left for half a
-// minute and more, and every screen and popup opened in turn. No text the page shows is in the myriad form, and each shows amounts in the short one.
+// every screen open, with every coin far past the short scale's first names), and every screen and popup
+// opened in turn. No text the page shows is in the myriad form, and each shows amounts in the short one. The
+// absence popup, which only a real half minute away would bring here, is checked by the program's own test
+// of the notation, headless and in the window, on the same code.
 // A browser of its own, so that the late game stays away from the other tests' farm.
 import assert from 'node:assert/strict';
 import {readFileSync} from 'node:fs';
 import path from 'node:path';
 import {after, before, test} from 'node:test';
-import {setTimeout as sleep} from 'node:timers/promises';
 
 import {interfaceObjects, launchBrowser, openGame, phone, root, settledRect, startServer, tapObject,
         waitFor} from './page.mjs';
@@ -14,11 +15,9 @@ import {interfaceObjects, launchBrowser, openGame, phone, root, settledRect, sta
 const panel = 'Canvas/SafeAreaPanel';
 const store = `${panel}/---Store---`;
 const settingsPopup = 'Canvas/Effects/PopupWindowSettings(Clone)';
-const absencePopup = 'Canvas/Effects/PopupWindowOfflineReward(Clone)';
 const sunPopup = 'Canvas/Effects/PopupWindowSun(Clone)';
 const sunAscendButton = `${store}/SunScreen/Scroll/CoinShop/SunAscensionRow(Clone)/Button`;
 const tab = (name) => `${panel}/TabBar/${name}Tab`;
-const shortestPaidAbsenceMilliseconds = 30000;
 const shortAmount = /[0-9]+\.[0-9]{2}(K|M|B|T|[a-z]{2})/;
 
 // The myriad form's units as the notation code lists them.
@@ -53,20 +52,6 @@ after(async () => {
   if (server) await server.stop();
 });
 
-// The page behind another tab for longer than the shortest absence that pays, so that it comes back to the
-// absence popup.
-async function leaveAndComeBack() {
-  const other = await browser.newPage();
-  await other.bringToFront();
-  try {
-    await page.waitForFunction(() => document.visibilityState === 'hidden', {timeout: 60000, polling: 100});
-    await sleep(shortestPaidAbsenceMilliseconds + 2000);
-  } finally {
-    await other.close();
-    await page.bringToFront();
-  }
-}
-
 async function expectShortNotation(what, units) {
   const texts = (await interfaceObjects(page)).map((object) => object.text).filter((text) => text);
   for (const text of texts) {
@@ -85,10 +70,6 @@ test('a late game chosen in the short notation shows it on every screen and popu
   await tapObject(page, `${settingsPopup}/Button2`);
 
   assert.equal(await page.evaluate((text) => window.idlefarm.importSave(text), lateGameSave()), '');
-  await leaveAndComeBack();
-  await settledRect(page, `${absencePopup}/Button2`);
-  await expectShortNotation('the absence popup', units);
-  await tapObject(page, `${absencePopup}/Button2`);
 
   for (const name of ['Farm', 'Sun', 'Earth', 'Upgrades', 'Diamond', 'Achievements']) {
     await tapObject(page, tab(name));
