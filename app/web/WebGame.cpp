@@ -85,8 +85,17 @@ WebGame::WebGame(PlayInputs shipped, std::uint32_t seed)
     session.Start();
 }
 
+// Timed by the page's clock, which only the page reads: the game's own time comes from the platform.
 void WebGame::Frame(double milliseconds, bool forced) {
     if (!platform.FrameDue(milliseconds, session.engine.targetFrameRate(), forced)) return;
+    const double started = emscripten_get_now();
+    const std::int64_t drawCalls = renderer.drawCallsIssued();
+    RunFrame();
+    workTimes.Add(emscripten_get_now() - started,
+                  static_cast<std::size_t>(renderer.drawCallsIssued() - drawCalls));
+}
+
+void WebGame::RunFrame() {
     TopUpPlants();
     session.engine.RunFrame();
     ++frames;
@@ -124,6 +133,18 @@ std::string WebGame::Status() const {
     status["stats"] = StatisticsSummary::Now().ToJson();
     status["field"] = FieldReport(engine::Scene::Current());
     return status.dump();
+}
+
+std::string WebGame::FrameStats() const {
+    const engine::FrameWorkSummary summary = workTimes.Summary();
+    nlohmann::ordered_json stats;
+    stats["frames"] = summary.frames;
+    stats["mean"] = summary.mean;
+    stats["p50"] = summary.p50;
+    stats["p95"] = summary.p95;
+    stats["max"] = summary.max;
+    stats["drawCalls"] = {{"mean", summary.drawCallsMean}, {"max", summary.drawCallsMax}};
+    return stats.dump();
 }
 
 std::string WebGame::Interface() const {

@@ -7,6 +7,7 @@
 #include "engine/backends/browser/BrowserFont.h"
 #include "engine/backends/browser/BrowserPlatform.h"
 #include "engine/backends/browser/BrowserRenderer.h"
+#include "engine/backends/browser/FrameWorkTimes.h"
 #include "game/scene/GameSession.h"
 
 // The game as the browser page plays it: the game scene on the browser backend, its save in the page's save
@@ -20,7 +21,8 @@ public:
     WebGame& operator=(const WebGame&) = delete;
 
     // An animation frame at `milliseconds` of the page's clock; a forced one runs even when early (the page
-    // is being hidden and must save now). After a frame that saved, the save folder is stored.
+    // is being hidden and must save now). After a frame that saved, the save folder is stored. Each frame
+    // that runs is timed, with its draw calls, for FrameStats.
     void Frame(double milliseconds, bool forced);
 
     // Where the game stands, as the headless report says it: "frames", "savesWritten", "coins", "plants",
@@ -28,6 +30,9 @@ public:
     // plants on the field.
     std::string Status() const;
     std::string Interface() const;
+    // The last frames' work (the step, the draw list and its WebGL calls, storing a save) as "frames",
+    // "mean", "p50", "p95", "max" in milliseconds and "drawCalls" {"mean", "max"}.
+    std::string FrameStats() const;
     // Keeps at least this many plants on the field from the next frame on: the benchmark's load.
     void KeepPlants(int count) { keptPlants = count; }
     // The save text as the save file holds it, saved first so that it is the game as it stands.
@@ -38,6 +43,8 @@ public:
 
 private:
     void TopUpPlants();
+    // The plants topped up, the engine's frame, and the save folder stored after a frame that saved.
+    void RunFrame();
 
     PlayInputs inputs;
     engine::BrowserPlatform platform;
@@ -49,4 +56,5 @@ private:
     int settingsStored = 0;  // settings.json writes stored with the folder
     int statsStored = 0;     // stats.json writes stored with the folder
     int keptPlants = 0;
+    engine::FrameWorkTimes workTimes;
 };

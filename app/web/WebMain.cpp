@@ -43,6 +43,10 @@ EMSCRIPTEN_KEEPALIVE const char* farm_interface() {
     return Answer(game ? game->Interface() : "{}");
 }
 
+EMSCRIPTEN_KEEPALIVE const char* farm_frame_stats() {
+    return Answer(game ? game->FrameStats() : "{}");
+}
+
 EMSCRIPTEN_KEEPALIVE void farm_keep_plants(int count) {
     if (game) game->KeepPlants(count);
 }

@@ -1,6 +1,7 @@
 // After the program (--post-js): what the page offers besides the canvas. window.idlefarm is a small
-// read-only view of the game for tests and benchmarks (status, interface, the benchmark's plants), and the
-// save's popup, opened by the interface's Save button, exports and imports the save text.
+// read-only view of the game for tests and benchmarks (status, interface, the frames' work times, the
+// benchmark's plants), and the save's popup, opened by the interface's Save button, exports and imports the
+// save text.
 (function() {
   function call(name, text) {
     if (text === undefined) return UTF8ToString(Module['_' + name]());
@@ -20,6 +21,9 @@
     // the screen pixels (origin bottom left) of the plants.
     status: function() { return JSON.parse(call('farm_status')); },
     interface: function() { return JSON.parse(call('farm_interface')); },
+    // The last 600 frames' work in the game's frame function: frames, mean, p50, p95 and max in
+    // milliseconds, and drawCalls {mean, max} a frame.
+    frameStats: function() { return JSON.parse(call('farm_frame_stats')); },
     storedSaves: function() { return Module.farmStoredSaves; },
     keepPlants: function(count) { Module['_farm_keep_plants'](count); },
     exportSave: function() { return call('farm_export_save'); },

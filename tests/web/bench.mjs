@@ -6,7 +6,10 @@
 // (bench_interface's FrameWithPlants/1, the step without drawing, and bench_draw's AcceleratedRenderer/300, a
 // drawn and presented frame, when build/release has them); the page's files and their gzip copies, the bytes a
 // first visit transfers (the service worker's install included), and the time from the navigation to the
-// first frame, with an empty cache and from the service worker's.
+// first frame, with an empty cache and from the service worker's. Then a table of the page's own frame figures
+// (window.idlefarm.frameStats(): the work in the game's frame function over the last 600 paced frames) with the
+// CPU slowed as a phone's through the DevTools protocol (x1, x4, x6) at pixel ratios 1 and 3, and the native
+// figures under them.
 import {spawnSync} from 'node:child_process';
 import {existsSync, readdirSync, statSync} from 'node:fs';
 import path from 'node:path';
@@ -16,6 +19,10 @@ import {launchBrowser, pageFolder, recordNetwork, root, startServer, status, tap
 
 const plants = 300;
 const window540 = {width: 540, height: 960, deviceScaleFactor: 1, isMobile: true, hasTouch: true};
+const cpuSlowdowns = [1, 4, 6];
+const pixelRatios = [1, 3];
+const keptFrames = 600;
+const settleMilliseconds = 3000;
 
 // Each file of the page, and its gzip copy as the build wrote it (what the server sends a browser).
 function compressedSizes() {
@@ -109,6 +116,61 @@ async function canvas2dMilliseconds(page, quads) {
   }, quads);
 }
 
+// The page's figures of its last 600 frames, all run at the CPU slowdown (the DevTools protocol's
+// Emulation.setCPUThrottlingRate) after a few seconds to settle at it. The frame count is polled once a second
+// from a timer, so that the wait adds next to nothing to the page's work.
+async function lastFrames(page, slowdown) {
+  await page.emulateCPUThrottling(slowdown);
+  await new Promise((resolve) => setTimeout(resolve, settleMilliseconds));
+  return page.evaluate((count) => new Promise((resolve) => {
+    const from = window.idlefarm.status().frames;
+    const check = () => {
+      if (window.idlefarm.status().frames >= from + count) return resolve(window.idlefarm.frameStats());
+      setTimeout(check, 1000);
+    };
+    check();
+  }), keptFrames);
+}
+
+// The page reloaded at each pixel ratio, as a phone's page starts at its own (the canvas and the game's screen
+// are 540 x 960 times it), and measured at each CPU slowdown.
+async function frameFigures(page) {
+  const rows = [];
+  for (const pixelRatio of pixelRatios) {
+    await page.setViewport({...window540, deviceScaleFactor: pixelRatio});
+    await page.reload();
+    await waitForGame(page);
+    await openFarmWithPlants(page);
+    for (const slowdown of cpuSlowdowns) rows.push({slowdown, pixelRatio, stats: await lastFrames(page, slowdown)});
+  }
+  await page.emulateCPUThrottling(1);
+  return rows;
+}
+
+async function openFarmWithPlants(page) {
+  await tapObject(page, 'Canvas/SafeAreaPanel/TabBar/FarmTab');
+  await page.evaluate((count) => window.idlefarm.keepPlants(count), plants);
+  await waitFor(page, (count) => window.idlefarm.status().plants.onField >= count, 'the plants', plants);
+}
+
+// One line a measure, the native figures (unslowed, a mean a frame) in the mean's column under the page's.
+function printFrameTable(rows, interfaceNative, drawNative) {
+  const cell = (value, width) => String(value).padStart(width);
+  const milliseconds = (value) => (value === null ? '-' : value.toFixed(2));
+  const line = (name, mean, p50, p95, max, drawCalls) =>
+    console.log(`${name.padEnd(44)}${cell(mean, 8)}${cell(p50, 8)}${cell(p95, 8)}${cell(max, 8)}  ${drawCalls}`
+                    .trimEnd());
+  console.log(`\nThe frame's own work, ${plants} plants, the Farm screen open (ms; the page's last ${keptFrames} frames)`);
+  line('', 'mean', 'p50', 'p95', 'max', 'draw calls a frame (max)');
+  for (const {slowdown, pixelRatio, stats} of rows) {
+    line(`page, CPU x${slowdown}, pixel ratio ${pixelRatio} (${stats.frames} frames)`, milliseconds(stats.mean),
+         milliseconds(stats.p50), milliseconds(stats.p95), milliseconds(stats.max),
+         `${stats.drawCalls.mean.toFixed(1)} (${stats.drawCalls.max})`);
+  }
+  line('native, FrameWithPlants/1 (without drawing)', milliseconds(interfaceNative), '', '', '', '');
+  line('native, AcceleratedRenderer/300 (drawn)', milliseconds(drawNative), '', '', '', '');
+}
+
 async function main() {
   const server = await startServer();
   const browser = await launchBrowser();
@@ -129,12 +191,11 @@ async function main() {
     await waitForGame(page);
     const cachedFirstFrame = await page.evaluate(() => window.idlefarm.firstFrameMilliseconds);
 
-    await tapObject(page, 'Canvas/SafeAreaPanel/TabBar/FarmTab');
-    await page.evaluate((count) => window.idlefarm.keepPlants(count), plants);
-    await waitFor(page, (count) => window.idlefarm.status().plants.onField >= count, 'the plants', plants);
+    await openFarmWithPlants(page);
     const frame = await measure(page);
     const onField = (await status(page)).plants.onField;
     const canvas2d = await canvas2dMilliseconds(page, frame.quads);
+    const frameRows = await frameFigures(page);
     const drawNative = nativeMilliseconds('bench_draw', `AcceleratedRenderer/${plants}`);
     const interfaceNative = nativeMilliseconds('bench_interface', 'FrameWithPlants/1');
     const report = {
@@ -156,6 +217,7 @@ async function main() {
     };
     report.totalGzip = Object.values(report.files).reduce((sum, file) => sum + (file.gzip ?? file.bytes), 0);
     console.log(JSON.stringify(report, null, 2));
+    printFrameTable(frameRows, interfaceNative, drawNative);
   } finally {
     await browser.close();
     await server.stop();

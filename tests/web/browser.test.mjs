@@ -1,9 +1,10 @@
 // The browser page in headless Chromium on a phone's viewport (390 x 844, touch): the game starts, a tapped
-// plant is sold, a store row bought, the history's back closes the open screen without leaving the page, what
-// the game reports is what the page shows, the save popup exports and imports, hiding the page saves, a reload
-// keeps the progress and the settings, and with the server gone and the network off the page still starts
-// from its service worker's cache. Run by ./farm test after the browser build; screenshots go to
-// build/web-test/, or to the folder IDLEFARM_SCREENSHOTS names (docs/ for the README's).
+// plant is sold, the page times its frames, a store row bought, the history's back closes the open screen
+// without leaving the page, what the game reports is what the page shows, the save popup exports and imports,
+// hiding the page saves, a reload keeps the progress and the settings, and with the server gone and the
+// network off the page still starts from its service worker's cache. Run by ./farm test after the browser
+// build; screenshots go to build/web-test/, or to the folder IDLEFARM_SCREENSHOTS names (docs/ for the
+// README's).
 import assert from 'node:assert/strict';
 import {mkdirSync} from 'node:fs';
 import path from 'node:path';
@@ -92,6 +93,18 @@ test('a tapped plant is sold, and its coins are added and shown', async () => {
   await waitFor(page, (amount) => BigInt(window.idlefarm.status().coins.Red.amount) > BigInt(amount),
                 'the sale\'s coins', before.coins.Red.amount);
   await redShownAsAmount();
+});
+
+// Read in one turn of the page with the frame count, so that no frame runs between the two: every frame that
+// ran is in the figures until there are more than the 600 kept. Sane figures, not speeds.
+test('the page reports its frames\' work times and draw calls', async () => {
+  const {frames, stats} = await page.evaluate(() => ({frames: window.idlefarm.status().frames,
+                                                      stats: window.idlefarm.frameStats()}));
+  assert.ok(frames > 0, `frames ${frames}`);
+  assert.equal(stats.frames, Math.min(frames, 600), JSON.stringify(stats));
+  assert.ok(stats.mean >= 0 && stats.mean <= stats.max, JSON.stringify(stats));
+  assert.ok(stats.p50 >= 0 && stats.p50 <= stats.p95 && stats.p95 <= stats.max, JSON.stringify(stats));
+  assert.ok(stats.drawCalls.mean > 0 && stats.drawCalls.mean <= stats.drawCalls.max, JSON.stringify(stats));
 });
 
 // The statistics are stored with the save's folder, as an entry of their own: after a reload the time

@@ -23,6 +23,7 @@ void BrowserRenderer::Render(const DrawList& list) {
     batches.Build(list, platform.letterbox(), *this);
     farm_page_draw(batches.vertices.data(), batches.vertices.size(), batches.batches.data(),
                    batches.batches.size());
+    drawCalls += static_cast<std::int64_t>(batches.batches.size());
     ForgetUnusedTexts();
 }
 

@@ -23,6 +23,8 @@ public:
     BrowserRenderer& operator=(const BrowserRenderer&) = delete;
 
     void Render(const DrawList& list) override;
+    // The WebGL draw calls issued since the start: one a batch.
+    std::int64_t drawCallsIssued() const { return drawCalls; }
 
 private:
     struct UploadedSprite {
@@ -44,6 +46,7 @@ private:
     std::map<const Sprite*, UploadedSprite> sprites;
     std::map<std::pair<std::string, int>, SetText> texts;  // by text and pixel line height
     std::int64_t frame = 0;
+    std::int64_t drawCalls = 0;
 };
 
 }  // namespace engine
