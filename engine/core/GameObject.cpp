@@ -55,8 +55,9 @@ void GameObject::UpdateHierarchyFlags(bool parentActive, std::vector<GameObject*
     for (const auto& child : children) child->UpdateHierarchyFlags(nowActive, changed);
 }
 
-void GameObject::AttachComponent(std::unique_ptr<Component> component) {
+void GameObject::AttachComponent(std::unique_ptr<Component> component, ComponentTypeId typeId) {
     component->owner = this;
+    component->typeId = typeId;
     Component& attached = *component;
     components.push_back(std::move(component));
     owningScene->OnComponentAttached(attached);
