@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/ComponentType.h"
 #include "engine/core/Handle.h"
 #include "engine/tasks/Cancellation.h"
 #include "engine/tasks/Routine.h"
@@ -37,6 +38,8 @@ public:
     bool isActiveAndEnabled() const;
     // True from the moment Destroy is called on it or its object.
     bool IsDestroyed() const { return destroyed; }
+    // The class it was added as.
+    ComponentTypeId componentTypeId() const { return typeId; }
 
     template <typename T>
     T* GetComponent() const;
@@ -80,6 +83,7 @@ private:
     friend class GameObject;
 
     GameObject* owner = nullptr;
+    ComponentTypeId typeId = 0;
     bool enabledSelf = true;
     bool awaitingBuild = false;  // added while a template or scene is being built; woken when it is complete
     bool awoken = false;

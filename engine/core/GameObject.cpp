@@ -32,6 +32,7 @@ void GameObject::SetSiblingIndex(int index) {
     const auto to = siblings.begin() + std::clamp(index, 0, last);
     if (from < to) std::rotate(from, from + 1, to + 1);
     if (to < from) std::rotate(to, from, from + 1);
+    owningScene->NoteHierarchyChange();
 }
 
 void GameObject::SetActive(bool active) {
@@ -40,6 +41,7 @@ void GameObject::SetActive(bool active) {
     // Every flag of the subtree is right before the first OnEnable or OnDisable runs.
     std::vector<GameObject*> changed;
     UpdateHierarchyFlags(parentObject ? parentObject->isActiveInHierarchy : true, changed);
+    if (!changed.empty()) owningScene->NoteHierarchyChange();
     for (GameObject* object : changed) {
         // Index loop: a component's OnEnable may add components.
         for (std::size_t i = 0; i < object->components.size(); ++i)
@@ -55,8 +57,9 @@ void GameObject::UpdateHierarchyFlags(bool parentActive, std::vector<GameObject*
     for (const auto& child : children) child->UpdateHierarchyFlags(nowActive, changed);
 }
 
-void GameObject::AttachComponent(std::unique_ptr<Component> component) {
+void GameObject::AttachComponent(std::unique_ptr<Component> component, ComponentTypeId typeId) {
     component->owner = this;
+    component->typeId = typeId;
     Component& attached = *component;
     components.push_back(std::move(component));
     owningScene->OnComponentAttached(attached);

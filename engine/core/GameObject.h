@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeinfo>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -64,7 +64,7 @@ public:
 private:
     friend class Scene;
 
-    void AttachComponent(std::unique_ptr<Component> component);
+    void AttachComponent(std::unique_ptr<Component> component, ComponentTypeId typeId);
     void UpdateHierarchyFlags(bool parentActive, std::vector<GameObject*>& changed);
 
     Scene* owningScene;
@@ -83,22 +83,29 @@ template <typename T, typename... Args>
 T& GameObject::AddComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& added = *component;
-    AttachComponent(std::move(component));
+    AttachComponent(std::move(component), ComponentTypeIdOf<T>());
     return added;
+}
+
+// Whether `component` is a T or of a class derived from T.
+template <typename T>
+bool IsComponentOf(const Component& component) {
+    static_assert(std::is_base_of_v<Component, T>, "only components are found on an object");
+    if (component.componentTypeId() == ComponentTypeIdOf<T>()) return true;
+    static ComponentKindMemo kinds;
+    return kinds.IsKind(component.componentTypeId(),
+                        [&component] { return dynamic_cast<const T*>(&component) != nullptr; });
 }
 
 template <typename T>
 T* GameObject::GetComponent() const {
-    // Most lookups name a component's own type. The identity of its type record finds that far faster than a
-    // cast, which compares type names; a base type (a Graphic for an Image), or a type whose record is not
-    // unique in the program, takes the cast.
+    // A component of exactly this class comes before an earlier one of a derived class.
     for (const auto& component : components) {
-        const Component& each = *component;
-        if (!each.destroyed && &typeid(each) == &typeid(T)) return static_cast<T*>(component.get());
+        if (!component->destroyed && component->componentTypeId() == ComponentTypeIdOf<T>())
+            return static_cast<T*>(component.get());
     }
     for (const auto& component : components) {
-        if (component->destroyed) continue;
-        if (auto* found = dynamic_cast<T*>(component.get())) return found;
+        if (!component->destroyed && IsComponentOf<T>(*component)) return static_cast<T*>(component.get());
     }
     return nullptr;
 }
@@ -107,8 +114,8 @@ template <typename T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> found;
     for (const auto& component : components) {
-        if (component->destroyed) continue;
-        if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+        if (component->destroyed || !IsComponentOf<T>(*component)) continue;
+        found.push_back(static_cast<T*>(component.get()));
     }
     return found;
 }

@@ -19,12 +19,16 @@ Scene*& CurrentSceneOfContext() {
     return EngineContext::Current().Get<CurrentScene>().scene;
 }
 
+struct HierarchyChanges {
+    std::uint64_t generation = 0;
+};
+
 bool IsDestroyedComponent(const Component* component) {
     return component->IsDestroyed();
 }
 }  // namespace
 
-Scene::Scene() {
+Scene::Scene() : hierarchyGeneration(&EngineContext::Current().Get<HierarchyChanges>().generation) {
     if (!CurrentSceneOfContext()) CurrentSceneOfContext() = this;
 }
 
@@ -45,7 +49,16 @@ void Scene::MakeCurrent() {
     CurrentSceneOfContext() = this;
 }
 
+std::uint64_t Scene::HierarchyGeneration() {
+    return EngineContext::Current().Get<HierarchyChanges>().generation;
+}
+
+void Scene::NoteHierarchyChange() {
+    ++*hierarchyGeneration;
+}
+
 GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
+    NoteHierarchyChange();
     auto object = std::make_unique<GameObject>(*this, std::move(name));
     GameObject& created = *object;
     if (!parent) {
@@ -74,6 +87,7 @@ void Scene::WakeBuilt() {
 }
 
 void Scene::OnComponentAttached(Component& component) {
+    NoteHierarchyChange();
     components.push_back(&component);
     pendingStart.push_back(&component);
     if (component.owner->destroyed) MarkDestroyed(component);
@@ -99,9 +113,11 @@ void Scene::Refresh(Component& component) {
     }
     bool shouldBeEnabled = component.enabledSelf && object.activeInHierarchy();
     if (shouldBeEnabled && !component.enableCalled) {
+        NoteHierarchyChange();
         component.enableCalled = true;
         component.OnEnable();
     } else if (!shouldBeEnabled && component.enableCalled) {
+        NoteHierarchyChange();
         component.enableCalled = false;
         component.OnDisable();
     }
@@ -144,12 +160,14 @@ GameObject* Scene::Find(std::string_view path) const {
 }
 
 void Scene::MarkDestroyed(Component& component) {
+    NoteHierarchyChange();
     component.destroyed = true;
     component.liveness->alive.store(false, std::memory_order_release);
     component.destroySource.Cancel();
 }
 
 void Scene::MarkDestroyed(GameObject& object) {
+    NoteHierarchyChange();
     object.destroyed = true;
     object.liveness->alive.store(false, std::memory_order_release);
     for (auto& component : object.components) {

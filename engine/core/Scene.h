@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -42,6 +43,12 @@ public:
     GameObject* Find(std::string_view path) const;
     std::size_t componentCount() const { return components.size(); }
 
+    // Moves on at every change that can change what the interface shows: an object made, activated,
+    // deactivated, destroyed or moved among its siblings, a component added, enabled, disabled or destroyed.
+    // What is found by walking the hierarchy can be kept while it stays the same. One count per engine, for
+    // all its scenes.
+    static std::uint64_t HierarchyGeneration();
+
     // Destroys every object now.
     void Clear();
 
@@ -59,6 +66,7 @@ private:
     friend class GameObject;
     friend class Component;
 
+    void NoteHierarchyChange();
     void OnComponentAttached(Component& component);
     void Refresh(Component& component);
     void WakeBuilt();
@@ -70,6 +78,7 @@ private:
     template <typename Notify>
     void Broadcast(Notify notify);
 
+    std::uint64_t* hierarchyGeneration;  // its engine's
     std::vector<std::unique_ptr<GameObject>> roots;
     std::vector<Component*> components;  // creation order
     std::vector<Component*> pendingStart;

@@ -161,8 +161,8 @@ void DrawListBuilder::AddTextMesh(const TextMesh& mesh, const Camera& camera, fl
 void DrawListBuilder::AddInterface() {
     for (const ShownGraphic& shown : Interface::ShownInDrawingOrder()) {
         SetClip(shown.clip);
-        if (const auto* image = dynamic_cast<const Image*>(shown.graphic)) AddImage(*image);
-        if (const auto* text = dynamic_cast<const Text*>(shown.graphic)) AddText(*text);
+        if (IsComponentOf<Image>(*shown.graphic)) AddImage(static_cast<const Image&>(*shown.graphic));
+        if (IsComponentOf<Text>(*shown.graphic)) AddText(static_cast<const Text&>(*shown.graphic));
     }
 }
 

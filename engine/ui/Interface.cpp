@@ -8,10 +8,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
+#include "engine/ui/ShownList.h"
 
 namespace engine {
 
@@ -32,41 +31,28 @@ bool IsOverOwnElement(Vector2 screenPixels) {
     });
 }
 
-using Shown = ShownGraphic;
+// The kept graphics, with their clips' areas as they are now.
+struct Shown {
+    const std::vector<ShownList::Entry>& entries;
+    std::vector<std::optional<ScreenRect>> clipAreas;
 
-// What a scroll area holds shows only inside its viewport.
-std::optional<ScreenRect> ClipUnder(const GameObject& object, std::optional<ScreenRect> clip) {
-    const auto* scroll = object.GetComponent<ScrollRect>();
-    const RectTransform* viewport = scroll ? scroll->viewportRect() : nullptr;
-    if (!viewport) return clip;
-    const ScreenRect area = viewport->ScreenRectangle();
-    return clip ? Intersection(*clip, area) : area;
-}
-
-// A canvas inside another one is drawn as a canvas of its own, in its own turn.
-void CollectShown(const GameObject& object, bool isRoot, std::optional<ScreenRect> clip,
-                  std::vector<Shown>& shown) {
-    if (object.IsDestroyed() || !object.activeInHierarchy()) return;
-    if (!isRoot && object.GetComponent<Canvas>()) return;
-    for (Graphic* graphic : object.GetComponents<Graphic>()) {
-        if (graphic->isActiveAndEnabled()) shown.push_back({graphic, clip});
+    std::optional<ScreenRect> ClipOf(const ShownList::Entry& entry) const {
+        return entry.clip < 0 ? std::nullopt : clipAreas[entry.clip];
     }
-    const std::optional<ScreenRect> childClip = ClipUnder(object, clip);
-    for (int index = 0; index < object.childCount(); ++index) {
-        CollectShown(object.GetChild(index), false, childClip, shown);
-    }
+};
+
+Shown ShownNow() {
+    const ShownList& kept = ShownList::Current();
+    return {kept.entries(), kept.ClipAreas()};
 }
 
-std::vector<Shown> CollectEveryCanvas() {
-    std::vector<Shown> shown;
-    for (const Canvas* canvas : Canvas::InDrawingOrder()) CollectShown(canvas->gameObject(), true, {}, shown);
-    return shown;
-}
-
-bool TakesTouchAt(const Shown& shown, Vector2 screenPixels) {
-    if (!shown.graphic->TakesTouches()) return false;
-    if (shown.clip && !shown.clip->Contains(screenPixels)) return false;
-    return shown.graphic->rectTransform()->ScreenRectangle().Contains(screenPixels);
+// The clip first: it is known already, and it leaves out most of a long list's rows without reckoning their
+// rectangles.
+bool TakesTouchAt(const Shown& shown, const ShownList::Entry& entry, Vector2 screenPixels) {
+    const std::optional<ScreenRect> clip = shown.ClipOf(entry);
+    if (clip && !clip->Contains(screenPixels)) return false;
+    if (!entry.graphic->TakesTouches()) return false;
+    return entry.graphic->rectTransform()->ScreenRectangle().Contains(screenPixels);
 }
 
 Button* EnabledButtonOn(const GameObject& object) {
@@ -91,15 +77,15 @@ Vector2 Centre(const ScreenRect& rect) {
     return {rect.x + rect.width / 2, rect.y + rect.height / 2};
 }
 
-Button* FrontButtonAt(const std::vector<Shown>& shown, Vector2 screenPixels) {
-    for (auto front = shown.rbegin(); front != shown.rend(); ++front) {
-        if (TakesTouchAt(*front, screenPixels)) return NearestButton(&front->graphic->gameObject());
+Button* FrontButtonAt(const Shown& shown, Vector2 screenPixels) {
+    for (auto front = shown.entries.rbegin(); front != shown.entries.rend(); ++front) {
+        if (TakesTouchAt(shown, *front, screenPixels)) return NearestButton(&front->graphic->gameObject());
     }
     return nullptr;
 }
 
 // A button takes a tap where its own object is drawn, whatever graphic of it or under it is hit.
-bool TakesTapAtItsCentre(const Button& button, const std::vector<Shown>& shown) {
+bool TakesTapAtItsCentre(const Button& button, const Shown& shown) {
     const auto* rect = button.gameObject().GetComponent<RectTransform>();
     if (!button.interactable || !rect) return false;
     const ScreenRect area = rect->ScreenRectangle();
@@ -134,7 +120,11 @@ std::string ClickResult::Describe() const {
 }
 
 bool Interface::IsOverElement(Vector2 screenPixels) {
-    return IsOverOwnElement(screenPixels) || !GraphicsAt(screenPixels).empty();
+    if (IsOverOwnElement(screenPixels)) return true;
+    const Shown shown = ShownNow();
+    return std::any_of(shown.entries.begin(), shown.entries.end(), [&](const ShownList::Entry& entry) {
+        return TakesTouchAt(shown, entry, screenPixels);
+    });
 }
 
 bool Interface::IsPointerOverElement() {
@@ -143,32 +133,37 @@ bool Interface::IsPointerOverElement() {
 
 std::vector<Graphic*> Interface::GraphicsInDrawingOrder() {
     std::vector<Graphic*> graphics;
-    for (const Shown& shown : CollectEveryCanvas()) graphics.push_back(shown.graphic);
+    for (const ShownList::Entry& entry : ShownList::Current().entries()) graphics.push_back(entry.graphic);
     return graphics;
 }
 
 std::vector<ShownGraphic> Interface::ShownInDrawingOrder() {
-    return CollectEveryCanvas();
+    const Shown shown = ShownNow();
+    std::vector<ShownGraphic> graphics;
+    graphics.reserve(shown.entries.size());
+    for (const ShownList::Entry& entry : shown.entries)
+        graphics.push_back({entry.graphic, shown.ClipOf(entry)});
+    return graphics;
 }
 
 std::vector<Graphic*> Interface::GraphicsAt(Vector2 screenPixels) {
-    const std::vector<Shown> shown = CollectEveryCanvas();
+    const Shown shown = ShownNow();
     std::vector<Graphic*> hits;
-    for (auto front = shown.rbegin(); front != shown.rend(); ++front) {
-        if (TakesTouchAt(*front, screenPixels)) hits.push_back(front->graphic);
+    for (auto front = shown.entries.rbegin(); front != shown.entries.rend(); ++front) {
+        if (TakesTouchAt(shown, *front, screenPixels)) hits.push_back(front->graphic);
     }
     return hits;
 }
 
 Button* Interface::ButtonAt(Vector2 screenPixels) {
-    return FrontButtonAt(CollectEveryCanvas(), screenPixels);
+    return FrontButtonAt(ShownNow(), screenPixels);
 }
 
 std::vector<Button*> Interface::ClickableButtons() {
-    const std::vector<Shown> shown = CollectEveryCanvas();
+    const Shown shown = ShownNow();
     std::vector<Button*> buttons;
-    for (const Shown& graphic : shown) {
-        Button* button = NearestButton(&graphic.graphic->gameObject());
+    for (const ShownList::Entry& entry : shown.entries) {
+        Button* button = NearestButton(&entry.graphic->gameObject());
         if (!button || std::find(buttons.begin(), buttons.end(), button) != buttons.end()) continue;
         if (TakesTapAtItsCentre(*button, shown)) buttons.push_back(button);
     }
@@ -176,7 +171,7 @@ std::vector<Button*> Interface::ClickableButtons() {
 }
 
 bool Interface::IsClickable(const Button& button) {
-    return TakesTapAtItsCentre(button, CollectEveryCanvas());
+    return TakesTapAtItsCentre(button, ShownNow());
 }
 
 ClickResult Interface::Click(GameObject& target) {

@@ -58,7 +58,7 @@ struct ShownGraphic {
 // earlier ones; the later one is in front. Graphics that take no touches (disabled, inactive, not raycast
 // targets) do not count, and neither does what a scroll area holds outside its viewport. Touches on the field
 // first ask whether the interface is under them, so that a tap on a button never harvests the crop behind it.
-// Main loop only.
+// The shown graphics are kept from one question to the next (ShownList). Main loop only.
 class Interface {
 public:
     // Whether a live, active element or graphic covers this screen point (pixels, origin bottom left).
