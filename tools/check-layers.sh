@@ -24,6 +24,8 @@ INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^">]+)[">]')
 ALLOWED_STATE = {
     "engine/context/EngineContext.cpp": "the engine context",
     "engine/context/TypedSlots.h": "the numbering of the contexts' state types",
+    "engine/core/ComponentType.h": "which component classes are kinds of which, facts of the program",
+    "engine/core/ComponentType.cpp": "the numbering of the component classes",
     "engine/tasks/Scheduler.cpp": "the scheduler a worker posts back to, set by the engine context's owner",
     "engine/tasks/WorkerPool.cpp": "which pool the current thread belongs to (thread-local)",
     "game/core/GameContext.cpp": "the game context",

@@ -43,4 +43,12 @@ private:
     std::array<std::atomic<std::uint8_t>, capacity> answers{};
 };
 
+// The classes found to be kinds of T or not, one memo for the program: facts of its classes, the same in
+// every engine context.
+template <typename T>
+ComponentKindMemo& KindsOf() {
+    static ComponentKindMemo kinds;
+    return kinds;
+}
+
 }  // namespace engine

@@ -92,9 +92,8 @@ template <typename T>
 bool IsComponentOf(const Component& component) {
     static_assert(std::is_base_of_v<Component, T>, "only components are found on an object");
     if (component.componentTypeId() == ComponentTypeIdOf<T>()) return true;
-    static ComponentKindMemo kinds;
-    return kinds.IsKind(component.componentTypeId(),
-                        [&component] { return dynamic_cast<const T*>(&component) != nullptr; });
+    return KindsOf<T>().IsKind(component.componentTypeId(),
+                               [&component] { return dynamic_cast<const T*>(&component) != nullptr; });
 }
 
 template <typename T>
