@@ -1,9 +1,6 @@
 #include "game/ui/RiseText.h"
 
-#include <cmath>
-
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 #include "engine/ui/Text.h"
 #include "game/economy/NumberFormat.h"
 #include "game/progress/RiseRate.h"
@@ -20,10 +17,8 @@ bool CounterStacked(const engine::GameObject& object) {
 }  // namespace
 
 void RiseText::Update() {
-    RiseRate& rise = RiseRate::Current();
-    rise.Sample(static_cast<std::int64_t>(std::floor(engine::Time::time())));
     if (!text) return;
-    const auto perSecond = rise.PerSecond(type);
+    const auto perSecond = RiseRate::Current().PerSecond(type);
     text->text = perSecond && !CounterStacked(gameObject())
                      ? "+" + Extensions::IdleExtension::Display(*perSecond, false) + "/s"
                      : "";
